@@ -1,0 +1,77 @@
+// The quest data: which steps a quest line has, which scenes they play and when the line opens.
+// The entries are in quests/, in a file for each family.
+
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/properties.h"
+
+namespace host {
+
+/// A scene that must report itself finished before its step can end.
+struct Requirement {
+  int step = 0;
+  std::string_view scene;
+};
+
+/// One form of a step, played under `word` in place of the step's number while `when` is stored.
+struct Variant {
+  int step = 0;
+  std::string_view word;
+  Property when;
+  std::string_view requirement = {};
+};
+
+/// One quest step, ready to be played.
+struct Step {
+  std::string id;     ///< Passed as QUEST_ID.
+  std::string intro;  ///< What its intro is called if it has one; the library's test mode tells.
+  std::vector<std::string_view> requirements;
+  std::string outro;
+};
+
+struct QuestLine {
+  std::string_view module;
+  std::string_view title;
+  int firstStep = 1;
+  int lastStep = 1;
+  std::string_view stem = module;    ///< Scenes are called intro_<stem>_<n> and outro_<stem>_<n>.
+  std::string_view idStem = module;  ///< Steps are called <idStem>_<n>.
+  std::vector<Requirement> requirements = {};
+  std::vector<Variant> variants = {};
+  std::string_view follows = "prim_0001_brunch";  ///< Opens when that line ends. Chapter 1 resets the trackers.
+  std::string_view excludes = {};                 ///< Another form of the same story: closed once that is begun.
+  std::string_view partner = {};                  ///< The type reference name of a friend line's partner.
+  std::vector<Property> storesAtEnd = {};         ///< What the host, not a scene, stores when the line ends.
+
+  /// Step `number`, in the variant that the stored keys select (its first when they select none).
+  Step step(int number, const PropertyStore& properties) const;
+
+  /// Every step in order, with every variant.
+  std::vector<Step> allSteps() const;
+};
+
+/// A heading of the quest log and its lines.
+struct Family {
+  std::string_view name;
+  std::vector<QuestLine> lines;
+};
+
+std::span<const Family> questFamilies();
+
+/// Null for a module that is no quest line.
+const QuestLine* findQuestLine(std::string_view module);
+
+// One for each file in quests/.
+std::vector<QuestLine> onboardingQuests();
+std::vector<QuestLine> mainStoryQuests();
+std::vector<QuestLine> friendQuests();
+std::vector<QuestLine> dateQuests();
+std::vector<QuestLine> premiumQuests();
+std::vector<QuestLine> sideStoryQuests();
+
+}  // namespace host
