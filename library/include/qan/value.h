@@ -1,0 +1,60 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace qan {
+
+/// An argument, a property or the host's answer: absent, a truth value, a whole number or a text.
+///
+/// It compares the way scenes read: `value == 1`, `value == "TRUE"`, `value >= 4`. Values of different kinds are never
+/// equal, and only a number is above or below a number.
+class Value {
+ public:
+  Value() = default;
+  Value(bool truth) : held_(truth) {}
+  Value(int number) : held_(std::int64_t{number}) {}
+  Value(std::int64_t number) : held_(number) {}
+  Value(std::string text) : held_(std::move(text)) {}
+  Value(std::string_view text) : held_(std::string(text)) {}
+  Value(const char* text) : held_(std::string(text)) {}
+
+  /// What a stored value reads back as: text that spells a decimal whole number is that number, unless it is too long
+  /// for one. Anything else is unchanged.
+  Value asStored() const;
+
+  bool isAbsent() const { return std::holds_alternative<std::monostate>(held_); }
+
+  /// Anything but absent or false; 0 and empty text are set.
+  bool isSet() const { return !isAbsent() && truth() != false; }
+
+  std::optional<bool> truth() const { return get<bool, bool>(); }
+  std::optional<std::int64_t> number() const { return get<std::int64_t, std::int64_t>(); }
+  std::optional<std::string_view> text() const { return get<std::string, std::string_view>(); }
+
+  /// The value as a console line shows it; an absent one is "(absent)".
+  std::string toString() const;
+
+  friend bool operator==(const Value&, const Value&) = default;
+
+  friend std::partial_ordering operator<=>(const Value& value, std::int64_t bound) {
+    const auto number = value.number();
+    return number ? *number <=> bound : std::partial_ordering::unordered;
+  }
+
+ private:
+  template <class Held, class Result>
+  std::optional<Result> get() const {
+    const Held* held = std::get_if<Held>(&held_);
+    return held ? std::optional<Result>(*held) : std::nullopt;
+  }
+
+  std::variant<std::monostate, bool, std::int64_t, std::string> held_;
+};
+
+}  // namespace qan

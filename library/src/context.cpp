@@ -1,0 +1,123 @@
+#include <qan/context.h>
+
+#include <string>
+
+#include "active.h"
+
+namespace qan {
+namespace {
+
+std::string describe(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& cause) {
+    return cause.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+/// For a run's last words: if the host throws at these too, there is nobody left to tell.
+template <class Operation>
+void ignoringFailure(Operation operation) noexcept {
+  try {
+    operation();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void Task::promise_type::unhandled_exception() noexcept {
+  failure = std::current_exception();
+}
+
+Task::~Task() {
+  if (frame_) {
+    frame_.destroy();
+  }
+}
+
+void Task::await_suspend(Handle caller) const noexcept {
+  frame_.promise().caller = caller;
+  caller.promise().context->enter(frame_);
+}
+
+void Task::await_resume() const {
+  if (frame_.promise().failure) {
+    std::rethrow_exception(frame_.promise().failure);
+  }
+}
+
+void Callback::operator()(Value answer) const noexcept {
+  // The lock also keeps the context alive while it finishes.
+  if (const auto run = run_.lock()) {
+    run->complete(request_, std::move(answer));
+  }
+}
+
+Context::Context(Environment& environment, NamedScene scene)
+    : environment_(environment), name_(scene.name), task_(perform(*this, scene.scene)) {
+  enter(task_.frame_);
+}
+
+Task Context::perform(Context& co, Scene scene) {
+  host().setRunningScript(true);
+  co_await scene(co);
+}
+
+Callback Context::callback() {
+  ready_ = false;
+  return {weak_from_this(), ++request_};
+}
+
+Answer<Value> Context::suspend() const {
+  return {*this, [](const Value& answer) { return answer; }};
+}
+
+void Context::complete(std::uint64_t request, Value&& answer) noexcept {
+  if (request != request_) {
+    return;
+  }
+  ++request_;
+  answer_ = std::move(answer);
+  ready_ = true;
+  if (!running_) {
+    run();
+  }
+}
+
+void Context::enter(Task::Handle frame) noexcept {
+  frame.promise().context = this;
+  innermost_ = frame;
+  ready_ = true;
+}
+
+// Every frame is resumed from this one loop, so neither nested helpers nor early answers deepen the stack.
+void Context::run() noexcept {
+  const Active active(environment_);
+  running_ = true;
+  while (std::exchange(ready_, false)) {
+    const Task::Handle frame = innermost_;
+    frame.resume();
+    if (frame.done()) {
+      if (!frame.promise().caller) {
+        finish();
+        return;
+      }
+      enter(frame.promise().caller);
+    }
+  }
+  running_ = false;
+}
+
+void Context::finish() noexcept {
+  ScriptManager& bridge = host();
+  environment_.forget(*this);
+  if (const std::exception_ptr& failure = task_.frame_.promise().failure) {
+    ignoringFailure([&] { bridge.error("Scene " + std::string(name_) + " failed: " + describe(failure)); });
+  }
+  ignoringFailure([&] { bridge.setRunningScript(false); });
+}
+
+}  // namespace qan
