@@ -1,0 +1,26 @@
+#pragma once
+
+#include <qan/constants.h>
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+/// What scenes can ask about a character.
+struct Traits {
+  std::string gender{qan::Gender::FEMALE};
+  std::string type{qan::CharacterType::MOVIE_STAR};
+};
+
+/// A character of the story, who is the same in every game.
+struct CastMember {
+  std::string_view referenceName;
+  std::string_view name;
+  std::string_view gender;
+};
+
+/// Null for anyone else: the player, the classmates and whoever fills a slot.
+const CastMember* findCastMember(std::string_view referenceName);
+
+}  // namespace host

@@ -1,0 +1,73 @@
+#include "host/quests.h"
+
+namespace host {
+namespace {
+
+Step makeStep(const QuestLine& line, int number, const Variant* variant) {
+  const std::string suffix = "_" + (variant ? std::string(variant->word) : std::to_string(number));
+  const std::string scenes = std::string(line.stem) + suffix;
+  Step step{std::string(line.idStem) + suffix, "intro_" + scenes, {}, "outro_" + scenes};
+  for (const Requirement& requirement : line.requirements) {
+    if (requirement.step == number) {
+      step.requirements.push_back(requirement.scene);
+    }
+  }
+  if (variant && !variant->requirement.empty()) {
+    step.requirements.push_back(variant->requirement);
+  }
+  return step;
+}
+
+}  // namespace
+
+Step QuestLine::step(int number, const PropertyStore& properties) const {
+  const Variant* selected = nullptr;
+  for (const Variant& variant : variants) {
+    const Property& when = variant.when;
+    if (variant.step == number && (!selected || properties.get(when.prefix, when.name) == when.value.asStored())) {
+      selected = &variant;
+    }
+  }
+  return makeStep(*this, number, selected);
+}
+
+std::vector<Step> QuestLine::allSteps() const {
+  std::vector<Step> steps;
+  for (int number = firstStep; number <= lastStep; ++number) {
+    const std::size_t before = steps.size();
+    for (const Variant& variant : variants) {
+      if (variant.step == number) {
+        steps.push_back(makeStep(*this, number, &variant));
+      }
+    }
+    if (steps.size() == before) {
+      steps.push_back(makeStep(*this, number, nullptr));
+    }
+  }
+  return steps;
+}
+
+std::span<const Family> questFamilies() {
+  static const Family families[] = {
+      {"Getting started", onboardingQuests()},
+      {"Main story", mainStoryQuests()},
+      {"Friends", friendQuests()},
+      {"Dates", dateQuests()},
+      {"VIP quests", premiumQuests()},
+      {"Side stories", sideStoryQuests()},
+  };
+  return families;
+}
+
+const QuestLine* findQuestLine(std::string_view module) {
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      if (line.module == module) {
+        return &line;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace host

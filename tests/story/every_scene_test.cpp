@@ -1,0 +1,174 @@
+// The rules that all scenes obey, held on every path of every module in the catalogue.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "host/characters.h"
+#include "host/placeholders.h"
+#include "host/quests.h"
+#include "scenes/catalogue.h"
+#include "tests/story/explorer.h"
+#include "tests/story/scenes.h"
+
+namespace story {
+namespace {
+
+// What fits a box and a button on a phone.
+constexpr std::size_t LONGEST_LINE = 160;
+constexpr std::size_t LONGEST_ENTRY = 70;
+
+/// Collects what one scene does wrong: each fault once, with the first path that showed it.
+class Inspector {
+ public:
+  Inspector(std::string_view module, std::string_view scene) : quest_(host::findQuestLine(module)), scene_(scene) {}
+
+  void inspect(const Path& path) {
+    decisions_ = &path.decisions;
+    std::vector<qan::Value> running;
+    int screens = 0;
+    bool spoken = false;
+    for (const host::Call& call : path.calls) {
+      if (const qan::Line* line = call.line()) {
+        spoken = true;
+        inspect(*line);
+      } else if (const qan::Menu* menu = call.menu()) {
+        inspect(*menu);
+      } else if (call.operation == "setRunningScript") {
+        running.push_back(call.value(0));
+      } else if (call.operation == "showQuestComplete") {
+        ++screens;
+        require(spoken, "the quest-complete screen comes before any line");
+      } else if (call.operation == "markQuestScriptRequirementFinished") {
+        reported_ = true;
+      } else if (call.operation == "setGameStateProperty") {
+        require(call.value(0).text() && (call.value(2).text() || call.value(2).number()),
+                "a property needs a prefix, and a number or a text", call.value(1).toString());
+      } else if (call.operation == "error") {
+        require(path.oddPlayerType && call.value(0) == "Type not understood", "an error", call.value(0).toString());
+      }
+    }
+    require(running == std::vector<qan::Value>{true, false} && path.calls.front().operation == "setRunningScript" &&
+                path.calls.back().operation == "setRunningScript",
+            "the scene does not run from start to end");
+    const bool outro = scene_.starts_with("outro_") || scene_.ends_with("_outro");
+    require(screens == (outro ? 1 : 0), "only an outro shows the quest-complete screen, and exactly once");
+  }
+
+  bool reported() const { return reported_; }
+  const std::map<std::string, std::string>& faults() const { return faults_; }
+
+ private:
+  void inspect(const qan::Line& line) {
+    require(!line.speaker || knows(*line.speaker), "an unknown speaker", line.speaker.value_or(""));
+    inspect(line.text, LONGEST_LINE);
+  }
+
+  void inspect(const qan::Menu& menu) {
+    const auto entries = menu.entries();
+    const bool priced = std::ranges::any_of(entries, [](const auto& entry) { return entry.price > 0; });
+    const bool premium = !menu.choiceName.isAbsent();
+    require(premium || !priced, "a price outside a premium menu", menu.choices);
+    require(!premium || !menu.randomize, "a shuffled premium menu", menu.choices);
+    require(menu.title.find('{') == std::string::npos, "a placeholder in a title, which nobody fills", menu.title);
+    if (!menu.title.empty()) {
+      inspect(menu.title, LONGEST_LINE);
+    }
+    for (const auto& entry : entries) {
+      require(!entry.text.starts_with('['), "a broken price tag", entry.text);
+      inspect(entry.text, LONGEST_ENTRY);
+    }
+  }
+
+  void inspect(const std::string& text, std::size_t longest) {
+    if (!seen_.emplace(text).second) {
+      return;
+    }
+    const std::string shown = host::fillPlaceholders(text, host::defaultPlaceholders());
+    require(shown.find_first_of("{}") == std::string::npos, "an unknown placeholder", text);
+    require(hasPartner() || text.find("{CONNECTED_") == std::string::npos, "a partner outside a friend line", text);
+    require(std::ranges::count(shown, '~') % 2 == 0, "an emphasis is not closed", text);
+    require(!shown.empty() && shown.size() <= longest, "empty, or too long for a phone", text);
+  }
+
+  bool hasPartner() const { return quest_ && !quest_->partner.empty(); }
+
+  bool knows(std::string_view speaker) const {
+    const bool slot = speaker == qan::Q1 || speaker == qan::Q2 || speaker == qan::Q3;
+    return host::findCastMember(speaker) || speaker == qan::U || speaker == "FIRST_CLASSMATE" || (slot && quest_) ||
+           (speaker == "{CONNECTED_CHARACTER}" && hasPartner());
+  }
+
+  void require(bool holds, std::string_view fault, std::string_view detail = {}) {
+    if (!holds) {
+      faults_.try_emplace(std::string(fault) + ": " + std::string(detail), *decisions_);
+    }
+  }
+
+  const host::QuestLine* quest_;
+  std::string_view scene_;
+  const std::string* decisions_ = nullptr;
+  std::set<std::string> seen_;
+  std::map<std::string, std::string> faults_;
+  bool reported_ = false;
+};
+
+std::vector<host::Step> stepsOf(std::string_view module) {
+  const host::QuestLine* line = host::findQuestLine(module);
+  return line ? line->allSteps() : std::vector<host::Step>{};
+}
+
+class EveryModule : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryModule, KeepsTheRulesOnEveryPath) {
+  std::set<std::string_view> requirements;
+  for (const host::Step& step : stepsOf(GetParam())) {
+    requirements.insert(step.requirements.begin(), step.requirements.end());
+  }
+  for (const std::string_view scene : scenesOf(GetParam())) {
+    Inspector inspector(GetParam(), scene);
+    explore(GetParam(), scene, [&](const Path& path) { inspector.inspect(path); });
+    for (const auto& [fault, decisions] : inspector.faults()) {
+      ADD_FAILURE() << scene << ": " << fault << "\n  after " << decisions;
+    }
+    EXPECT_EQ(inspector.reported(), requirements.contains(scene))
+        << scene << ": a requirement scene, and no other, can report itself finished";
+  }
+}
+
+TEST_P(EveryModule, HasTheScenesThatTheQuestDataNames) {
+  // The tutorial's triggers and the game's events start these; the quest log does not.
+  const std::set<std::string> outsideTheQuestLog = {"tutorial_start", "building_trigger_scripts", "game_maker_admit",
+                                                    "help_strings", "quest_passive_1"};
+  const auto registered = scenesOf(GetParam());
+  ASSERT_FALSE(registered.empty());
+  if (outsideTheQuestLog.contains(GetParam())) {
+    return;
+  }
+  std::vector<std::string> named;
+  for (const host::Step& step : stepsOf(GetParam())) {
+    if (std::ranges::count(registered, step.intro) > 0) {
+      named.push_back(step.intro);
+    }
+    named.insert(named.end(), step.requirements.begin(), step.requirements.end());
+    named.push_back(step.outro);
+  }
+  EXPECT_THAT(named, testing::UnorderedElementsAreArray(registered));
+}
+
+std::vector<std::string> moduleNames() {
+  std::vector<std::string> names;
+  for (const scenes::Module& module : scenes::modules()) {
+    names.emplace_back(module.name);
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryModule, testing::ValuesIn(moduleNames()),
+                         [](const auto& module) { return module.param; });
+
+}  // namespace
+}  // namespace story
