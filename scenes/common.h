@@ -9,7 +9,7 @@
 namespace scenes {
 
 /// The speaker who partners the player in a friend's quest line; texts say {CONNECTED_CHARACTER_NAME}.
-inline constexpr std::string_view PARTNER = "{CONNECTED_CHARACTER}";
+inline constexpr const char* PARTNER = "{CONNECTED_CHARACTER}";
 
 inline bool isMale(std::string_view referenceName) {
   return qan::getCharacterGender(referenceName) == qan::Gender::MALE;

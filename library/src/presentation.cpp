@@ -46,7 +46,7 @@ Wait showEventDialog(Context& co, std::string_view text, std::string_view url, i
   return showDialog(co, "", text, DIALOG_CENTER, true, ANIMATION_DEFAULT, rewardType, rewardAmount, url);
 }
 
-Wait dlg(Context& co, std::string_view characterName, std::string_view text) {
+Wait dlg(Context& co, const char* characterName, const char* text) {
   return showDialog(co, characterName, text);
 }
 
@@ -55,7 +55,7 @@ Wait dlg(Context& co, std::string_view characterName, std::string_view text, int
   return showDialog(co, characterName, text, position, eventDialog, animation, rewardType, rewardAmount);
 }
 
-Wait dlgA(Context& co, std::string_view characterName, std::string_view text, int animation) {
+Wait dlgA(Context& co, const char* characterName, const char* text, int animation) {
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation);
 }
 
@@ -64,7 +64,7 @@ Wait dlgA(Context& co, std::string_view characterName, std::string_view text, in
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation, rewardType, rewardAmount);
 }
 
-Wait evt(Context& co, std::string_view text, std::string_view url) {
+Wait evt(Context& co, const char* text, const char* url) {
   return showEventDialog(co, text, url);
 }
 

@@ -33,24 +33,24 @@ inline constexpr std::string_view PLATFORM_GOOGLE = "GOOGLE";
 inline constexpr std::string_view PLATFORM_AMAZON = "AMAZON";
 
 // The main cast, by reference name.
-inline constexpr std::string_view A = "ADDISON";
-inline constexpr std::string_view B = "BIANCA";
-inline constexpr std::string_view BR = "BRIAN";
-inline constexpr std::string_view C = "CHRIS";
-inline constexpr std::string_view CA = "CARLOTTA";
-inline constexpr std::string_view CR = "CRASH";
-inline constexpr std::string_view D = "DIEGO";
-inline constexpr std::string_view E = "ETHAN";
-inline constexpr std::string_view H = "HOLLY";
-inline constexpr std::string_view N = "NORTH";
-inline constexpr std::string_view U = "YOU";
+inline constexpr const char* A = "ADDISON";
+inline constexpr const char* B = "BIANCA";
+inline constexpr const char* BR = "BRIAN";
+inline constexpr const char* C = "CHRIS";
+inline constexpr const char* CA = "CARLOTTA";
+inline constexpr const char* CR = "CRASH";
+inline constexpr const char* D = "DIEGO";
+inline constexpr const char* E = "ETHAN";
+inline constexpr const char* H = "HOLLY";
+inline constexpr const char* N = "NORTH";
+inline constexpr const char* U = "YOU";
 
 // Whoever fills a slot of the running quest step or date; the host resolves these.
-inline constexpr std::string_view Q1 = "{QUEST_CHAR_1}";
-inline constexpr std::string_view Q2 = "{QUEST_CHAR_2}";
-inline constexpr std::string_view Q3 = "{QUEST_CHAR_3}";
-inline constexpr std::string_view D1 = "{DATE_CHAR_1}";
-inline constexpr std::string_view D2 = "{DATE_CHAR_2}";
+inline constexpr const char* Q1 = "{QUEST_CHAR_1}";
+inline constexpr const char* Q2 = "{QUEST_CHAR_2}";
+inline constexpr const char* Q3 = "{QUEST_CHAR_3}";
+inline constexpr const char* D1 = "{DATE_CHAR_1}";
+inline constexpr const char* D2 = "{DATE_CHAR_2}";
 
 /// What `getCharacterGender` answers.
 namespace Gender {

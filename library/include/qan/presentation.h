@@ -22,22 +22,23 @@ Wait showDialog(Context& co, std::string_view characterName, std::string_view te
 Wait showEventDialog(Context& co, std::string_view text, std::string_view url = {}, int rewardType = NO_REWARD,
                      int rewardAmount = 0);
 
-// The three calls that the story is written in. Their usual forms are overloads rather than default arguments, because
-// every byte of such a call is paid for tens of thousands of times.
-
 /// A character's line.
-Wait dlg(Context& co, std::string_view characterName, std::string_view text);
-Wait dlg(Context& co, std::string_view characterName, std::string_view text, int position, bool eventDialog = false,
-         int animation = ANIMATION_DEFAULT, int rewardType = NO_REWARD, int rewardAmount = 0);
+Wait dlg(Context& co, std::string_view characterName, std::string_view text, int position = DIALOG_DEFAULT,
+         bool eventDialog = false, int animation = ANIMATION_DEFAULT, int rewardType = NO_REWARD, int rewardAmount = 0);
 
 /// A character's line with an animation.
-Wait dlgA(Context& co, std::string_view characterName, std::string_view text, int animation = ANIMATION_DEFAULT);
-Wait dlgA(Context& co, std::string_view characterName, std::string_view text, int animation, int rewardType,
-          int rewardAmount = 0);
+Wait dlgA(Context& co, std::string_view characterName, std::string_view text, int animation = ANIMATION_DEFAULT,
+          int rewardType = NO_REWARD, int rewardAmount = 0);
 
 /// A narration box.
-Wait evt(Context& co, std::string_view text, std::string_view url = {});
-Wait evt(Context& co, std::string_view text, std::string_view url, int rewardType, int rewardAmount = 0);
+Wait evt(Context& co, std::string_view text, std::string_view url = {}, int rewardType = NO_REWARD,
+         int rewardAmount = 0);
+
+// The same three for literals. GCC keeps every string_view argument in the coroutine's frame, which would double the
+// code of each of the story's lines and make its frames ten times the size.
+Wait dlg(Context& co, const char* characterName, const char* text);
+Wait dlgA(Context& co, const char* characterName, const char* text, int animation);
+Wait evt(Context& co, const char* text, const char* url);
 
 // ---- Menus. Entries are parted by '|'. The answer is an index from 0 in the written order, or -1 on a time-out.
 
