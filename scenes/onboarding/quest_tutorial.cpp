@@ -1,0 +1,78 @@
+// The three tutorial quests. The player dresses for Dissolve, and a knock at the door brings the benefactor's first letter.
+
+#include "scenes/common.h"
+
+namespace scenes::quest_tutorial {
+namespace {
+
+using namespace qan;
+
+Task outro_tutorial_1(Context& co) {
+  co_await dlg(co, A, "Okay, so ~Dissolve~ is serious glamour. They once turned away a man who was there to fix the sink, for his belt.");
+  co_await dlg(co, A, "And I adore what you have on, but it's daytime clothes, it wants to be in bed by nine. What are you wearing tonight?");
+
+  co_await showQuestComplete(co);
+}
+
+Task outro_tutorial_2(Context& co) {
+  co_await dlgA(co, U, "Well? Give me the verdict. The shoes are half a size big, but they were the last pair.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "You look like somebody I'd pretend to know! And the shoes will be fine as long as you only ever go forward.", ANIMATION_HAPPY);
+
+  co_await showQuestComplete(co);
+
+  co_await evt(co, "BAM. BAM. BAM. Something hits your door hard enough to set the hangers swinging.", "");
+  co_await dlgA(co, A, "Who is ~that~? Did you order a battering ram?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "I can't think who it could be! Everyone I like is already in this room!", ANIMATION_SURPRISED);
+  co_await evt(co, "You start for the door. Addison catches you by the sleeve, careful of the fabric.", "");
+  co_await dlgA(co, A, "Bianca does pranks. The last girl who crossed her is still finding glitter. Please take somebody with you.", ANIMATION_SAD);
+}
+
+Task intro_tutorial_3(Context& co) {
+  // The tutorial pointed at the start button, and it has just been pressed.
+  tutorialRemoveArrow(TutorialArrowTypes::QUEST_START_BUTTON);
+
+  co_await evt(co, "Armed with a coat hanger, {QUEST_CHAR_2_NAME} opens the door one inch and puts an eye to the gap.", "");
+  co_await dlgA(co, Q2, "Oh. Oh, that's ~weird~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "What is? Who's out there? You can't say that and then just keep looking!", ANIMATION_SURPRISED);
+}
+
+Task outro_tutorial_3(Context& co) {
+  co_await dlgA(co, Q2, "There's nobody! The whole hall's empty! Just this envelope on the mat, and it's sealed with actual wax.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "That has to be the prank. Hold it level. Does it sound like glitter?", ANIMATION_SURPRISED);
+  co_await dlgA(co, "FIRST_CLASSMATE", "Open it, {YOU}! Worst case, we all go to the club sparkly!", ANIMATION_HAPPY);
+
+  co_await showQuestComplete(co);
+
+  co_await evt(co, "The wax is silver, stamped with a plain ring. It breaks with a click, like a key turning.", "");
+  co_await dlg(co, U, "'Dear {YOU}. I trust the room suits you. I am your benefactor, and it was my pleasure to pay for your first year.'");
+
+  if (slotHolds("QUEST_CHAR_2", A)) {
+    co_await dlgA(co, A, "No name, no stamp, that's so mysterious, and is that a ~quill~? Who's this old-fashioned and still alive?", ANIMATION_SURPRISED);
+  } else {
+    co_await dlgA(co, Q2, "No name? No stamp? That's a real live mystery, and I touched it!", ANIMATION_SURPRISED);
+    co_await dlg(co, A, "Such an old-fashioned one, too. Feel that paper. I could make a blazer out of it.");
+  }
+
+  co_await dlg(co, U, "'I have invested a great deal in your future, and in Velmora's. Kindly help me raise the university's prestige.'");
+  co_await dlg(co, U, "'You will wonder who I am. I ask that you trust me instead. It takes so much less of your time. Your Benefactor.'");
+  co_await dlgA(co, Q2, "Raise its prestige? With what, a jack? What does this person want you to ~do~?", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "There's a map on the back. I'm supposed to visit an empty plot of land, just off campus.");
+  co_await dlgA(co, "FIRST_CLASSMATE", "A stranger wants us to come stand in a field! I'll get my jacket!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Now? But what about Dissolve? We made a vow, and I did not put {YOU} in those shoes for ~dirt~!", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "So we do both. I owe one of these people a year's tuition, and I owe Bianca a terrible evening.");
+  co_await evt(co, "~Several quests are now open!~ They can run at the same time, so start with whichever you like.", "");
+}
+
+}  // namespace
+
+void load() {
+  registerScenes({
+      QAN_SCENE(outro_tutorial_1),
+      QAN_SCENE(outro_tutorial_2),
+      QAN_SCENE(intro_tutorial_3),
+      QAN_SCENE(outro_tutorial_3),
+  });
+  runOpt();
+}
+
+}  // namespace scenes::quest_tutorial

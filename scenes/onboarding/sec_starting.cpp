@@ -1,0 +1,150 @@
+// The benefactor pays for a better-looking campus, and the player is late for THOMAS's first lecture.
+
+#include <string_view>
+
+#include "scenes/common.h"
+
+namespace scenes::sec_starting {
+namespace {
+
+using namespace qan;
+
+Task outro_sec_starting_1(Context& co) {
+  co_await evt(co, "You and {FIRST_CLASSMATE_NAME} follow the benefactor's map to the edge of campus. The X marks some weeds.", "");
+  co_await dlgA(co, "FIRST_CLASSMATE", "It's even emptier than I'd hoped! Do we dig? I brought a spoon from the dining hall.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Hold the spoon. There's something shining over there.");
+  co_await evt(co, "Another silver-sealed envelope lies in the grass. The grass is wet, and the envelope is dry. You tear it open.", "");
+  co_await dlgA(co, U, "It's money! It's five hundred in cash, and I think somebody ~ironed~ it!", ANIMATION_HAPPY, REWARD_COINS, 500);
+  co_await dlgA(co, "FIRST_CLASSMATE", "I wish I had a benefactor. Hello? Anybody in the bushes? I'm also very promising!", ANIMATION_SAD);
+
+  co_await showQuestComplete(co);
+
+  co_await dlg(co, U, "There's a note. 'Dear {YOU}. A great university ought to look like one. Please spend the enclosed on the grounds.'");
+  co_await dlg(co, U, "'Velmora's fortunes and your own are now tied together. I tied them myself. Your Benefactor.'");
+  co_await dlgA(co, "FIRST_CLASSMATE", "Aw, that's sweet! Or the other thing. Read it again in a higher voice.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Either way, they have a point. The only shade on this campus comes from Bianca.");
+  co_await dlgA(co, U, "If my future looks like this place, I want it landscaped. Let's decorate. We'll start with a tree.", ANIMATION_HAPPY);
+  co_await dlgA(co, "FIRST_CLASSMATE", "A tree needs a hole! I ~knew~ I was right to bring it!", ANIMATION_CHEER);
+  co_await evt(co, "~Decorations~ are unlocked! Buy them in the Store. Each plot of land you buy unlocks more of them.", "");
+}
+
+Task outro_sec_starting_2(Context& co) {
+  co_await dlgA(co, U, "It's amazing what one tree does. It's been there five minutes, and someone's already under it with a guitar.", ANIMATION_HAPPY);
+  co_await dlgA(co, "FIRST_CLASSMATE", "We did that! You, me and what's left of the spoon!", ANIMATION_CHEER);
+
+  co_await showQuestComplete(co);
+
+  co_await dlgA(co, U, "It still bothers me, though. A year's tuition, cash in a field, and all they want back is gardening?", ANIMATION_SAD);
+  co_await dlg(co, "FIRST_CLASSMATE", "Maybe they're just generous. And shy. And always know where you are.");
+  co_await dlg(co, U, "Nobody's that generous. Sooner or later there's going to be a bill, and I don't think it'll be for money.");
+  co_await dlgA(co, "FIRST_CLASSMATE", "Well, you could stay on their good side by going to your classes. Don't you have one today?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Classes! This place has ~classes~!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "FIRST_CLASSMATE", "Run! I'll stay with the tree!", ANIMATION_CHEER);
+}
+
+Task intro_sec_starting_3(Context& co) {
+  co_await evt(co, "Addison waits in your doorway, jingling with impatience, while you hunt through your bags for anything resembling a pen.", "");
+  co_await dlgA(co, A, "Here, take my eyebrow pencil, it does notes. It's your first class and we have to go ~now~, we had to go ten minutes ago!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "I keep forgetting it's a university. I passed a car chase on the way to the laundry room.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "Oh, you'll remember when you meet the teachers. There's one who's very good at reminding people.");
+}
+
+Task caughtComingInLate(Context& co) {
+  co_await dlg(co, "THOMAS", "This is Foundations of the Industry. I am Professor Hunt. For some of you, this hour will be a turning point.");
+  co_await evt(co, "Behind you, the door swings shut with a long, musical creak. His left eyebrow twitches. Then the rest of him finds you.", "");
+  co_await dlgA(co, "THOMAS", "For two of you, it is the point at which you turn around. Get out.", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "Us? But it's only four minutes, Professor, and we ran, and these are not running boots!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "THOMAS", "Four minutes, taken from each of ninety punctual people. You have stolen six hours, and you did not even use them to comb your hair.", ANIMATION_ANGRY);
+}
+
+/// The friends' quest lines address the tutorial's two classmates by type from now on.
+void nameClassmatesByType() {
+  const auto firstType = getCharacterType("FIRST_CLASSMATE");
+  std::string_view first = "_FASHIONISTA_";
+  if (firstType == CharacterType::DIRECTOR) {
+    first = "_DIRECTOR_";
+  } else if (firstType == CharacterType::MOVIE_STAR) {
+    first = "_MOVIE_STAR_";
+  }
+  changeCharacterReferenceName("FIRST_CLASSMATE", first);
+
+  const auto secondType = getCharacterType("SECOND_CLASSMATE");
+  std::string_view second = "_MOVIE_STAR_";
+  if (secondType == CharacterType::DIRECTOR) {
+    // The tutorial's first friend is a director and keeps the name. An empty name clears the second's.
+    second = first == "_DIRECTOR_" ? "" : "_DIRECTOR_";
+  } else if (secondType == CharacterType::FASHIONISTA) {
+    second = "_FASHIONISTA_";
+  }
+  changeCharacterReferenceName("SECOND_CLASSMATE", second);
+}
+
+Task outro_sec_starting_3(Context& co) {
+  // Chapter 1's hearing may come before or after this lecture.
+  const bool metAtHearing = getGameProperty("prim_0001_brunch_3", "hasMetProf") == 1;
+
+  co_await evt(co, "You and Addison sprint across the quad and burst into the campus theater. It is extremely quiet in there.", "");
+
+  if (metAtHearing) {
+    co_await evt(co, "The lecture has already begun, and you know that voice. The last time you heard it, it was putting you on probation.", "");
+    co_await caughtComingInLate(co);
+    co_await dlgA(co, "THOMAS", "And {YOU}. I had wondered whether probation would change your ways. It is restful to have the answer so soon.", ANIMATION_ANGRY);
+  } else {
+    co_await evt(co, "The lecture has already begun. On the stage, a man in a dark suit is speaking softly, and nobody dares to cough.", "");
+    co_await caughtComingInLate(co);
+  }
+
+  const int response = co_await showTextMenu(co, "He points at the door.", "Apologize and leave.|Sit down anyway.");
+  if (response == 0) {
+    co_await dlgA(co, U, "You're right, Professor. I'm sorry. It won't happen again.", ANIMATION_SAD);
+    co_await evt(co, "You turn and take hold of the door. It clears its throat for another solo.", "");
+    co_await dlg(co, "THOMAS", "Stop. On a real set you would have been fired at one minute past, and replaced at two.");
+    co_await dlgA(co, "THOMAS", "But I cannot hear that hinge again. Sit down, both of you, and do not interrupt me so much as by digesting.", ANIMATION_ANGRY);
+  } else {
+    co_await dlgA(co, A, "{YOU}? The door's the other way. That's the front row. {YOU}, nobody sits in the ~front row~!", ANIMATION_SURPRISED);
+    co_await evt(co, "You walk the whole aisle and lower yourself into the center seat, holding his stare all the way down.", "");
+    co_await dlg(co, U, "I was late, and that's my fault. But I came here to learn this, and I don't give up.");
+    co_await dlg(co, "THOMAS", "A spine. Good. We get one every few years. On a real set you would still be fired for lateness, with excellent posture.");
+    co_await dlgA(co, "THOMAS", "You may both stay. That was your interruption for the year, and I hope you enjoyed it.", ANIMATION_ANGRY);
+  }
+
+  nameClassmatesByType();
+  setQuestProperty("hasMetProf", 1);
+  co_await showQuestComplete(co);
+
+  co_await dlg(co, "THOMAS", "In this course you will explore every craft but your own. Actors, designers and directors will collaborate, or sink separately.");
+  co_await dlg(co, "THOMAS", "Each of you has been told that you have what it takes. You do not, as yet. You were told by people who love you.");
+  co_await evt(co, "All over the theater, pens stop moving. You underline 'as yet' in eyebrow pencil.", "");
+  co_await dlg(co, "THOMAS", "Your homework is to find a partner who can bear you. The first assignment is tomorrow morning.");
+  co_await dlgA(co, "THOMAS", "It begins at eight, {YOU}. That is the one shaped like a snowman. Do not be late.", ANIMATION_ANGRY);
+  co_await evt(co, "He leaves, and the door doesn't dare creak. As the class scrambles to pair off, you lean over and whisper to Addison.", "");
+
+  if (metAtHearing) {
+    co_await dlgA(co, U, "First probation, now this. I've met that man twice and been sentenced both times.", ANIMATION_SAD);
+    co_await dlg(co, A, "But that's what the assignments are for! He can't help noticing good work, it makes him furious. You can win him over.");
+    co_await dlgA(co, A, "And with Hunt on your side, not even Bianca could touch you. She could bring her father and both his lawyers.", ANIMATION_HAPPY);
+  } else {
+    co_await dlg(co, U, "Is he always that warm, or did we catch him on his birthday?");
+    co_await dlg(co, A, "That's Thomas Hunt. He's the toughest teacher here, and the awful part is he's brilliant, so you can't even ignore it.");
+    co_await dlgA(co, A, "He wrote, directed ~and~ starred in ~The Quiet Arithmetic~. He's the youngest person ever to win the Laurelle for Best Director.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Then why is he here, teaching me to tell time?", ANIMATION_SURPRISED);
+    co_await dlg(co, A, "Nobody knows. But one word from him opens every door in this town, so you have to impress him, {YOU}. You really have to.");
+  }
+
+  co_await dlgA(co, A, "So let's get you a partner before the good ones are gone. Who do you want to team up with first?", ANIMATION_HAPPY);
+}
+
+}  // namespace
+
+void load() {
+  registerScenes({
+      QAN_SCENE(outro_sec_starting_1),
+      QAN_SCENE(outro_sec_starting_2),
+      QAN_SCENE(intro_sec_starting_3),
+      QAN_SCENE(outro_sec_starting_3),
+  });
+  checkEnvironment({"YOU"});
+  runOpt();
+}
+
+}  // namespace scenes::sec_starting
