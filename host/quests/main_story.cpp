@@ -6,6 +6,9 @@ std::vector<QuestLine> mainStoryQuests() {
   // clang-format off
   return {
       {.module = "prim_0001_brunch", .title = "The Power Brunch", .lastStep = 8, .stem = "prim_0001", .requirements = {{3, "inter_meeting"}, {7, "inter_power_brunch"}}, .follows = "tutorial_bridge"},
+      {.module = "prim_0002_pitch", .title = "Crew Wanted", .lastStep = 9, .stem = "prim_0002", .variants = {{.step = 7, .word = "FASHION", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "FASHIONISTA"}}, {.step = 7, .word = "DIRECTOR", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "DIRECTOR"}}, {.step = 7, .word = "ACTOR", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "MOVIE_STAR"}}}},
+      {.module = "prim_0003_video", .title = "Flip the Table", .lastStep = 8, .stem = "prim_0003", .requirements = {{3, "inter_seal_deal"}}, .follows = "prim_0002_pitch"},
+      {.module = "prim_0004_debut", .title = "Party on Dry Land", .lastStep = 8, .stem = "prim_0004", .follows = "prim_0003_video"},
   };
   // clang-format on
 }

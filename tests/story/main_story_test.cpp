@@ -12,6 +12,21 @@ const std::vector<Row> ROWS = {
     {.module = "prim_0001_brunch", .scene = "outro_prim_0001_6", .given = {{"prim_0001_brunch_4", "onTime", 0}}, .answers = {1}, .coins = 20, .lines = 14},
     {.module = "prim_0001_brunch", .scene = "inter_power_brunch", .answers = {-1}, .reports = true},
     {.module = "prim_0001_brunch", .scene = "outro_prim_0001_8", .given = {{"tutorial_bridge_3", "intoChris", 1}}, .answers = {2}, .stores = {{"FAME_TRACKER", "NUM_FAME", "1"}}},
+    {.module = "prim_0002_pitch", .scene = "outro_prim_0002_6", .player = {"MALE", "DIRECTOR"}, .answers = {1}, .stores = {{"PRIM_0002_PITCH_6", "TYPE_CHOICE", "MOVIE_STAR"}}, .lines = 14},
+    {.module = "prim_0002_pitch", .scene = "outro_prim_0002_6", .player = {"FEMALE", "FASHIONISTA"}, .answers = {0}, .stores = {{"PRIM_0002_PITCH_6", "TYPE_CHOICE", "DIRECTOR"}}, .lines = 14},
+    {.module = "prim_0002_pitch", .scene = "outro_prim_0002_6", .player = {"FEMALE", "MOVIE_STAR"}, .answers = {0}, .stores = {{"PRIM_0002_PITCH_6", "TYPE_CHOICE", "FASHIONISTA"}}, .lines = 15},
+    {.module = "prim_0002_pitch", .scene = "outro_prim_0002_FASHION", .answers = {0}, .stores = {{"PRIM_0002_PITCH_7", "TYPE_COMPLETE_FLAG", "COMPLETE"}}, .coins = 20},
+    {.module = "prim_0002_pitch", .scene = "intro_prim_0002_9", .answers = {2}, .stores = {{"prim_0002_pitch_9", "vehicle", 2}}},
+    {.module = "prim_0002_pitch", .scene = "outro_prim_0002_9", .given = {{"prim_0002_pitch_9", "vehicle", 0}}, .stores = {{"FAME_TRACKER", "NUM_FAME", "2"}}, .lines = 31},
+    {.module = "prim_0003_video", .scene = "outro_prim_0003_3", .coins = 100},
+    {.module = "prim_0003_video", .scene = "outro_prim_0003_6", .answers = {1}, .stores = {{"prim_0003_video_6", "stunt", 1}}},
+    {.module = "prim_0003_video", .scene = "outro_prim_0003_7", .given = {{"prim_0003_video_6", "stunt", 1}}, .answers = {0}, .lines = 29},
+    {.module = "prim_0003_video", .scene = "outro_prim_0003_8", .answers = {0}, .stores = {{"prim_0003_video_8", "sticktoscript", 0}, {"FAME_TRACKER", "NUM_FAME", "3"}}},
+    {.module = "prim_0004_debut", .scene = "outro_prim_0004_4", .answers = {1}, .coins = 20},
+    {.module = "prim_0004_debut", .scene = "outro_prim_0004_6", .given = {{"prim_0003_video_8", "sticktoscript", 0}}, .lines = 31},
+    {.module = "prim_0004_debut", .scene = "outro_prim_0004_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .answers = {2, 2, 0}, .coins = 60, .lines = 52},
+    {.module = "prim_0004_debut", .scene = "outro_prim_0004_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "FALSE"}}, .answers = {-1, -1, -1}, .lines = 50},
+    {.module = "prim_0004_debut", .scene = "outro_prim_0004_8", .answers = {1}, .stores = {{"FAME_TRACKER", "NUM_FAME", "4"}}},
 };
 // clang-format on
 
