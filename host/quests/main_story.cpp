@@ -9,6 +9,9 @@ std::vector<QuestLine> mainStoryQuests() {
       {.module = "prim_0002_pitch", .title = "Crew Wanted", .lastStep = 9, .stem = "prim_0002", .variants = {{.step = 7, .word = "FASHION", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "FASHIONISTA"}}, {.step = 7, .word = "DIRECTOR", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "DIRECTOR"}}, {.step = 7, .word = "ACTOR", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "MOVIE_STAR"}}}},
       {.module = "prim_0003_video", .title = "Flip the Table", .lastStep = 8, .stem = "prim_0003", .requirements = {{3, "inter_seal_deal"}}, .follows = "prim_0002_pitch"},
       {.module = "prim_0004_debut", .title = "Party on Dry Land", .lastStep = 8, .stem = "prim_0004", .follows = "prim_0003_video"},
+      {.module = "prim_0019_initiation", .title = "Trial by Fire", .lastStep = 6, .requirements = {{2, "inter_firewalk"}, {5, "inter_cleanup"}}, .follows = "prim_0018_plot", .storesAtEnd = {{"FAME_TRACKER", "SHAE_LEFT", 1}}},
+      {.module = "prim_0020_guests", .title = "Not on the List", .lastStep = 6, .follows = "prim_0019_initiation"},
+      {.module = "prim_0021_agent", .title = "Under New Management", .lastStep = 6, .requirements = {{5, "inter_wake"}}, .follows = "prim_0020_guests"},
   };
   // clang-format on
 }

@@ -27,6 +27,13 @@ const std::vector<Row> ROWS = {
     {.module = "prim_0004_debut", .scene = "outro_prim_0004_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .answers = {2, 2, 0}, .coins = 60, .lines = 52},
     {.module = "prim_0004_debut", .scene = "outro_prim_0004_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "FALSE"}}, .answers = {-1, -1, -1}, .lines = 50},
     {.module = "prim_0004_debut", .scene = "outro_prim_0004_8", .answers = {1}, .stores = {{"FAME_TRACKER", "NUM_FAME", "4"}}},
+    {.module = "prim_0019_initiation", .scene = "inter_firewalk", .answers = {2, 0, 2, 2}, .reports = true},
+    {.module = "prim_0019_initiation", .scene = "inter_firewalk", .answers = {0, 0, 2, -1}},
+    {.module = "prim_0019_initiation", .scene = "outro_prim_0019_initiation_2", .answers = {3}, .stores = {{"prim_0019_initiation_2", "pledgename", 3}}},
+    {.module = "prim_0019_initiation", .scene = "outro_prim_0019_initiation_5", .given = {{"prim_0019_initiation_2", "pledgename", 3}}, .lines = 23},
+    {.module = "prim_0019_initiation", .scene = "outro_prim_0019_initiation_6", .arguments = {{"QUEST_TIME_BONUS_ACHIEVED", 1}}, .lines = 23},
+    {.module = "prim_0021_agent", .scene = "inter_wake", .answers = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, .coins = 10, .reports = true},
+    {.module = "prim_0021_agent", .scene = "inter_wake", .answers = {-1, 0, -1, -1, -1, -1, 0, -1, -1, -1}, .coins = 2, .reports = true},
 };
 // clang-format on
 
