@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "host/placeholders.h"
+#include "host/properties.h"
+#include "host/quests.h"
+#include "host/trace/trace.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+using qan::Value;
+
+TEST(PropertyStore, ReadsDigitTextBackAsItsNumberAndNothingElse) {
+  const std::pair<Value, Value> cases[] = {
+      {"0", 0},     {"11", 11},     {"-4", -4},   {7, 7},     {"", ""},
+      {"4x", "4x"}, {"1.5", "1.5"}, {" 4", " 4"}, {"-", "-"}, {"9223372036854775808", "9223372036854775808"},
+  };
+  PropertyStore store;
+  for (const auto& [written, read] : cases) {
+    store.set("step_1", "name", written);
+    EXPECT_TRUE(store.has("step_1", "name"));
+    EXPECT_EQ(store.get("step_1", "name"), read) << written.toString();
+  }
+  EXPECT_FALSE(store.has("STEP_1", "name"));
+  EXPECT_TRUE(store.get("step_1n", "ame").isAbsent());
+}
+
+TEST(Placeholders, AreFilledInOnePass) {
+  const Placeholders values = {{"YOU", "{FRIEND}"}, {"FRIEND", "Kit"}};
+  EXPECT_EQ(fillPlaceholders("{YOU} & {{FRIEND}}, {NOBODY} {", values), "{FRIEND} & {Kit}, {NOBODY} {");
+}
+
+TEST(QuestLine, PicksAVariantFromTheStoredKey) {
+  const QuestLine line{
+      .module = "prim_0099_test",
+      .title = "Test",
+      .lastStep = 2,
+      .stem = "prim_0099",
+      .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}}};
+  PropertyStore store;
+  EXPECT_THAT(line.step(2, store), testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY",
+                                                      testing::ElementsAre("inter_PAY"), "outro_prim_0099_PAY"));
+  store.set("P", "CHOICE", "BEG");
+  EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
+  EXPECT_EQ(line.step(1, store).id, "prim_0099_test_1");
+}
+
+std::vector<json> traces(const std::string& situations, bool allPlayed) {
+  std::istringstream in(situations);
+  std::stringstream out;
+  EXPECT_EQ(traceSituations(in, out), allPlayed);
+  std::vector<json> lines;
+  for (std::string line; std::getline(out, line);) {
+    lines.push_back(json::parse(line));
+  }
+  return lines;
+}
+
+TEST(Trace, RecordsRequestsAndStopsWhereTheAnswersRunOut) {
+  const std::string situation = R"({"module": "prim_0001_brunch", "scene": "inter_power_brunch", )"
+                                R"("args": {"YOU": "Sam", "QUEST_ID": "step_7"}, "answers": )";
+  const auto lines = traces(situation + "[0]}\n" + situation + "[]}\n", true);
+  ASSERT_EQ(lines.size(), 2U);
+
+  json played = lines[0];
+  for (json& call : played) {
+    for (const char* words : {"text", "title", "choices"}) {
+      if (call[1].is_object()) {
+        call[1].erase(words);
+      }
+    }
+  }
+  EXPECT_EQ(json(played.end() - 6, played.end()), json::parse(R"([
+      ["showMenuState", {"randomize": false, "duration": 3}],
+      ["showDialogState", {"speaker": "YOU", "position": 0, "animation": 1, "reward": [1, 20]}],
+      ["showDialogState", {}],
+      ["showDialogState", {"speaker": "LISA", "position": 0, "animation": 2}],
+      ["markQuestScriptRequirementFinished", "step_7", "inter_power_brunch"],
+      ["setRunningScript", false]])"));
+  EXPECT_EQ(lines[1].back()[0], "showMenuState");
+}
+
+TEST(Trace, RejectsWhatIsNoSituationAndGoesOn) {
+  const std::string known = R"({"module": "prim_0001_brunch")";
+  const std::vector<std::string> bad = {
+      "",
+      "not json \xff",
+      "[1]",
+      "{}",
+      R"({"module": "nope"})",
+      known + R"(, "answers": [1.5]})",
+      known + R"(, "answers": [18446744073709551615]})",
+      known + R"(, "properties": [["too", "short"]]})",
+      known + R"(, "characters": {"YOU": 3}})",
+      known + R"(, "args": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+  };
+  for (const std::string& line : bad) {
+    const auto lines = traces(line + "\n" + known + R"(, "args": {"test": "inter_meeting"}})", false);
+    ASSERT_EQ(lines.size(), 2U) << line;
+    EXPECT_EQ(lines[0][0][0], "rejected") << line;
+    EXPECT_EQ(lines[1], json::parse(R"([["setArgument", "test_result", 1]])"));
+  }
+}
+
+}  // namespace
+}  // namespace host

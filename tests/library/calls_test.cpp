@@ -1,0 +1,218 @@
+#include <limits>
+
+#include "tests/library/fixture.h"
+
+namespace library {
+namespace {
+
+using namespace qan;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+/// Puts a result that only the scene sees into the host's log.
+void note(const Value& result) {
+  notifyTelemetryEvent(result.toString());
+}
+
+std::string noted(const std::string& result) {
+  return "notifyTelemetryEvent " + result;
+}
+
+TEST(Lines, CarryOnlyWhatIsGiven) {
+  Host host;
+  play(host, [](Context& co) -> Task {
+    co_await dlgA(co, Q1, "{YOU}", ANIMATION_SURPRISED);
+    co_await dlg(co, E, "placed", DIALOG_RIGHT, false, ANIMATION_YAWN, REWARD_RINGS, 5);
+    co_await evt(co, "box", "https://example.com/", REWARD_COINS, 1);
+    co_await dlgA(co, E, "no amount", ANIMATION_HAPPY, REWARD_COINS, 0);
+    co_await dlgA(co, E, "no type", ANIMATION_HAPPY, NO_REWARD, 50);
+    co_await dlgA(co, E, "unknown type", ANIMATION_HAPPY, 9, 50);
+  });
+  const auto line = [&](std::size_t index) { return *host.calls().at(index).line(); };
+  EXPECT_THAT(line(1), FieldsAre("{QUEST_CHAR_1}", 0, 4, "Sam", 0, 0, ""));
+  EXPECT_THAT(line(2), FieldsAre("ETHAN", 2, 11, "placed", 2, 5, ""));
+  EXPECT_THAT(line(3), FieldsAre(std::nullopt, 0, 0, "box", 1, 1, "https://example.com/"));
+  for (const std::size_t unpaid : {4U, 5U, 6U}) {
+    EXPECT_THAT(line(unpaid), FieldsAre("ETHAN", 0, 1, testing::_, 0, 0, ""));
+  }
+}
+
+TEST(Menus, ReachTheHostUnformattedAndGiveItsAnswer) {
+  Host host({.args = {{"QUEST_ID", "step_1"}}, .answers = {2, -1, {}}});
+  const Log log = play(host, [](Context& co) -> Task {
+    const int premium = co_await showPremiumTextMenu(co, "{YOU}", "a|b|[rings:10] c");
+    const int timedOut = co_await showTextMenu(co, "timed", "a|b", true, 3);
+    const int unanswered = co_await showImageMenu(co, "pictures", "a|b", "a.png|b.png", "");
+    note(premium);
+    note(timedOut);
+    note(unanswered);
+  });
+  EXPECT_EQ(log, (Log{"{YOU}", "timed", "pictures", noted("2"), noted("-1"), noted("-1")}));
+
+  const auto menu = [&](std::size_t index) { return *host.calls().at(index).menu(); };
+  const auto none = std::nullopt;
+  EXPECT_THAT(menu(1), FieldsAre("{YOU}", "a|b|[rings:10] c", none, false, false, false, Value("step_1"), none, none));
+  EXPECT_THAT(menu(2), FieldsAre("timed", "a|b", none, true, false, false, Value(), none, 3));
+  EXPECT_THAT(menu(3), FieldsAre("pictures", "a|b", "a.png|b.png", false, false, false, Value(), "", none));
+  EXPECT_THAT(menu(1).entries(), ElementsAre(FieldsAre("a", 0), FieldsAre("b", 0), FieldsAre("c", 10)));
+}
+
+TEST(Screens, OnlyTheNumberOneIsATimeBonus) {
+  for (const auto& [achieved, bonus] : {std::pair<Value, std::string>{1, "true"}, {"1", "false"}, {{}, "false"}}) {
+    const Log log = play({.args = {{"QUEST_ID", "step_1"}, {"QUEST_TIME_BONUS_ACHIEVED", achieved}}},
+                         [](Context& co) -> Task { co_await showVmuDateComplete(co); });
+    EXPECT_EQ(log, Log{"showQuestComplete step_1 " + bonus});
+  }
+}
+
+Task challenge(Context& co) {
+  startChallenge();
+  const int score = co_await showChallenge(co, 3, E, "{YOU}", 1, A, "{YOU}", "right", "w1", "w2", "w3");
+  endChallenge(score);
+  note(isHighScore(score));
+  note(isHighScore(score + 1));
+}
+
+TEST(Challenge, AddsThePointsAndNeedsMoreThanTheHighScore) {
+  const Log log = play({.args = {{"EDUCATION_MAP_NAME", "map"},
+                                 {"EDUCATION_NODE_INDEX", 0},
+                                 {"EDUCATION_HIGH_SCORE", 5},
+                                 {"scene", "s"}},
+                        .answers = {2}},
+                       challenge);
+  EXPECT_EQ(log, (Log{"showScoreBar map 0", "showChallenge map 0 3 ETHAN Sam 1 Sam right w1 w2 w3",
+                      "endChallenge map 0 5", noted("false"), noted("true")}));
+}
+
+TEST(Challenge, GoesOnWithoutItsArgumentsButNotWithoutPoints) {
+  const Log log = play({.scene = "s", .answers = {"many"}}, challenge);
+  EXPECT_THAT(log, ElementsAre("showScoreBar (absent) (absent)", "error Missing property", "error Missing property",
+                               HasSubstr("showChallenge"), HasSubstr("cannot be added to the score")));
+}
+
+TEST(Properties, QuestPropertiesLiveUnderTheRunningStep) {
+  const Log log = play({.scene = "inter_x", .args = {{"QUEST_ID", "step_1"}}}, [](Context&) -> Task {
+    note(hasQuestProperty("score"));
+    setQuestProperty("score", 0);
+    note(hasQuestProperty("score"));
+    addToQuestProperty("score", 2);
+    note(getGameProperty("step_1", "score"));
+    markQuestScriptRequirementFinished();
+    emitPrimaryCheckpoint("unsent");
+    co_return;
+  });
+  EXPECT_EQ(log, (Log{noted("false"), "setGameStateProperty step_1 score 0", noted("true"),
+                      "setGameStateProperty step_1 score 2", noted("2"),
+                      "markQuestScriptRequirementFinished step_1 inter_x"}));
+}
+
+TEST(Properties, AddingStoresASumOrReportsWhyNot) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  const struct {
+    Value held;
+    int delta;
+    const char* outcome;
+  } cases[] = {
+      {"4", -5, "setGameStateProperty P n -1"},
+      {Limits::max() - 1, 1, "setGameStateProperty P n 9223372036854775807"},
+      {{}, 1, "error Do not have game property"},
+      {"TRUE", 1, "error Cannot add to property P/n: it is not a number"},
+      {"99999999999999999999", 1, "error Cannot add to property P/n: it is not a number"},
+      {Limits::max(), 1, "error Cannot add to property P/n: the sum is out of range"},
+      {Limits::min(), -1, "error Cannot add to property P/n: the sum is out of range"},
+  };
+  for (const auto& [held, delta, outcome] : cases) {
+    host::Situation situation{.args = {{"delta", delta}}};
+    if (!held.isAbsent()) {
+      situation.properties = {{"P", "n", held}};
+    }
+    const Log log = play(situation, [](Context&) -> Task {
+      addToGameProperty("P", "n", *getArgument("delta").number());
+      co_return;
+    });
+    EXPECT_EQ(log, Log{outcome});
+  }
+
+  const Log log = play({.args = {{"QUEST_ID", "step_1"}}}, [](Context&) -> Task {
+    addToQuestProperty("score", 1);
+    co_return;
+  });
+  EXPECT_EQ(log, Log{"error Do not have property"});
+}
+
+TEST(Values, CompareOnlyWithinTheirKind) {
+  EXPECT_TRUE(Value(4) >= 4 && Value(4) > 0 && Value(4) == 4 && Value("TRUE") == "TRUE");
+  for (const Value& other : {Value(), Value("1"), Value(true)}) {
+    EXPECT_FALSE(other == 1 || other == 0 || other >= 0 || other < 0 || other == "") << other.toString();
+  }
+}
+
+TEST(Tutorial, StopLiftsEverythingFirst) {
+  const Log log = play({}, [](Context&) -> Task {
+    tutorialStop();
+    co_return;
+  });
+  EXPECT_EQ(log, (Log{"removeAllBuildingArrows", "clearMarkedStoreItem", "removeAllTutorialArrows", "clearProTips",
+                      "showAllTutorialElements", "removeAllScriptTriggers", "enableAllTutorialElements",
+                      "enableTutorialBuildTimes false", "stopTutorial"}));
+}
+
+TEST(Tutorial, WaitsForAPanButNotForAScreen) {
+  Host host;
+  Environment environment(host);
+  start(environment, [](Context& co) -> Task {
+    tutorialGoToState(TutorialGoToTypes::YOU_CUSTOMIZATION, false);
+    co_await tutorialPanToCharacter(co, U);
+    tutorialAddScriptTrigger("Alias", "next", TutorialTriggerTypes::WAIT_A_TICK);
+  });
+  EXPECT_EQ(host.log(), (Log{STARTED, "goToState GOTO.YOU_CUSTOMIZATION false", "panToCharacter YOU"}));
+  host.settle();
+  EXPECT_EQ(host.log().at(3), "addScriptTrigger Alias next WAIT_A_TICK (absent)");
+}
+
+TEST(Tutorial, TheTypeMenuFollowsTheGenderAndFallsBackOnDirector) {
+  const struct {
+    const char* gender;
+    int answer;
+    const char* type;
+    bool female;
+  } cases[] = {{"FEMALE", 0, "MOVIE_STAR", true}, {"MALE", 1, "FASHIONISTA", false}, {"", -1, "DIRECTOR", false}};
+  for (const auto& [gender, answer, type, female] : cases) {
+    Host host({.args = {{"gender", gender}}, .answers = {answer}});
+    const Log log = play(host, [](Context& co) -> Task {
+      const std::string genderChoice = getArgument("gender").toString();
+      const std::string_view chosen = co_await tutorialCharacterSelection(co, genderChoice);
+      note(chosen);
+    });
+    EXPECT_EQ(log, (Log{"What do you want to be?", noted(type)}));
+    const Menu& menu = *host.calls().at(1).menu();
+    EXPECT_THAT(*menu.frames, testing::EndsWith(female ? "DIRECTOR_FEMALE.png" : "DIRECTOR_MALE.png"));
+    EXPECT_EQ(menu.femaleShadow, female);
+  }
+}
+
+Task bothQuestions(Context& co) {
+  const bool keep = co_await tutorialShowConfirmCharacterDialog(co);
+  const bool signedIn = co_await tutorialShowFacebookDialog("offer", co);
+  note(keep);
+  note(signedIn);
+}
+
+TEST(Tutorial, WithoutAValueTheCharacterIsKeptAndNobodySignsIn) {
+  EXPECT_THAT(play({.answers = {{}, {}}}, bothQuestions),
+              ElementsAre(testing::_, testing::_, noted("true"), noted("false")));
+  EXPECT_THAT(play({.answers = {false, true}}, bothQuestions),
+              ElementsAre(testing::_, testing::_, noted("false"), noted("true")));
+}
+
+TEST(Tutorial, ASignInAnsweredAtOnceDoesNotWait) {
+  struct SignedIn : Host {
+    SignedIn() : Host({.answers = {false}}) {}
+    bool showFacebookDialog(std::string_view, Callback) override { return true; }
+  } host;
+  EXPECT_EQ(play(host, bothQuestions), (Log{"showConfirmCharacterDialog", noted("false"), noted("true")}));
+}
+
+}  // namespace
+}  // namespace library
