@@ -12,6 +12,10 @@ std::vector<QuestLine> mainStoryQuests() {
       {.module = "prim_0019_initiation", .title = "Trial by Fire", .lastStep = 6, .requirements = {{2, "inter_firewalk"}, {5, "inter_cleanup"}}, .follows = "prim_0018_plot", .storesAtEnd = {{"FAME_TRACKER", "SHAE_LEFT", 1}}},
       {.module = "prim_0020_guests", .title = "Not on the List", .lastStep = 6, .follows = "prim_0019_initiation"},
       {.module = "prim_0021_agent", .title = "Under New Management", .lastStep = 6, .requirements = {{5, "inter_wake"}}, .follows = "prim_0020_guests"},
+      {.module = "prim_0004_homecoming", .title = "Homecoming: Go, Wombats!", .lastStep = 10, .stem = "homecoming"},
+      {.module = "prim_0005_strings", .title = "Strings Attached", .lastStep = 5, .stem = "prim_0005", .follows = "prim_0004_debut"},
+      {.module = "prim_0006_valentine", .title = "The Barnacle Clause", .lastStep = 6, .stem = "prim_0006", .variants = {{.step = 4, .word = "PAY", .when = {"PRIM_0006_VALENTINE_3", "DECISION", "PAY"}, .requirement = "inter_PAY"}, {.step = 4, .word = "ADDISON", .when = {"PRIM_0006_VALENTINE_3", "DECISION", "ADDISON"}}}, .follows = "prim_0005_strings"},
+      {.module = "prim_0007_wild", .title = "Things We Don't Do", .lastStep = 9, .stem = "prim_0007", .follows = "prim_0006_valentine"},
   };
   // clang-format on
 }

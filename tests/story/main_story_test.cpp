@@ -34,6 +34,16 @@ const std::vector<Row> ROWS = {
     {.module = "prim_0019_initiation", .scene = "outro_prim_0019_initiation_6", .arguments = {{"QUEST_TIME_BONUS_ACHIEVED", 1}}, .lines = 23},
     {.module = "prim_0021_agent", .scene = "inter_wake", .answers = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, .coins = 10, .reports = true},
     {.module = "prim_0021_agent", .scene = "inter_wake", .answers = {-1, 0, -1, -1, -1, -1, 0, -1, -1, -1}, .coins = 2, .reports = true},
+    {.module = "prim_0004_homecoming", .scene = "outro_homecoming_10", .answers = {1}, .asksForRating = true},
+    {.module = "prim_0005_strings", .scene = "outro_prim_0005_5", .answers = {0}, .stores = {{"FAME_TRACKER", "NUM_FAME", "5"}}},
+    {.module = "prim_0006_valentine", .scene = "outro_prim_0006_3", .answers = {0, 0}, .stores = {{"PRIM_0006_VALENTINE_3", "DECISION", "ADDISON"}}},
+    {.module = "prim_0006_valentine", .scene = "outro_prim_0006_3", .given = {{"PRIM_0006_VALENTINE_3", "DECISION", "ADDISON"}}, .answers = {2, 1}, .stores = {{"PRIM_0006_VALENTINE_3", "DECISION", "PAY"}}},
+    {.module = "prim_0006_valentine", .scene = "outro_prim_0006_PAY", .answers = {1}, .stores = {{"PRIM_0006_VALENTINE_4", "BRANCH_COMPLETE", "TRUE"}}},
+    {.module = "prim_0006_valentine", .scene = "outro_prim_0006_ADDISON", .answers = {2}, .stores = {{"PRIM_0006_VALENTINE_4", "BRANCH_COMPLETE", "TRUE"}}},
+    {.module = "prim_0007_wild", .scene = "outro_prim_0007_3", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .stores = {{"prim_0007_wild_3", "reward0", 1}}, .diamonds = 5},
+    {.module = "prim_0007_wild", .scene = "outro_prim_0007_3", .given = {{"ARIA_ADDED", "ARIA_FLAG", "FALSE"}}, .lines = 14},
+    {.module = "prim_0007_wild", .scene = "intro_prim_0007_4", .given = {{"PRIM_0006_VALENTINE_3", "DECISION", "ADDISON"}}, .answers = {1}, .lines = 25},
+    {.module = "prim_0007_wild", .scene = "outro_prim_0007_9", .given = {{"prim_0007_wild_3", "reward0", 1}}, .stores = {{"prim_0007_wild_9", "reward0", 1}, {"prim_0007_wild_9", "reward1", 1}, {"FAME_TRACKER", "NUM_FAME", "7"}}, .coins = 1000, .diamonds = 5},
 };
 // clang-format on
 
