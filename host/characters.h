@@ -7,6 +7,10 @@
 
 namespace host {
 
+inline constexpr std::string_view GENDERS[] = {qan::Gender::FEMALE, qan::Gender::MALE};
+inline constexpr std::string_view PLAYER_TYPES[] = {qan::CharacterType::MOVIE_STAR, qan::CharacterType::FASHIONISTA,
+                                                    qan::CharacterType::DIRECTOR};
+
 /// What scenes can ask about a character.
 struct Traits {
   std::string gender{qan::Gender::FEMALE};

@@ -1,5 +1,7 @@
 #include "host/quests.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -45,6 +47,15 @@ std::vector<Step> QuestLine::allSteps() const {
     }
   }
   return steps;
+}
+
+std::string QuestLine::stepIdOf(std::string_view scene) const {
+  for (const Step& step : allSteps()) {
+    if (scene == step.intro || scene == step.outro || std::ranges::count(step.requirements, scene) > 0) {
+      return step.id;
+    }
+  }
+  return {};
 }
 
 std::span<const Family> questFamilies() {

@@ -53,6 +53,9 @@ struct QuestLine {
 
   /// Every step in order, with every variant.
   std::vector<Step> allSteps() const;
+
+  /// The id of the step that plays this scene; empty if none does.
+  std::string stepIdOf(std::string_view scene) const;
 };
 
 /// A heading of the quest log and its lines.

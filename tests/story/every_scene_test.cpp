@@ -8,11 +8,11 @@
 #include <set>
 
 #include "host/characters.h"
+#include "host/modules.h"
 #include "host/placeholders.h"
 #include "host/quests.h"
 #include "scenes/catalogue.h"
 #include "tests/story/explorer.h"
-#include "tests/story/scenes.h"
 
 namespace story {
 namespace {
@@ -128,7 +128,7 @@ TEST_P(EveryModule, KeepsTheRulesOnEveryPath) {
   for (const host::Step& step : stepsOf(GetParam())) {
     requirements.insert(step.requirements.begin(), step.requirements.end());
   }
-  for (const std::string_view scene : scenesOf(GetParam())) {
+  for (const std::string_view scene : host::scenesOf(GetParam())) {
     Inspector inspector(GetParam(), scene);
     explore(GetParam(), scene, [&](const Path& path) { inspector.inspect(path); });
     for (const auto& [fault, decisions] : inspector.faults()) {
@@ -143,7 +143,7 @@ TEST_P(EveryModule, HasTheScenesThatTheQuestDataNames) {
   // The tutorial's triggers and the game's events start these; the quest log does not.
   const std::set<std::string> outsideTheQuestLog = {"tutorial_start", "building_trigger_scripts", "game_maker_admit",
                                                     "help_strings", "quest_passive_1"};
-  const auto registered = scenesOf(GetParam());
+  const auto registered = host::scenesOf(GetParam());
   ASSERT_FALSE(registered.empty());
   if (outsideTheQuestLog.contains(GetParam())) {
     return;

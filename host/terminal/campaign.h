@@ -1,0 +1,61 @@
+// Decides which scene comes next: the tutorial's triggers first, and then the player in the quest log.
+
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/terminal/stage.h"
+
+namespace host::terminal {
+
+/// Both ways of playing throw what `Stage::play` and `save` throw.
+class Campaign {
+ public:
+  /// Called after every finished scene.
+  using Save = std::function<void(const Game&)>;
+
+  Campaign(Game game, Save save, Screen& screen, Keyboard& keyboard, std::uint32_t seed)
+      : game_(std::move(game)),
+        save_(std::move(save)),
+        screen_(screen),
+        keyboard_(keyboard),
+        stage_(game_, screen, keyboard, seed) {}
+
+  /// Goes on with the game until no quest line is left.
+  void play();
+
+  /// Plays one scene of a new game with a player drawn at random; a warp goes on to the end of the tutorial.
+  void playScene(std::string_view module, std::string_view scene);
+
+ private:
+  /// An entry of the quest log: one line, or a family's open lines folded together.
+  struct LogEntry {
+    std::string_view family;
+    std::vector<const QuestLine*> lines;
+  };
+
+  void followTriggers();
+  void doTask(std::string_view event);
+  void recruitClassmate();
+
+  std::vector<LogEntry> logEntries() const;
+  const QuestLine* chooseFromLog(const std::vector<LogEntry>& entries);
+  void playLine(const QuestLine& line);
+  void playIntro(const QuestLine& line, const Step& step);
+  bool playRequirements(const QuestLine& line, const Step& step);
+  void playOutro(const QuestLine& line, const Step& step);
+  bool goesOn(std::string_view question, std::string_view yes);
+  std::string label(const QuestLine& line) const;
+
+  Game game_;
+  Save save_;
+  Screen& screen_;
+  Keyboard& keyboard_;
+  Stage stage_;
+};
+
+}  // namespace host::terminal

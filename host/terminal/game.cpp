@@ -1,0 +1,100 @@
+#include "host/terminal/game.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "host/terminal/screen.h"
+
+namespace host::terminal {
+namespace {
+
+constexpr std::size_t LONGEST_NAME = 24;
+
+// A friend may be of either gender, so these suit both. There are enough for every friend line's partner.
+constexpr std::string_view FRIEND_NAMES[] = {"Jules", "Remy",  "Kit",   "Noor",  "Sasha", "Robin",  "Avery",   "Quinn",
+                                             "Rowan", "Emery", "Marlo", "Devon", "Ari",   "Skyler", "Jamie",   "Micah",
+                                             "Sage",  "Toni",  "Blair", "Wren",  "Kai",   "Ellis",  "Frankie", "Lane"};
+
+std::string sceneKey(const Step& step, std::string_view scene) {
+  return step.id + "/" + std::string(scene);
+}
+
+/// By the judgment that counts: whether it can be saved.
+bool isUtf8(std::string_view text) {
+  try {
+    nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+Character* Game::find(std::string_view referenceName) {
+  if (referenceName == player.referenceName) {
+    return &player;
+  }
+  const auto found = std::ranges::find(friends, referenceName, &Character::referenceName);
+  return referenceName.empty() || found == friends.end() ? nullptr : &*found;
+}
+
+const Character& Game::recruit(std::string_view referenceName, Traits traits) {
+  const std::string_view name = FRIEND_NAMES[friends.size() % std::size(FRIEND_NAMES)];
+  friends.push_back({std::string(name), std::string(referenceName), std::move(traits)});
+  return friends.back();
+}
+
+int Game::stepsDone(const QuestLine& line) const {
+  int number = line.firstStep;
+  while (number <= line.lastStep && finishedSteps.contains(line.step(number, properties).id)) {
+    ++number;
+  }
+  return number - line.firstStep;
+}
+
+std::optional<Step> Game::nextStep(const QuestLine& line) const {
+  const int number = line.firstStep + stepsDone(line);
+  return number <= line.lastStep ? std::optional(line.step(number, properties)) : std::nullopt;
+}
+
+bool Game::hasBegun(const QuestLine& line) const {
+  const Step first = line.step(line.firstStep, properties);
+  const auto scene = finishedScenes.lower_bound(sceneKey(first, ""));
+  return finishedSteps.contains(first.id) || (scene != finishedScenes.end() && scene->starts_with(sceneKey(first, "")));
+}
+
+bool Game::isOpen(const QuestLine& line) const {
+  const QuestLine* before = findQuestLine(line.follows);
+  const QuestLine* rival = findQuestLine(line.excludes);
+  return nextStep(line) && !(before && nextStep(*before)) && !(rival && hasBegun(*rival));
+}
+
+bool Game::hasFinished(const Step& step, std::string_view scene) const {
+  return finishedScenes.contains(sceneKey(step, scene));
+}
+
+void Game::finish(const Step& step, std::string_view scene) {
+  finishedScenes.insert(sceneKey(step, scene));
+}
+
+void Game::finish(const QuestLine& line, const Step& step) {
+  finishedSteps.insert(step.id);
+  std::erase_if(finishedScenes, [&](const std::string& key) { return key.starts_with(sceneKey(step, "")); });
+  if (!nextStep(line)) {
+    for (const Property& property : line.storesAtEnd) {
+      properties.set(property.prefix, property.name, property.value);
+    }
+  }
+}
+
+bool isValidName(std::string_view name) {
+  const auto isControl = [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
+  // U+0080 to U+009F are control characters too.
+  const auto isWideControl = [](unsigned char first, unsigned char second) { return first == 0xc2 && second < 0xa0; };
+  return !name.empty() && columnsOf(name) <= LONGEST_NAME && isUtf8(name) && std::ranges::none_of(name, isControl) &&
+         std::ranges::adjacent_find(name, isWideControl) == name.end();
+}
+
+}  // namespace host::terminal

@@ -1,0 +1,61 @@
+// All that the stand-in remembers of one player's game.
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/characters.h"
+#include "host/properties.h"
+#include "host/quests.h"
+
+namespace host::terminal {
+
+inline constexpr std::string_view TUTORIAL_MODULE = "tutorial_start";
+
+/// The player or a friend.
+struct Character {
+  std::string name;
+  std::string referenceName;
+  Traits traits;
+};
+
+struct Game {
+  Character player{"Sam", qan::U, {}};
+  std::vector<Character> friends;  ///< In order of recruitment: the tutorial's two classmates come first.
+  std::int64_t cash = 0;
+  std::int64_t diamonds = 2000;  ///< Enough for every priced choice in the story.
+  PropertyStore properties;
+
+  std::string resumePoint = "tutorial_start";  ///< Empty once the tutorial is over.
+  std::string unheardEvent;                    ///< It has happened, and the tutorial has yet to react to it.
+
+  std::set<std::string, std::less<>> finishedSteps;
+  std::set<std::string, std::less<>> finishedScenes;  ///< Of steps under way, as "<step id>/<scene>".
+
+  /// The player or a friend; null if neither has that reference name.
+  Character* find(std::string_view referenceName);
+
+  /// Adds a friend under the next free name.
+  const Character& recruit(std::string_view referenceName, Traits traits);
+
+  int stepsDone(const QuestLine& line) const;
+  /// Nothing once the line is finished.
+  std::optional<Step> nextStep(const QuestLine& line) const;
+  bool hasBegun(const QuestLine& line) const;
+  /// Whether the quest log offers the line.
+  bool isOpen(const QuestLine& line) const;
+
+  bool hasFinished(const Step& step, std::string_view scene) const;
+  void finish(const Step& step, std::string_view scene);
+  void finish(const QuestLine& line, const Step& step);
+};
+
+/// Whether the text can be a name: valid UTF-8 without control characters, and short enough for a line of dialogue.
+bool isValidName(std::string_view name);
+
+}  // namespace host::terminal

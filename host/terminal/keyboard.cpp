@@ -1,0 +1,231 @@
+#include "host/terminal/keyboard.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <ostream>
+#include <string_view>
+
+namespace host::terminal {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Deadline = std::optional<Clock::time_point>;
+using std::chrono::ceil;
+
+Deadline deadlineIn(std::optional<int> seconds) {
+  return seconds ? Deadline(Clock::now() + std::chrono::seconds(*seconds)) : std::nullopt;
+}
+
+/// Nothing if the deadline passes first. Throws Quit at the end of the input.
+std::optional<char> readByte(int input, Deadline deadline) {
+  for (;;) {
+    const auto wait = deadline ? std::max(ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count(), {}) : -1;
+    pollfd watched{input, POLLIN, 0};
+    const int ready = poll(&watched, 1, static_cast<int>(wait));
+    if (ready == 0) {
+      return std::nullopt;
+    }
+    char byte = 0;
+    const ssize_t count = ready < 0 ? -1 : read(input, &byte, 1);
+    if (count == 1) {
+      return byte;
+    }
+    if (count == 0 || errno != EINTR) {
+      throw Quit{};
+    }
+  }
+}
+
+std::string trimmed(std::string text) {
+  constexpr std::string_view BLANKS = " \t\r";
+  text.erase(text.find_last_not_of(BLANKS) + 1);
+  return text.erase(0, text.find_first_not_of(BLANKS));
+}
+
+/// Nothing if the deadline passes first. The input's last line needs no line break.
+std::optional<std::string> readLineFrom(int input, Deadline deadline) {
+  std::string line;
+  try {
+    for (std::optional<char> byte; (byte = readByte(input, deadline)) != '\n'; line += *byte) {
+      if (!byte) {
+        return std::nullopt;
+      }
+    }
+  } catch (const Quit&) {
+    if (line.empty()) {
+      throw;
+    }
+  }
+  return trimmed(line);
+}
+
+std::optional<std::size_t> entryIndex(std::string_view answer, std::size_t count) {
+  std::size_t number = 0;
+  const auto [stop, failure] = std::from_chars(answer.data(), answer.data() + answer.size(), number);
+  const bool valid = failure == std::errc{} && stop == answer.data() + answer.size() && number >= 1 && number <= count;
+  return valid ? std::optional(number - 1) : std::nullopt;
+}
+
+std::string choicePrompt(std::size_t count) {
+  return count == 1 ? "Choose 1" : "Choose 1-" + std::to_string(count);
+}
+
+class LineKeyboard final : public Keyboard {
+ public:
+  LineKeyboard(int input, std::ostream& out) : input_(input), out_(out) {}
+
+  void pause() override { command({}); }
+
+  std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) override {
+    const Deadline deadline = deadlineIn(seconds);
+    for (;;) {
+      out_ << choicePrompt(count) << (seconds ? " within " + std::to_string(*seconds) + " seconds" : "") << ":\n";
+      const auto answer = command(deadline);
+      if (!answer) {
+        return std::nullopt;
+      }
+      if (const auto index = entryIndex(*answer, count)) {
+        return index;
+      }
+    }
+  }
+
+  std::string readLine() override {
+    out_.flush();
+    return *readLineFrom(input_, {});
+  }
+
+ private:
+  std::optional<std::string> command(Deadline deadline) {
+    out_.flush();
+    auto line = readLineFrom(input_, deadline);
+    if (line == "q" || line == "Q") {
+      throw Quit{};
+    }
+    return line;
+  }
+
+  int input_;
+  std::ostream& out_;
+};
+
+// Where a signal handler can reach them.
+termios originalMode;
+termios keyMode;
+
+void setMode(const termios& mode) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+}
+
+/// Lets the signal take its usual course with the terminal as it was. Only a suspended program gets past that.
+void onSignal(int number) {
+  termios current;
+  tcgetattr(STDIN_FILENO, &current);
+  setMode(originalMode);
+  std::signal(number, SIG_DFL);
+  sigset_t self;
+  sigemptyset(&self);
+  sigaddset(&self, number);
+  sigprocmask(SIG_UNBLOCK, &self, nullptr);
+  std::raise(number);
+  std::signal(number, onSignal);
+  setMode(current);
+}
+
+class TerminalKeyboard final : public Keyboard {
+ public:
+  explicit TerminalKeyboard(std::ostream& out) : out_(out) {
+    tcgetattr(STDIN_FILENO, &originalMode);
+    keyMode = originalMode;
+    keyMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    keyMode.c_cc[VMIN] = 1;
+    keyMode.c_cc[VTIME] = 0;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+      std::signal(number, onSignal);
+    }
+    setMode(keyMode);
+  }
+
+  ~TerminalKeyboard() override { setMode(originalMode); }
+
+  void pause() override {
+    while (!goesOn(*readKey("  >", {}))) {
+    }
+  }
+
+  std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) override {
+    const Deadline deadline = deadlineIn(seconds);
+    const bool oneKey = count <= 9;
+    std::string typed;
+    for (;;) {
+      std::string prompt = choicePrompt(count) + (oneKey ? "" : ", then Enter");
+      Deadline nextTick;
+      if (deadline) {
+        const auto left = ceil<std::chrono::seconds>(*deadline - Clock::now());
+        if (left.count() <= 0) {
+          return std::nullopt;
+        }
+        prompt += " [" + std::to_string(left.count()) + "s]";
+        nextTick = *deadline - left + std::chrono::seconds(1);
+      }
+      const char key = readKey(prompt + ": " + typed, nextTick).value_or('\0');
+      if (key >= '0' && key <= '9' && typed.size() < 3) {
+        typed += key;
+      } else if ((key == '\b' || key == '\x7f') && !typed.empty()) {
+        typed.pop_back();
+      }
+      if (oneKey || goesOn(key)) {
+        if (const auto index = entryIndex(typed, count)) {
+          return index;
+        }
+        typed.clear();
+      }
+    }
+  }
+
+  std::string readLine() override {
+    out_ << "  > " << std::flush;
+    setMode(originalMode);
+    std::string line = *readLineFrom(STDIN_FILENO, {});
+    setMode(keyMode);
+    return line;
+  }
+
+ private:
+  static bool goesOn(char key) { return key == '\n' || key == '\r' || key == ' '; }
+
+  /// Shows the prompt only while it waits.
+  std::optional<char> readKey(const std::string& prompt, Deadline deadline) {
+    out_ << prompt << std::flush;
+    const auto key = readByte(STDIN_FILENO, deadline);
+    out_ << "\r\x1b[K";
+    if (key == 'q' || key == 'Q' || key == static_cast<char>(originalMode.c_cc[VEOF])) {
+      throw Quit{};
+    }
+    // A function key arrives as an escape and more, which may hold digits.
+    while (key == '\x1b' && readByte(STDIN_FILENO, Clock::now())) {
+    }
+    return key;
+  }
+
+  std::ostream& out_;
+};
+
+}  // namespace
+
+std::unique_ptr<Keyboard> terminalKeyboard(std::ostream& out) {
+  return std::make_unique<TerminalKeyboard>(out);
+}
+
+std::unique_ptr<Keyboard> lineKeyboard(int input, std::ostream& out) {
+  return std::make_unique<LineKeyboard>(input, out);
+}
+
+}  // namespace host::terminal

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace host::terminal {
+
+/// Thrown out of any wait for the player when they quit or their input ends.
+struct Quit {};
+
+/// The player's side of the game.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+
+  /// Waits until the player goes on.
+  virtual void pause() = 0;
+
+  /// Asks until the player names one of `count` entries, and gives its index from 0; nothing if the time runs out.
+  virtual std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) = 0;
+
+  virtual std::string readLine() = 0;
+};
+
+/// Reads single keys from the terminal on standard input, and puts it back as it was when the program ends, even by a
+/// signal. There is one at a time. Prompts go to `out`.
+std::unique_ptr<Keyboard> terminalKeyboard(std::ostream& out);
+
+/// Reads a line from the file descriptor for each pause and each answer.
+std::unique_ptr<Keyboard> lineKeyboard(int input, std::ostream& out);
+
+}  // namespace host::terminal

@@ -1,0 +1,165 @@
+// The real stand-in, played from a new game.
+
+#include "host/terminal/campaign.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "host/modules.h"
+#include "host/terminal/save_file.h"
+#include "tests/terminal/player.h"
+
+namespace host::terminal {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Plays from a new game to the end of the story or of the step `goal`. At each key and after each save the program
+/// is killed with the given chance, and started again from what it saved.
+Game playThrough(Player& player, unsigned seed, double killChance, std::string_view goal = {}) {
+  std::mt19937 random(seed);
+  const auto maybeKill = [&] {
+    if (std::bernoulli_distribution(killChance)(random)) {
+      throw Quit{};
+    }
+  };
+  Game saved;
+  const auto save = [&](const Game& game) {
+    saved = game;
+    if (game.finishedSteps.contains(goal)) {
+      throw Quit{};
+    }
+    maybeKill();
+  };
+  player.beforeEachKey = maybeKill;
+
+  while (!saved.finishedSteps.contains(goal)) {
+    try {
+      Campaign(deserialize(serialize(saved)), save, player.screen, player, static_cast<std::uint32_t>(random())).play();
+      break;
+    } catch (const Quit&) {
+    }
+  }
+  player.beforeEachKey = [] {};
+  return saved;
+}
+
+TEST(Campaign, AKillLosesOnlyTheSceneInHand) {
+  constexpr std::string_view END_OF_CHAPTER_1 = "prim_0001_brunch_8";
+  Player steady;
+  const Game expected = playThrough(steady, 0, 0, END_OF_CHAPTER_1);
+  EXPECT_EQ(expected.player.name, "Alex");
+  EXPECT_EQ(expected.resumePoint, "");
+  EXPECT_GT(expected.cash, 0);
+  EXPECT_EQ(expected.finishedSteps.size(), 3 + 4 + 3 + 8);
+  EXPECT_THAT(steady.shown.str(), HasSubstr("Pro tip: *Get a Workshop!* Tap on the Store Button."));
+
+  for (unsigned seed = 1; seed <= 25; ++seed) {
+    SCOPED_TRACE(seed);
+    Player interrupted;
+    const Game game = playThrough(interrupted, seed, 0.03, END_OF_CHAPTER_1);
+    EXPECT_EQ(game.cash, expected.cash);
+    EXPECT_EQ(game.friends.size(), expected.friends.size());
+    EXPECT_EQ(game.finishedSteps, expected.finishedSteps);
+    EXPECT_EQ(game.properties.all(), expected.properties.all());
+  }
+}
+
+TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
+  std::set<std::string> unseen(std::begin(GENDERS), std::end(GENDERS));
+  for (const std::string_view type : PLAYER_TYPES) {
+    unseen.emplace(type);
+  }
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        unseen.insert(step.id);
+      }
+    }
+  }
+
+  for (unsigned seed = 1; seed <= 30 && !unseen.empty(); ++seed) {
+    SCOPED_TRACE(seed);
+    Player player;
+    player.choose = [random = std::mt19937(seed)](const Player::Entries& entries, bool timed) mutable {
+      const bool dithers = timed && random() % 10 == 0;
+      return dithers ? std::nullopt : std::optional<std::size_t>(random() % entries.size());
+    };
+    const Game game = playThrough(player, seed, 0.001);
+
+    EXPECT_TRUE(player.shown.view().ends_with("You have finished every quest at Velmora U.\n"));
+    EXPECT_EQ(player.shown.view().find_first_of("{}"), std::string_view::npos);
+    EXPECT_EQ(game.properties.get("FAME_TRACKER", "SHAE_LEFT"), 1);
+    unseen.erase(game.player.traits.gender);
+    unseen.erase(game.player.traits.type);
+    std::erase_if(unseen, [&](const std::string& step) { return game.finishedSteps.contains(step); });
+  }
+  EXPECT_THAT(unseen, IsEmpty());
+}
+
+TEST(Campaign, AWarpGoesOnToTheEndOfTheTutorial) {
+  for (const std::string_view scene : scenesOf(TUTORIAL_MODULE)) {
+    if (scene.starts_with("tutorial_warp_")) {
+      Player player;
+      std::string resumePoint = "never saved";
+      const auto save = [&](const Game& game) { resumePoint = game.resumePoint; };
+      Campaign({}, save, player.screen, player, 1).playScene(TUTORIAL_MODULE, scene);
+      EXPECT_EQ(resumePoint, "") << scene;
+    }
+  }
+}
+
+class Scene : public testing::Test {
+ protected:
+  Game game;
+  Player player;
+  Stage stage{game, player.screen, player, 1};
+};
+
+TEST_F(Scene, APriceIsChargedOrTheEntryRefused) {
+  int offers = 0;
+  player.choose = [&](const Player::Entries& entries, bool) {
+    return entries[1].ends_with(" [25 Diamonds]") && ++offers <= 2 ? 1 : 0;
+  };
+  game.diamonds = 49;
+
+  stage.play("prim_0006_valentine", "outro_prim_0006_3");
+  EXPECT_EQ(game.diamonds, 24);
+  EXPECT_EQ(game.properties.get("PRIM_0006_VALENTINE_3", "DECISION"), "PAY");
+
+  stage.play("prim_0006_valentine", "outro_prim_0006_3");
+  EXPECT_EQ(game.diamonds, 24);
+  EXPECT_EQ(game.properties.get("PRIM_0006_VALENTINE_3", "DECISION"), "ADDISON");
+  EXPECT_EQ(offers, 3);
+}
+
+TEST_F(Scene, ANameIsNeverMarkup) {
+  game.player.name = "~{YOU}|{num.collected}";
+  std::size_t longestMenu = 0;
+  player.choose = [&](const Player::Entries& entries, bool) {
+    longestMenu = std::max(longestMenu, entries.size());
+    return 0;
+  };
+  stage.play("prim_0019_initiation", "outro_prim_0019_initiation_2");
+  EXPECT_THAT(player.shown.str(), HasSubstr("3. Li'l ~{YOU}|{num.collected}.\n"));
+  EXPECT_EQ(longestMenu, 4);
+
+  for (const char* name : {"", "a\x1b[2J", "tab\t", "\xc2\x9b", "broken \xc3", "much too long for a student card"}) {
+    EXPECT_FALSE(isValidName(name)) << testing::PrintToString(name);
+  }
+  EXPECT_TRUE(isValidName("Zoë O'Neill"));
+}
+
+TEST_F(Scene, AnErrorIsNotTakenForAFinishedScene) {
+  // A new game has no first classmate yet.
+  EXPECT_THAT([&] { stage.play(TUTORIAL_MODULE, "tutorial_4c_dress_yourself"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("Unknown speaker: FIRST_CLASSMATE")));
+}
+
+}  // namespace
+}  // namespace host::terminal
