@@ -5,6 +5,21 @@ namespace {
 
 // clang-format off
 const std::vector<Row> ROWS = {
+    {.module = "sec_celebutante", .scene = "intro_sec_celebutante_1", .answers = {0}, .coins = 100},
+    {.module = "sec_celebutante", .scene = "outro_sec_celebutante_2", .answers = {2}, .stores = {{"sec_celebutante_2", "brand", 2}}},
+    {.module = "sec_celebutante", .scene = "outro_sec_celebutante_3", .given = {{"sec_celebutante_2", "brand", 1}}, .answers = {0, 0, 1}, .coins = 100},
+    {.module = "sec_celebutante", .scene = "outro_sec_celebutante_3", .answers = {0, 0, 0}, .coins = 0},
+    {.module = "sec_celebutante", .scene = "outro_sec_celebutante_7", .answers = {0}, .link = links::PROFESSOR_SOCIAL_PAGE},
+    {.module = "sec_composer", .scene = "outro_sec_composer_4", .answers = {-1}, .lines = 25},
+    {.module = "sec_composer", .scene = "outro_sec_composer_4", .answers = {2}, .lines = 27},
+    {.module = "sec_director", .scene = "outro_sec_director_3", .player = {"MALE", "FASHIONISTA"}, .answers = {1}, .stores = {{"sec_director_3", "shotType", 1}}, .lines = 22},
+    {.module = "sec_director", .scene = "outro_sec_director_4", .arguments = {{"QUEST_CHAR_1", "YOU"}}, .answers = {0}, .stores = {{"sec_director_4", "castYou", 1}, {"sec_director_4", "kissType", 0}}, .lines = 10},
+    {.module = "sec_director", .scene = "outro_sec_director_4", .answers = {1}, .stores = {{"sec_director_4", "castYou", 0}, {"sec_director_4", "kissType", 1}}, .lines = 13},
+    {.module = "sec_director", .scene = "outro_sec_director_5", .answers = {1}, .stores = {{"sec_director_5", "eggChoice", 1}}},
+    {.module = "sec_diva", .scene = "outro_sec_diva_2", .answers = {1}, .stores = {{"sec_diva_2", "firstShow", 1}}},
+    {.module = "sec_diva", .scene = "intro_sec_diva_3", .given = {{"sec_diva_2", "firstShow", 0}}, .lines = 14},
+    {.module = "sec_diva", .scene = "outro_sec_diva_6", .finished = {"premium_0001_aria_6"}, .coins = 0, .diamonds = 0, .lines = 34},
+    {.module = "sec_diva", .scene = "outro_sec_diva_7", .answers = {2}, .stores = {{"sec_diva_7", "secondShow", 2}}},
 };
 // clang-format on
 
