@@ -9,6 +9,9 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_composer", .title = "Headphones Off!", .lastStep = 7, .partner = "_COMPOSER_"},
       {.module = "sec_director", .title = "One Day, One Egg", .lastStep = 7, .partner = "_DIRECTOR_"},
       {.module = "sec_diva", .title = "Severe Weather Warning", .lastStep = 8, .partner = "_DIVA_"},
+      {.module = "sec_action_hero", .title = "One Last Job", .lastStep = 8, .partner = "_ACTION_HERO_"},
+      {.module = "sec_agent", .title = "Name Your Price", .lastStep = 8, .requirements = {{3, "inter_sec_agent_3"}, {6, "inter_sec_agent_6"}}, .partner = "_AGENT_"},
+      {.module = "sec_award_host", .title = "The Envelope, Please", .lastStep = 8, .requirements = {{2, "inter_sec_award_host_2_video"}, {2, "inter_sec_award_host_2_swag"}, {2, "inter_sec_award_host_2_music"}}, .partner = "_AWARD_HOST_"},
   };
   // clang-format on
 }

@@ -20,6 +20,19 @@ const std::vector<Row> ROWS = {
     {.module = "sec_diva", .scene = "intro_sec_diva_3", .given = {{"sec_diva_2", "firstShow", 0}}, .lines = 14},
     {.module = "sec_diva", .scene = "outro_sec_diva_6", .finished = {"premium_0001_aria_6"}, .coins = 0, .diamonds = 0, .lines = 34},
     {.module = "sec_diva", .scene = "outro_sec_diva_7", .answers = {2}, .stores = {{"sec_diva_7", "secondShow", 2}}},
+    {.module = "sec_action_hero", .scene = "outro_sec_action_hero_2", .answers = {0, 0}, .coins = 300},
+    {.module = "sec_action_hero", .scene = "outro_sec_action_hero_3", .answers = {-1}},
+    {.module = "sec_action_hero", .scene = "outro_sec_action_hero_6", .answers = {0}, .coins = 100},
+    {.module = "sec_action_hero", .scene = "outro_sec_action_hero_7", .answers = {1, -1}, .stores = {{"sec_action_hero_7", "helicopterMove", 2}}},
+    {.module = "sec_agent", .scene = "inter_sec_agent_3", .answers = {2, 1, 1}, .stores = {{"sec_agent_3", "speedDate", 3}}, .coins = 15, .reports = true},
+    {.module = "sec_agent", .scene = "outro_sec_agent_3", .given = {{"sec_agent_3", "speedDate", 2}}, .lines = 11},
+    {.module = "sec_agent", .scene = "outro_sec_agent_5", .given = {{"DATES_CHRIS", "NUM_DATES", "1"}}, .lines = 23},
+    {.module = "sec_agent", .scene = "inter_sec_agent_6", .answers = {0}, .stores = {{"sec_agent_6", "won", 0}}, .reports = true},
+    {.module = "sec_agent", .scene = "inter_sec_agent_6", .answers = {1}, .stores = {{"sec_agent_6", "won", 1}}, .coins = 250, .reports = true},
+    {.module = "sec_award_host", .scene = "inter_sec_award_host_2_music", .answers = {1}, .stores = {{"sec_award_host_2", "movie", 1}}, .reports = true},
+    {.module = "sec_award_host", .scene = "outro_sec_award_host_3", .arguments = {{"QUEST_CHAR_2", "CRASH"}}, .lines = 15},
+    {.module = "sec_award_host", .scene = "outro_sec_award_host_5", .answers = {0}, .coins = 50},
+    {.module = "sec_award_host", .scene = "intro_sec_award_host_6", .given = {{"sec_award_host_2", "movie", 1}}, .lines = 24},
 };
 // clang-format on
 
