@@ -33,6 +33,19 @@ const std::vector<Row> ROWS = {
     {.module = "sec_award_host", .scene = "outro_sec_award_host_3", .arguments = {{"QUEST_CHAR_2", "CRASH"}}, .lines = 15},
     {.module = "sec_award_host", .scene = "outro_sec_award_host_5", .answers = {0}, .coins = 50},
     {.module = "sec_award_host", .scene = "intro_sec_award_host_6", .given = {{"sec_award_host_2", "movie", 1}}, .lines = 24},
+    {.module = "sec_make_up", .scene = "outro_sec_make_up_3", .player = {"FEMALE", "DIRECTOR"}, .answers = {0}, .coins = 20, .lines = 29},
+    {.module = "sec_make_up", .scene = "outro_sec_make_up_4", .answers = {0}, .coins = 40, .lines = 28},
+    {.module = "sec_make_up", .scene = "outro_sec_make_up_6", .given = {{"FAME_TRACKER", "SHAE_LEFT", 1}}, .lines = 18},
+    {.module = "sec_make_up", .scene = "outro_sec_make_up_6", .answers = {1}, .lines = 19},
+    {.module = "sec_mo_cap", .scene = "outro_sec_mo_cap_3", .answers = {1}, .coins = 100},
+    {.module = "sec_mo_cap", .scene = "outro_sec_mo_cap_3", .answers = {-1}, .lines = 38},
+    {.module = "sec_mo_cap", .scene = "outro_sec_mo_cap_5", .answers = {0}, .coins = 100},
+    {.module = "sec_model", .scene = "outro_sec_model_2", .answers = {1, 1, 0}, .coins = 10},
+    {.module = "sec_model", .scene = "outro_sec_model_2", .answers = {1, 0, 0}},
+    {.module = "sec_model", .scene = "outro_sec_model_3", .answers = {1, 1}, .coins = 20, .lines = 18},
+    {.module = "sec_model", .scene = "outro_sec_model_6", .answers = {2, -1}, .coins = 15},
+    {.module = "sec_movie_star", .scene = "inter_sec_movie_star_2", .answers = {1}, .reports = true},
+    {.module = "sec_movie_star", .scene = "intro_sec_movie_star_3", .answers = {1}, .stores = {{"sec_movie_star_3", "improvChoice", 1}}},
 };
 // clang-format on
 
