@@ -16,6 +16,10 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_mo_cap", .title = "Gorilla Marketing", .lastStep = 7, .partner = "_MO_CAP_"},
       {.module = "sec_model", .title = "Your Good Side", .lastStep = 8, .partner = "_MODEL_"},
       {.module = "sec_movie_star", .title = "Off the Cards", .lastStep = 6, .requirements = {{2, "inter_sec_movie_star_2"}}, .partner = "_MOVIE_STAR_"},
+      {.module = "sec_pop_star", .title = "Back Row, Left", .lastStep = 8, .requirements = {{3, "inter_sec_pop_star_3"}}, .partner = "_POP_STAR_"},
+      {.module = "sec_reality_tv", .title = "Welcome to Flunk House", .lastStep = 6, .requirements = {{2, "inter_morning"}, {2, "inter_afternoon"}, {2, "inter_night"}}, .partner = "_REALITY_TV_"},
+      {.module = "sec_special_fx", .title = "Falling Up", .lastStep = 7, .partner = "_SPECIAL_FX_"},
+      {.module = "sec_stunt", .title = "Light for a Boulder", .lastStep = 7, .requirements = {{4, "inter_sec_stunt_4"}}, .partner = "_STUNT_"},
   };
   // clang-format on
 }

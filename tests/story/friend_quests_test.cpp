@@ -46,6 +46,20 @@ const std::vector<Row> ROWS = {
     {.module = "sec_model", .scene = "outro_sec_model_6", .answers = {2, -1}, .coins = 15},
     {.module = "sec_movie_star", .scene = "inter_sec_movie_star_2", .answers = {1}, .reports = true},
     {.module = "sec_movie_star", .scene = "intro_sec_movie_star_3", .answers = {1}, .stores = {{"sec_movie_star_3", "improvChoice", 1}}},
+    {.module = "sec_pop_star", .scene = "inter_sec_pop_star_3", .answers = {0, 1, 0}, .coins = 15, .reports = true},
+    {.module = "sec_pop_star", .scene = "inter_sec_pop_star_3", .answers = {-1, -1, 1}, .reports = true, .lines = 27},
+    {.module = "sec_pop_star", .scene = "intro_sec_pop_star_4", .answers = {0, 2}, .stores = {{"sec_pop_star_4", "outfit", 2}}},
+    {.module = "sec_pop_star", .scene = "outro_sec_pop_star_4", .given = {{"sec_pop_star_4", "outfit", 2}}, .lines = 13},
+    {.module = "sec_pop_star", .scene = "outro_sec_pop_star_4", .lines = 14},
+    {.module = "sec_reality_tv", .scene = "outro_sec_reality_tv_3", .answers = {-1}, .lines = 38},
+    {.module = "sec_reality_tv", .scene = "outro_sec_reality_tv_6", .answers = {0}, .coins = 2500, .lines = 33},
+    {.module = "sec_reality_tv", .scene = "outro_sec_reality_tv_6", .answers = {1}, .coins = 5000, .lines = 40},
+    {.module = "sec_special_fx", .scene = "outro_sec_special_fx_2", .arguments = {{"QUEST_CHAR_1", "YOU"}}, .answers = {1}, .lines = 21},
+    {.module = "sec_special_fx", .scene = "outro_sec_special_fx_2", .arguments = {{"QUEST_CHAR_1", {}}}, .answers = {1}, .lines = 22},
+    {.module = "sec_stunt", .scene = "inter_sec_stunt_4", .answers = {0, 0, 0}, .coins = 15, .reports = true},
+    {.module = "sec_stunt", .scene = "inter_sec_stunt_4", .answers = {-1, -1, -1}, .reports = true, .lines = 28},
+    {.module = "sec_stunt", .scene = "intro_sec_stunt_7", .answers = {1, 0}, .coins = 10},
+    {.module = "sec_stunt", .scene = "intro_sec_stunt_7", .answers = {0, -1}, .lines = 20},
 };
 // clang-format on
 
