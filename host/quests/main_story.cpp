@@ -24,6 +24,10 @@ std::vector<QuestLine> mainStoryQuests() {
       {.module = "prim_0005_strings", .title = "Strings Attached", .lastStep = 5, .stem = "prim_0005", .follows = "prim_0004_debut"},
       {.module = "prim_0006_valentine", .title = "The Barnacle Clause", .lastStep = 6, .stem = "prim_0006", .variants = {{.step = 4, .word = "PAY", .when = {"PRIM_0006_VALENTINE_3", "DECISION", "PAY"}, .requirement = "inter_PAY"}, {.step = 4, .word = "ADDISON", .when = {"PRIM_0006_VALENTINE_3", "DECISION", "ADDISON"}}}, .follows = "prim_0005_strings"},
       {.module = "prim_0007_wild", .title = "Things We Don't Do", .lastStep = 9, .stem = "prim_0007", .follows = "prim_0006_valentine"},
+      {.module = "prim_0022_brother", .title = "The Other Winters", .lastStep = 5, .requirements = {{3, "inter_dean"}, {3, "inter_crash"}, {3, "inter_lisa"}}, .follows = "prim_0021_agent"},
+      {.module = "prim_0023_revisions", .title = "Hidden Costs", .lastStep = 6, .follows = "prim_0022_brother"},
+      {.module = "prim_0024_broken", .title = "Breaking the Circle", .lastStep = 6, .follows = "prim_0023_revisions"},
+      {.module = "prim_0025_blaze", .title = "Once Upon a Showdown", .lastStep = 6, .requirements = {{4, "inter_action"}}, .follows = "prim_0024_broken"},
   };
   // clang-format on
 }
