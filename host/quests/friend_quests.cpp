@@ -20,6 +20,10 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_reality_tv", .title = "Welcome to Flunk House", .lastStep = 6, .requirements = {{2, "inter_morning"}, {2, "inter_afternoon"}, {2, "inter_night"}}, .partner = "_REALITY_TV_"},
       {.module = "sec_special_fx", .title = "Falling Up", .lastStep = 7, .partner = "_SPECIAL_FX_"},
       {.module = "sec_stunt", .title = "Light for a Boulder", .lastStep = 7, .requirements = {{4, "inter_sec_stunt_4"}}, .partner = "_STUNT_"},
+      {.module = "sec_fairytale", .title = "Stay on the Cake", .lastStep = 7, .requirements = {{4, "inter_entertain"}}, .partner = "_FAIRY_TALE_"},
+      {.module = "sec_fashionista", .title = "Comfort Is Over", .lastStep = 9, .requirements = {{2, "inter_shop"}}, .partner = "_FASHIONISTA_"},
+      {.module = "sec_harrison", .title = "Mr. Ninety-Seven", .lastStep = 7, .requirements = {{5, "inter_sec_harrison_5_rumor"}, {5, "inter_sec_harrison_5_rescue"}}, .follows = "premium_0008_harrisonrecruit"},
+      {.module = "sec_magician", .title = "Is This Yours?", .lastStep = 7, .partner = "_MAGICIAN_"},
   };
   // clang-format on
 }

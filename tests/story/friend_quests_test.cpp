@@ -60,6 +60,23 @@ const std::vector<Row> ROWS = {
     {.module = "sec_stunt", .scene = "inter_sec_stunt_4", .answers = {-1, -1, -1}, .reports = true, .lines = 28},
     {.module = "sec_stunt", .scene = "intro_sec_stunt_7", .answers = {1, 0}, .coins = 10},
     {.module = "sec_stunt", .scene = "intro_sec_stunt_7", .answers = {0, -1}, .lines = 20},
+    {.module = "sec_fairytale", .scene = "outro_sec_fairytale_2", .answers = {0}, .stores = {{"sec_fairytale_2", "fairyTaleCharacter", 1}}},
+    {.module = "sec_fairytale", .scene = "inter_entertain", .given = {{"sec_fairytale_2", "fairyTaleCharacter", 2}}, .answers = {1}, .stores = {{"sec_fairytale_4", "fairyTaleFail1", 0}}, .coins = 20, .reports = true},
+    {.module = "sec_fairytale", .scene = "inter_entertain", .given = {{"sec_fairytale_2", "fairyTaleCharacter", 2}}, .answers = {2}, .stores = {{"sec_fairytale_4", "fairyTaleFail1", 1}}, .reports = true},
+    {.module = "sec_fairytale", .scene = "inter_entertain", .answers = {2}, .stores = {{"sec_fairytale_4", "fairyTaleFail1", 1}}, .reports = true},
+    {.module = "sec_fairytale", .scene = "outro_sec_fairytale_4", .answers = {1, 0}, .stores = {{"sec_fairytale_4", "fairyTaleFail2", 0}}, .coins = 20},
+    {.module = "sec_fairytale", .scene = "outro_sec_fairytale_4", .answers = {0, 1}, .stores = {{"sec_fairytale_4", "fairyTaleFail2", 1}}},
+    {.module = "sec_fashionista", .scene = "inter_shop", .answers = {0, 0, 0}, .stores = {{"sec_fashionista_2", "score", 3}}, .coins = 40, .reports = true},
+    {.module = "sec_fashionista", .scene = "inter_shop", .given = {{"sec_fashionista_2", "score", 3}}, .answers = {1, 2, 0}, .stores = {{"sec_fashionista_2", "score", 1}}, .coins = 20, .reports = true},
+    {.module = "sec_fashionista", .scene = "outro_sec_fashionista_2", .given = {{"sec_fashionista_2", "score", 2}}, .playerLines = 1},
+    {.module = "sec_fashionista", .scene = "outro_sec_fashionista_2", .given = {{"sec_fashionista_2", "score", 1}}, .playerLines = 2},
+    {.module = "sec_fashionista", .scene = "outro_sec_fashionista_2", .lines = 11, .playerLines = 2},
+    {.module = "sec_harrison", .scene = "outro_sec_harrison_3", .finished = {"date_0007_blind_6"}, .lines = 30},
+    {.module = "sec_harrison", .scene = "outro_sec_harrison_3", .finished = {"date_0003_vegas_6"}, .lines = 34},
+    {.module = "sec_harrison", .scene = "outro_sec_harrison_3", .finished = {"date_0003_vegas_6", "date_0007_blind_6"}, .lines = 37},
+    {.module = "sec_magician", .scene = "outro_sec_magician_2", .answers = {1}, .lines = 53},
+    {.module = "sec_magician", .scene = "outro_sec_magician_3", .answers = {0}, .coins = 100},
+    {.module = "sec_magician", .scene = "outro_sec_magician_3", .answers = {1}},
 };
 // clang-format on
 

@@ -38,13 +38,14 @@ TEST_P(Branch, DoesWhatItsRowSays) {
   ASSERT_TRUE(host.play());
 
   host::PropertyStore stored;
-  int coins = 0, diamonds = 0, lines = 0;
+  int coins = 0, diamonds = 0, lines = 0, playerLines = 0;
   std::size_t menus = 0;
   bool reports = false, asksForRating = false;
   std::string link;
   for (const host::Call& call : host.calls()) {
     if (const qan::Line* line = call.line()) {
       ++lines;
+      playerLines += line->speaker == qan::U ? 1 : 0;
       coins += line->rewardType == qan::REWARD_COINS ? line->rewardAmount : 0;
       diamonds += line->rewardType == qan::REWARD_RINGS ? line->rewardAmount : 0;
       link += line->url;
@@ -63,6 +64,7 @@ TEST_P(Branch, DoesWhatItsRowSays) {
   EXPECT_EQ(diamonds, row.diamonds);
   EXPECT_EQ(reports, row.reports);
   EXPECT_EQ(lines, row.lines.value_or(lines));
+  EXPECT_EQ(playerLines, row.playerLines.value_or(playerLines));
   EXPECT_EQ(link, row.link);
   EXPECT_EQ(asksForRating, row.asksForRating);
 }

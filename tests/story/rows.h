@@ -30,7 +30,8 @@ struct Row {
   int coins = 0;
   int diamonds = 0;
   bool reports = false;
-  std::optional<int> lines = {};  ///< Lines and boxes shown: tells arms apart without depending on their words.
+  std::optional<int> lines = {};        ///< Lines and boxes shown: tells arms apart without depending on their words.
+  std::optional<int> playerLines = {};  ///< Those that the player speaks, for arms of equal length.
   std::string_view link = {};
   bool asksForRating = false;
 };
