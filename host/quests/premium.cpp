@@ -5,6 +5,10 @@ namespace host {
 std::vector<QuestLine> premiumQuests() {
   // clang-format off
   return {
+      {.module = "premium_0001_aria", .title = "Friends to the Fin", .lastStep = 7, .stem = "aria", .requirements = {{1, "preview_aria_1"}}, .excludes = "premium_0018_ariabuyable"},
+      {.module = "premium_0018_ariabuyable", .title = "Just a Teeny Yacht Party", .lastStep = 6, .stem = "ariabuyable", .requirements = {{1, "preview_ariabuyable_1"}}, .excludes = "premium_0001_aria"},
+      {.module = "premium_0019_ariarecruit", .title = "Aria Comes Ashore", .stem = "ariarecruit", .follows = "premium_0018_ariabuyable"},
+      {.module = "premium_0013_boutique", .title = "A Cut Above", .requirements = {{1, "inter_preview"}}},
   };
   // clang-format on
 }
