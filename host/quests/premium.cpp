@@ -9,6 +9,10 @@ std::vector<QuestLine> premiumQuests() {
       {.module = "premium_0018_ariabuyable", .title = "Just a Teeny Yacht Party", .lastStep = 6, .stem = "ariabuyable", .requirements = {{1, "preview_ariabuyable_1"}}, .excludes = "premium_0001_aria"},
       {.module = "premium_0019_ariarecruit", .title = "Aria Comes Ashore", .stem = "ariarecruit", .follows = "premium_0018_ariabuyable"},
       {.module = "premium_0013_boutique", .title = "A Cut Above", .requirements = {{1, "inter_preview"}}},
+      {.module = "premium_0006_harrison", .title = "Harrison's Rules", .lastStep = 6, .requirements = {{4, "inter_flirt"}}},
+      {.module = "premium_0007_awards", .title = "The Envelope, Please", .lastStep = 6, .requirements = {{1, "inter_preview"}}},
+      {.module = "premium_0008_harrisonrecruit", .title = "Oath of Friendship", .follows = "premium_0006_harrison"},
+      {.module = "premium_0009_flings", .title = "Vouchers for Two", .lastStep = 6, .requirements = {{1, "inter_preview"}}},
   };
   // clang-format on
 }

@@ -14,6 +14,18 @@ const std::vector<Row> ROWS = {
     {.module = "premium_0019_ariarecruit", .scene = "outro_ariarecruit_1", .given = {{"premium_0019_ariarecruit_1", "reward0", 1}}, .stores = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .lines = 13},
     {.module = "premium_0019_ariarecruit", .scene = "outro_ariarecruit_1", .arguments = {{"QUEST_ID", {}}}, .stores = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .lines = 13},
     {.module = "premium_0013_boutique", .scene = "inter_preview", .reports = true, .lines = 14},
+    {.module = "premium_0006_harrison", .scene = "outro_premium_0006_harrison_1", .finished = {"premium_0007_awards_1"}, .answers = {0}, .lines = 24},
+    {.module = "premium_0006_harrison", .scene = "inter_flirt", .answers = {1, -1, 1, 2}, .stores = {{"premium_0006_harrison_4", "score", 2}, {"premium_0006_harrison_4", "success", 1}}, .coins = 5, .reports = true},
+    {.module = "premium_0006_harrison", .scene = "inter_flirt", .given = {{"premium_0006_harrison_4", "score", 3}, {"premium_0006_harrison_4", "success", 1}}, .answers = {0, 0, 0, 1}, .stores = {{"premium_0006_harrison_4", "score", 1}}, .reports = true},
+    {.module = "premium_0006_harrison", .scene = "outro_premium_0006_harrison_4", .given = {{"premium_0006_harrison_4", "success", 1}}, .lines = 37},
+    {.module = "premium_0006_harrison", .scene = "outro_premium_0006_harrison_5", .answers = {0}, .coins = 200},
+    {.module = "premium_0006_harrison", .scene = "outro_premium_0006_harrison_5", .answers = {-1}, .lines = 41},
+    {.module = "premium_0007_awards", .scene = "inter_preview", .answers = {0}, .stores = {{"premium_0007_awards_1", "awardDate", 1}}, .reports = true},
+    {.module = "premium_0007_awards", .scene = "inter_preview", .answers = {1}, .stores = {{"premium_0007_awards_1", "awardDate", 2}}, .reports = true},
+    {.module = "premium_0007_awards", .scene = "outro_premium_0007_awards_4", .answers = {0, 0, 0, 0}, .lines = 51},
+    {.module = "premium_0007_awards", .scene = "outro_premium_0007_awards_6", .given = {{"premium_0007_awards_1", "awardDate", 1}}, .lines = 54},
+    {.module = "premium_0009_flings", .scene = "outro_premium_0009_flings_4", .arguments = {{"QUEST_CHAR_1", "YOU"}}, .lines = 28},
+    {.module = "premium_0009_flings", .scene = "outro_premium_0009_flings_4", .arguments = {{"QUEST_CHAR_1", {}}}, .lines = 29},
 };
 // clang-format on
 
