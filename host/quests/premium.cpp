@@ -13,6 +13,10 @@ std::vector<QuestLine> premiumQuests() {
       {.module = "premium_0007_awards", .title = "The Envelope, Please", .lastStep = 6, .requirements = {{1, "inter_preview"}}},
       {.module = "premium_0008_harrisonrecruit", .title = "Oath of Friendship", .follows = "premium_0006_harrison"},
       {.module = "premium_0009_flings", .title = "Vouchers for Two", .lastStep = 6, .requirements = {{1, "inter_preview"}}},
+      {.module = "premium_0005_fashionweek", .title = "Hunt Couture", .lastStep = 6, .requirements = {{1, "inter_preview"}}},
+      {.module = "premium_0010_aprilfools15", .title = "April Fools: Spill the Tea", .lastStep = 8, .requirements = {{1, "inter_premium_0010_aprilfools15_1"}}},
+      {.module = "premium_0016_fratflash", .title = "Going Greek, Part 1: Cannonball!"},
+      {.module = "premium_0017_frat", .title = "Going Greek, Part 2: House Rules", .firstStep = 2, .lastStep = 8, .follows = "premium_0016_fratflash"},
   };
   // clang-format on
 }

@@ -26,6 +26,19 @@ const std::vector<Row> ROWS = {
     {.module = "premium_0007_awards", .scene = "outro_premium_0007_awards_6", .given = {{"premium_0007_awards_1", "awardDate", 1}}, .lines = 54},
     {.module = "premium_0009_flings", .scene = "outro_premium_0009_flings_4", .arguments = {{"QUEST_CHAR_1", "YOU"}}, .lines = 28},
     {.module = "premium_0009_flings", .scene = "outro_premium_0009_flings_4", .arguments = {{"QUEST_CHAR_1", {}}}, .lines = 29},
+    {.module = "premium_0005_fashionweek", .scene = "outro_premium_0005_fashionweek_3", .answers = {1}, .lines = 30},
+    {.module = "premium_0005_fashionweek", .scene = "outro_premium_0005_fashionweek_3", .answers = {2}, .lines = 33},
+    {.module = "premium_0005_fashionweek", .scene = "outro_premium_0005_fashionweek_4", .given = {{"premium_0005_fashionweek_4", "suit", 1}}, .answers = {2, 0}, .stores = {{"premium_0005_fashionweek_4", "suit", 2}}},
+    {.module = "premium_0010_aprilfools15", .scene = "outro_premium_0010_aprilfools15_5", .answers = {2}, .stores = {{"premium_0010_aprilfools15_5", "wake", 2}}},
+    {.module = "premium_0010_aprilfools15", .scene = "outro_premium_0010_aprilfools15_7", .given = {{"premium_0010_aprilfools15_5", "wake", 2}}, .lines = 31},
+    {.module = "premium_0010_aprilfools15", .scene = "outro_premium_0010_aprilfools15_7", .lines = 30},
+    {.module = "premium_0016_fratflash", .scene = "outro_premium_0016_fratflash_1", .finished = {"date_0013_auction_5"}, .lines = 52},
+    {.module = "premium_0016_fratflash", .scene = "outro_premium_0016_fratflash_1", .lines = 44},
+    {.module = "premium_0017_frat", .scene = "outro_premium_0017_frat_3", .answers = {3}, .stores = {{"premium_0017_frat_3", "letters", 3}}},
+    {.module = "premium_0017_frat", .scene = "outro_premium_0017_frat_5", .answers = {1, 0, 1}, .stores = {{"premium_0017_frat_5", "firstFloor", 1}, {"premium_0017_frat_5", "secondFloor", 0}, {"premium_0017_frat_5", "roof", 1}}},
+    {.module = "premium_0017_frat", .scene = "intro_premium_0017_frat_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .stores = {{"premium_0017_frat_7", "reward0", 1}}, .diamonds = 5, .lines = 36},
+    {.module = "premium_0017_frat", .scene = "intro_premium_0017_frat_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}, {"premium_0017_frat_7", "reward0", 1}}, .lines = 36},
+    {.module = "premium_0017_frat", .scene = "intro_premium_0017_frat_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "FALSE"}}, .lines = 32},
 };
 // clang-format on
 
