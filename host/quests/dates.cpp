@@ -5,6 +5,10 @@ namespace host {
 std::vector<QuestLine> dateQuests() {
   // clang-format off
   return {
+      {.module = "date_0001_premiere", .title = "Ethan Makes an Offer", .lastStep = 6, .stem = "date_0001", .requirements = {{1, "preview_date_0001_1"}}},
+      {.module = "date_0002_pool", .title = "The Deep End with Addison", .lastStep = 5, .stem = "date_0002", .requirements = {{1, "preview_date_0002_1"}}},
+      {.module = "date_0005_santamonica", .title = "Pier Pressure", .lastStep = 7, .stem = "date_0005", .requirements = {{1, "preview_date_0005_1"}}, .follows = "date_0001_premiere"},
+      {.module = "date_0006_formal", .title = "Head over Heel", .lastStep = 6, .requirements = {{1, "preview_date_0006_1"}}, .follows = "date_0002_pool"},
   };
   // clang-format on
 }

@@ -5,6 +5,28 @@ namespace {
 
 // clang-format off
 const std::vector<Row> ROWS = {
+    {.module = "date_0001_premiere", .scene = "preview_date_0001_1", .answers = {1}, .lines = 3},
+    {.module = "date_0001_premiere", .scene = "preview_date_0001_1", .answers = {0, 1}, .reports = true},
+    {.module = "date_0001_premiere", .scene = "outro_date_0001_1", .coins = 500},
+    {.module = "date_0001_premiere", .scene = "outro_date_0001_6", .answers = {0, 0}, .stores = {{"DATES_ETHAN", "NUM_DATES", "1"}, {"date_0001_premiere_6", "rateTheGameEthan", 1}}, .asksForRating = true},
+    {.module = "date_0001_premiere", .scene = "outro_date_0001_6", .given = {{"date_0002_pool_5", "rateTheGameAddison", 1}}, .answers = {1, 2}, .stores = {{"DATES_ETHAN", "NUM_DATES", "1"}}},
+    {.module = "date_0002_pool", .scene = "preview_date_0002_1", .answers = {1}, .lines = 2},
+    {.module = "date_0002_pool", .scene = "outro_date_0002_3", .answers = {0}, .coins = 50, .lines = 12},
+    {.module = "date_0002_pool", .scene = "outro_date_0002_3", .answers = {1, 0, 0, 0, 1}, .coins = 50, .lines = 26},
+    {.module = "date_0002_pool", .scene = "outro_date_0002_3", .answers = {1, 0, 0, 0, 0}, .lines = 29},
+    {.module = "date_0002_pool", .scene = "outro_date_0002_5", .answers = {0}, .stores = {{"DATES_ADDISON", "NUM_DATES", "1"}, {"date_0002_pool_5", "rateTheGameAddison", 1}}, .asksForRating = true},
+    {.module = "date_0002_pool", .scene = "outro_date_0002_5", .given = {{"date_0001_premiere_6", "rateTheGameEthan", 1}}, .answers = {1}, .stores = {{"DATES_ADDISON", "NUM_DATES", "1"}}},
+    {.module = "date_0005_santamonica", .scene = "outro_date_0005_3", .answers = {0, 0, 0, 0, 0, 0, 0, 0, 1}, .coins = 8, .lines = 23},
+    {.module = "date_0005_santamonica", .scene = "outro_date_0005_3", .answers = {1, -1, 3}},
+    {.module = "date_0005_santamonica", .scene = "outro_date_0005_3", .answers = {2, 0, 0, 0, -1, 0, 0, 0, 0, 0, 2}, .coins = 8},
+    {.module = "date_0005_santamonica", .scene = "outro_date_0005_3", .answers = {2, 0, 0, 0, -1, 0, 0, 0, 0, 1}, .coins = 7},
+    {.module = "date_0005_santamonica", .scene = "intro_date_0005_5", .answers = {0}, .lines = 14},
+    {.module = "date_0005_santamonica", .scene = "intro_date_0005_5", .given = {{"FAME_TRACKER", "ZOE_DATING_CHANCE", "0"}}, .answers = {0}, .lines = 10},
+    {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .answers = {0}, .stores = {{"date_0006_formal_3", "reward0", 1}}, .diamonds = 5},
+    {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}, {"date_0006_formal_3", "reward0", 1}}, .answers = {2}},
+    {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_STARTED", "ARIA_FLAG", "TRUE"}}, .answers = {-1}, .lines = 24},
+    {.module = "date_0006_formal", .scene = "outro_date_0006_formal_4", .answers = {0, 0, -1, 0}, .stores = {{"date_0006_formal_4", "score", 2}}, .lines = 37},
+    {.module = "date_0006_formal", .scene = "outro_date_0006_formal_4", .given = {{"date_0006_formal_4", "score", 3}}, .answers = {0, 1, 0, -1}, .stores = {{"date_0006_formal_4", "score", 1}}, .lines = 38},
 };
 // clang-format on
 
