@@ -17,6 +17,9 @@ std::vector<QuestLine> premiumQuests() {
       {.module = "premium_0010_aprilfools15", .title = "April Fools: Spill the Tea", .lastStep = 8, .requirements = {{1, "inter_premium_0010_aprilfools15_1"}}},
       {.module = "premium_0016_fratflash", .title = "Going Greek, Part 1: Cannonball!"},
       {.module = "premium_0017_frat", .title = "Going Greek, Part 2: House Rules", .firstStep = 2, .lastStep = 8, .follows = "premium_0016_fratflash"},
+      {.module = "premium_0002_wonderland", .title = "Winters Wonderland", .lastStep = 6, .stem = "wonderland", .requirements = {{1, "preview_wonderland"}}},
+      {.module = "premium_0003_newyears", .title = "Busted at the Ball Drop", .lastStep = 6, .requirements = {{1, "inter_preview"}, {5, "inter_dance"}}},
+      {.module = "premium_0004_valentines", .title = "Your Anonymous Admirer", .lastStep = 5, .requirements = {{1, "inter_preview"}, {5, "inter_roof"}}},
   };
   // clang-format on
 }

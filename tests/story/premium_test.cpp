@@ -39,6 +39,18 @@ const std::vector<Row> ROWS = {
     {.module = "premium_0017_frat", .scene = "intro_premium_0017_frat_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .stores = {{"premium_0017_frat_7", "reward0", 1}}, .diamonds = 5, .lines = 36},
     {.module = "premium_0017_frat", .scene = "intro_premium_0017_frat_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}, {"premium_0017_frat_7", "reward0", 1}}, .lines = 36},
     {.module = "premium_0017_frat", .scene = "intro_premium_0017_frat_7", .given = {{"ARIA_ADDED", "ARIA_FLAG", "FALSE"}}, .lines = 32},
+    {.module = "premium_0002_wonderland", .scene = "outro_wonderland_3", .answers = {1, 0}, .coins = 50, .lines = 23},
+    {.module = "premium_0002_wonderland", .scene = "outro_wonderland_3", .answers = {1, -1}, .lines = 25},
+    {.module = "premium_0002_wonderland", .scene = "outro_wonderland_3", .answers = {-1}, .lines = 22},
+    {.module = "premium_0002_wonderland", .scene = "outro_wonderland_5", .answers = {2}, .coins = 100},
+    {.module = "premium_0003_newyears", .scene = "inter_dance", .answers = {0, 0}, .coins = 100, .reports = true},
+    {.module = "premium_0003_newyears", .scene = "inter_dance", .answers = {-1, 1}, .reports = true, .lines = 23},
+    {.module = "premium_0004_valentines", .scene = "outro_premium_0004_valentines_1", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .stores = {{"premium_0004_valentines_1", "reward0", 1}}, .diamonds = 5},
+    {.module = "premium_0004_valentines", .scene = "outro_premium_0004_valentines_1", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}, {"premium_0004_valentines_1", "reward0", 1}}, .lines = 16},
+    {.module = "premium_0004_valentines", .scene = "outro_premium_0004_valentines_1", .given = {{"ARIA_STARTED", "ARIA_FLAG", "TRUE"}}, .lines = 17},
+    {.module = "premium_0004_valentines", .scene = "inter_roof", .answers = {1, 2, 1}, .stores = {{"premium_0004_valentines_5", "admirer", 6}}, .reports = true, .lines = 15},
+    {.module = "premium_0004_valentines", .scene = "inter_roof", .answers = {1, 3, 0}, .stores = {{"premium_0004_valentines_5", "admirer", 5}}, .lines = 32},
+    {.module = "premium_0004_valentines", .scene = "outro_premium_0004_valentines_5", .given = {{"premium_0004_valentines_5", "admirer", 5}}, .lines = 12},
 };
 // clang-format on
 
