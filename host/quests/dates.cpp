@@ -9,6 +9,9 @@ std::vector<QuestLine> dateQuests() {
       {.module = "date_0002_pool", .title = "The Deep End with Addison", .lastStep = 5, .stem = "date_0002", .requirements = {{1, "preview_date_0002_1"}}},
       {.module = "date_0005_santamonica", .title = "Pier Pressure", .lastStep = 7, .stem = "date_0005", .requirements = {{1, "preview_date_0005_1"}}, .follows = "date_0001_premiere"},
       {.module = "date_0006_formal", .title = "Head over Heel", .lastStep = 6, .requirements = {{1, "preview_date_0006_1"}}, .follows = "date_0002_pool"},
+      {.module = "date_0010_thailand", .title = "Too Hot in Thailand", .lastStep = 6, .requirements = {{1, "inter_preview"}, {4, "inter_spicy"}}, .follows = "date_0008_hometown"},
+      {.module = "date_0012_storm", .title = "Red Carpet, Black Clouds", .lastStep = 6, .requirements = {{1, "inter_preview"}}, .follows = "date_0010_thailand"},
+      {.module = "date_0015_london", .title = "An Umbrella in London", .lastStep = 6, .requirements = {{1, "inter_preview"}, {3, "inter_buckingham_palace"}, {3, "inter_london_eye"}}, .follows = "date_0012_storm"},
   };
   // clang-format on
 }

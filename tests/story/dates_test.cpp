@@ -27,6 +27,13 @@ const std::vector<Row> ROWS = {
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_STARTED", "ARIA_FLAG", "TRUE"}}, .answers = {-1}, .lines = 24},
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_4", .answers = {0, 0, -1, 0}, .stores = {{"date_0006_formal_4", "score", 2}}, .lines = 37},
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_4", .given = {{"date_0006_formal_4", "score", 3}}, .answers = {0, 1, 0, -1}, .stores = {{"date_0006_formal_4", "score", 1}}, .lines = 38},
+    {.module = "date_0010_thailand", .scene = "inter_spicy", .answers = {0}, .reports = true, .lines = 20},
+    {.module = "date_0010_thailand", .scene = "inter_spicy", .answers = {2}, .reports = true, .lines = 28},
+    {.module = "date_0010_thailand", .scene = "intro_date_0010_thailand_6", .answers = {1}, .lines = 21},
+    {.module = "date_0012_storm", .scene = "outro_date_0012_storm_5", .answers = {1}, .lines = 56},
+    {.module = "date_0012_storm", .scene = "outro_date_0012_storm_5", .answers = {2}, .lines = 57},
+    {.module = "date_0015_london", .scene = "inter_preview", .answers = {0}, .reports = true, .lines = 22},
+    {.module = "date_0015_london", .scene = "outro_date_0015_london_5", .answers = {1}, .lines = 39},
 };
 // clang-format on
 
