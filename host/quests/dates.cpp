@@ -12,6 +12,9 @@ std::vector<QuestLine> dateQuests() {
       {.module = "date_0010_thailand", .title = "Too Hot in Thailand", .lastStep = 6, .requirements = {{1, "inter_preview"}, {4, "inter_spicy"}}, .follows = "date_0008_hometown"},
       {.module = "date_0012_storm", .title = "Red Carpet, Black Clouds", .lastStep = 6, .requirements = {{1, "inter_preview"}}, .follows = "date_0010_thailand"},
       {.module = "date_0015_london", .title = "An Umbrella in London", .lastStep = 6, .requirements = {{1, "inter_preview"}, {3, "inter_buckingham_palace"}, {3, "inter_london_eye"}}, .follows = "date_0012_storm"},
+      {.module = "date_0003_vegas", .title = "A Winning Hand", .lastStep = 6, .requirements = {{1, "inter_preview"}, {3, "inter_roulette"}, {3, "inter_craps"}, {5, "inter_escape_paparazzi"}}},
+      {.module = "date_0004_italy", .title = "Italy, Take Two", .lastStep = 6, .requirements = {{1, "inter_preview"}, {4, "inter_gondola"}, {6, "inter_carnevale"}}, .follows = "date_0003_vegas"},
+      {.module = "date_0008_hometown", .title = "They Call Him Presto", .lastStep = 5, .requirements = {{1, "inter_preview"}, {4, "inter_tour"}}, .follows = "date_0004_italy"},
   };
   // clang-format on
 }

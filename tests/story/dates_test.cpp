@@ -34,6 +34,20 @@ const std::vector<Row> ROWS = {
     {.module = "date_0012_storm", .scene = "outro_date_0012_storm_5", .answers = {2}, .lines = 57},
     {.module = "date_0015_london", .scene = "inter_preview", .answers = {0}, .reports = true, .lines = 22},
     {.module = "date_0015_london", .scene = "outro_date_0015_london_5", .answers = {1}, .lines = 39},
+    {.module = "date_0003_vegas", .scene = "inter_preview", .answers = {1}, .lines = 5},
+    {.module = "date_0003_vegas", .scene = "inter_roulette", .answers = {1}, .coins = 250, .reports = true},
+    {.module = "date_0003_vegas", .scene = "inter_roulette", .answers = {2}, .reports = true},
+    {.module = "date_0003_vegas", .scene = "inter_craps", .answers = {0}, .coins = 500, .reports = true},
+    {.module = "date_0003_vegas", .scene = "inter_craps", .answers = {1}, .coins = 100, .reports = true},
+    {.module = "date_0003_vegas", .scene = "inter_escape_paparazzi", .answers = {-1, -1, -1}, .reports = true, .lines = 23},
+    {.module = "date_0003_vegas", .scene = "outro_date_0003_vegas_6", .stores = {{"DATES_CHRIS", "NUM_DATES", "1"}}},
+    {.module = "date_0004_italy", .scene = "inter_preview", .answers = {1}, .lines = 6},
+    {.module = "date_0004_italy", .scene = "outro_date_0004_italy_4", .given = {{"date_0004_italy_4", "mask", 2}}, .answers = {1}, .stores = {{"date_0004_italy_4", "mask", 1}}},
+    {.module = "date_0004_italy", .scene = "outro_date_0004_italy_5", .answers = {0}, .lines = 29},
+    {.module = "date_0004_italy", .scene = "outro_date_0004_italy_5", .given = {{"date_0004_italy_4", "mask", 0}}, .answers = {3}, .lines = 30},
+    {.module = "date_0004_italy", .scene = "outro_date_0004_italy_6", .answers = {2}, .stores = {{"DATES_CHRIS", "NUM_DATES", "1"}}},
+    {.module = "date_0008_hometown", .scene = "inter_preview", .answers = {1}, .reports = true, .lines = 16},
+    {.module = "date_0008_hometown", .scene = "outro_date_0008_hometown_2", .answers = {-1}, .lines = 36},
 };
 // clang-format on
 
