@@ -28,35 +28,35 @@ Task outro_prim_0001_2(Context& co) {
   co_await evt(co, "The morning after Dissolve, your ears are still ringing. Your door flies open, and Ethan lobs a paper bag onto the bed.", "");
   co_await dlgA(co, E, "Rise and shine, client! I've landed you a bagel.", ANIMATION_HAPPY);
   co_await dlg(co, U, "There's a bite out of it.");
-  co_await dlgA(co, E, "Ten percent. You really should read things before you shake on them.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Your agent's ten percent. You really should read things before you shake on them.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await dlg(co, E, "Now, I have good news and other news. Chew, and look at this.");
-  co_await evt(co, "He holds out his phone. There on Blabberazzi is Chris Winters, laughing at the bar beside most of your head.", "");
+  co_await evt(co, "His phone is open to Blabberazzi, the gossip site. There's Chris Winters, laughing beside most of your head.", "");
   co_await dlgA(co, U, "'Chris Winters shares a drink with campus nobody {YOU}.' They called me a nobody!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "By ~name~! I know people who've been nobodies for years without getting it in print.", ANIMATION_CHEER);
   co_await dlg(co, U, "If that's the good news, I'm a little scared of the other news.");
   co_await dlg(co, E, "Think of it as a callback. Very exclusive room, and they asked for you personally.");
   co_await dlg(co, U, "Ethan. Who did?");
-  co_await dlgA(co, E, "The university board. Bianca filed a complaint at two this morning. It has an appendix.", ANIMATION_SAD);
+  co_await dlgA(co, E, "The university board. Bianca filed a complaint at two this morning. She had the dress sent over as evidence.", ANIMATION_SAD);
   co_await dlgA(co, U, "Over one glass of champagne? I haven't even found the library yet!", ANIMATION_ANGRY);
   co_await dlg(co, E, "It's lovely. With luck you'll be enrolled long enough to see it.");
   co_await dlgA(co, U, "They can ~expel~ me for this?", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "We find out at nine. Wear something innocent, and if you can manage it, two shoes.");
+  co_await dlg(co, E, "The hearing's in an hour. Wear something innocent, and if you can manage it, two shoes.");
 }
 
 Task inter_meeting(Context& co) {
   if (getGameProperty("sec_starting_3", "hasMetProf") == 1) {
-    co_await evt(co, "Professor Hunt presides over a long table of faculty. Beside them, flanked by her friends, Bianca dabs at a dry eye.", "");
+    co_await evt(co, "Professor Hunt presides over the board's long table. Beside it, flanked by her friends, Bianca dabs at a dry eye.", "");
     co_await dlgA(co, "THOMAS", "{YOU}. First my lecture, and now this. I wish I could remember what surprise felt like.", ANIMATION_ANGRY);
   } else {
     co_await evt(co, "The board sits behind a table as long as a runway. Beside it, flanked by her friends, Bianca dabs at a dry eye.", "");
     co_await evt(co, "Most of the professors are reading the complaint. The one in the middle is reading you, and he doesn't care for it.", "");
     co_await dlgA(co, "THOMAS", "...", ANIMATION_ANGRY);
-    co_await dlg(co, U, "Ethan, who's that? And why is his eyebrow doing that?");
+    co_await dlg(co, U, "Ethan, who's that? And why is his eyebrow twitching?");
     co_await dlg(co, E, "Thomas Hunt. Wrote, directed and starred his way to every prize there is, then quit to teach.");
-    co_await dlgA(co, E, "He once failed a student for the way she opened a door. She's a dentist now. She says he was right.", ANIMATION_SAD);
+    co_await dlgA(co, E, "He once failed a student for the way she opened a door. She still uses the window.", ANIMATION_SAD);
     co_await dlgA(co, U, "So I shouldn't count on getting by on charm.", ANIMATION_SAD);
     co_await dlgA(co, "THOMAS", "If the accused has finished whispering, the rest of us have lives to return to.", ANIMATION_ANGRY);
   }
@@ -76,7 +76,7 @@ Task inter_meeting(Context& co) {
 
   co_await dlgA(co, "JENNI", "I saw the whole thing through my phone. #Traumatized #PrayForTheDress", ANIMATION_SAD);
   co_await dlg(co, "SHAE", "It was vicious. It was unprovoked. It was whatever else is on this index card.");
-  co_await dlgA(co, "LANCE", "I was so scared for Bianca! Pause, look at the professors.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LANCE", "I was so scared for Bianca! 'Pause. Look sadly at the professors.'", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "Enough. Wretched as that was, it is testimony. {YOU}, this board places you on probation.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "You have one month to complete three high-profile projects and find three industry professionals to vouch for you.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Fall short by one, and you will be expelled. I would not trouble to finish unpacking.", ANIMATION_ANGRY);
@@ -86,8 +86,8 @@ Task inter_meeting(Context& co) {
 
 Task outro_prim_0001_3(Context& co) {
   co_await evt(co, "You stalk back across campus so fast that Ethan has to jog.", "");
-  co_await dlgA(co, U, "Three projects in a month! Lance read his stage directions out loud, and ~I'm~ the one on probation?", ANIMATION_ANGRY);
-  co_await dlg(co, E, "Her father runs Stonecrown Studios. Half that board has a script sitting on his desk.");
+  co_await dlgA(co, U, "Three projects in a month! Lance recited his stage directions, and ~I'm~ the one on probation?", ANIMATION_ANGRY);
+  co_await dlg(co, E, "Bianca's father runs Stonecrown Studios. Half that board has a script sitting on his desk.");
   co_await dlgA(co, U, "And the other half?", ANIMATION_SAD);
   co_await dlg(co, E, "Still on the second draft. Careful, you're about to step on your mail.");
   co_await evt(co, "A thick envelope lies outside your dorm. You know the seal: silver wax, stamped with a plain ring.", "");
@@ -98,17 +98,17 @@ Task outro_prim_0001_3(Context& co) {
   setQuestProperty("hasMetProf", 1);
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, E, "That's the nicest stationery I've ever seen a threat on. Any chance there's a check in there?", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Beautiful stationery, for a threat. Any chance there's a check in there?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Nothing. We're on our own, and that's fine. I'd like Bianca to know exactly who beat her.");
   co_await dlg(co, E, "Three projects, three backers, thirty days. I've seen worse contracts. I've written one.");
   co_await dlg(co, U, "You're smiling. Why are you smiling?");
-  co_await dlgA(co, E, "Because I sent eleven emails under the table during your sentencing, and somebody just wrote back.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Because I sent two dozen emails under the table during your sentencing, and somebody just wrote back.", ANIMATION_HAPPY);
 }
 
 Task outro_prim_0001_4(Context& co) {
   co_await dlgA(co, E, "It's confirmed! As a close personal friend of Chris Winters, you're invited to brunch.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I talked to him for one drink.");
-  co_await dlgA(co, E, "And in the photo you're very close. I only attached the photo. Lisa Bellandi drew her own conclusions.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "And in the photo you're very close. I sent it to Lisa Bellandi, and now she wants to meet you.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Lisa Bellandi, the singer? Why do I feel like I've seen her underwater?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "~Splashleigh of the Sea~. Six years as a singing mermaid. She was on lunch boxes. She was a toothpaste flavor.");
   co_await dlgA(co, U, "With the pufferfish! Mr. Gulps! I cried when he got stuck in that tuba.", ANIMATION_HAPPY);
@@ -161,7 +161,7 @@ Task outro_prim_0001_5(Context& co) {
     co_await dlg(co, E, "Now move. We were due twenty minutes ago, and I've already used up the elephants.");
     co_await evt(co, "He hustles you into a gleaming sports car and pulls out hard enough to restyle your hair.", "");
     co_await dlgA(co, U, "This is ~yours~? You live in a dorm!", ANIMATION_SURPRISED);
-    co_await dlg(co, E, "Nobody in this town sees where you sleep. Everybody sees what you hand the valet.");
+    co_await dlg(co, E, "Clients never see where I sleep. Everybody sees what I drive.");
     co_await dlg(co, U, "So it's paid for?");
     co_await dlgA(co, E, "The steering wheel is. In the spring I start on the doors.", ANIMATION_HAPPY);
   }
@@ -169,9 +169,9 @@ Task outro_prim_0001_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The bistro's parking lot is solid luxury from hedge to hedge. One convertible appears to have its own smaller convertible.", "");
-  co_await dlgA(co, E, "Not one space. Don't look at them, baby. You're just as pretty as they are.", ANIMATION_SAD);
+  co_await dlgA(co, E, "Not one space. Don't look at those other cars, baby. You're just as pretty as they are.", ANIMATION_SAD);
   co_await dlg(co, U, "There's a valet right there.");
-  co_await dlgA(co, E, "There's a ~forty-dollar~ valet right there. We circle.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "There's a ~thirty-dollar~ valet right there. We circle.", ANIMATION_ANGRY);
 }
 
 Task intro_prim_0001_6(Context& co) {
@@ -193,7 +193,7 @@ Task outro_prim_0001_6(Context& co) {
   if (onTime) {
     co_await dlgA(co, "LISA", "You're on time! Nobody's ever on time for me. They think it makes them look important. You must be {YOU}.", ANIMATION_HAPPY);
     co_await dlg(co, U, "That's me. How do you two know each other?");
-    co_await dlgA(co, "LISA", "I ran away from my own birthday party and got stuck in a parking garage. Ethan explained the little ticket.", ANIMATION_HAPPY);
+    co_await dlgA(co, "LISA", "I ran away from my own party once and got stuck in a parking garage. Ethan explained the little ticket.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "LISA", "Half an hour, Ethan! I had to sit here with my thoughts! And I looked it up, there's no parade!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "I was the parade. I'm sorry. I wanted to look right for this.", ANIMATION_SAD);
@@ -207,7 +207,7 @@ Task outro_prim_0001_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, "LISA", "So, {YOU}. I've read a whole sentence about you. What have you heard about me?");
+  co_await dlg(co, "LISA", "So, {YOU}. I've read a whole caption about you. What have you heard about me?");
   co_await dlgA(co, E, "Only recent things, I'm sure. Very, very recent.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Are you kidding? Everybody knows you. You're the...");
 
@@ -215,7 +215,7 @@ Task outro_prim_0001_6(Context& co) {
   if (compliment == 1) {
     co_await dlgA(co, U, "...next big star in pop. I figured I should meet you while you still fit in a booth.", ANIMATION_HAPPY);
     co_await dlgA(co, "LISA", "That's it? That's the whole sentence? You didn't even do the flipper hands!", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "I have no idea what those are.", ANIMATION_DEFAULT, REWARD_COINS, 20);
+    co_await dlgA(co, U, "Flippers? I have no idea what you mean.", ANIMATION_DEFAULT, REWARD_COINS, 20);
   } else if (compliment == 0) {
     co_await dlgA(co, U, "...mermaid! Splashleigh! 'Friends to the fin!'", ANIMATION_CHEER);
     co_await dlgA(co, "LISA", "I have LEGS! I have had legs this ENTIRE TIME!", ANIMATION_ANGRY);
@@ -226,7 +226,7 @@ Task outro_prim_0001_6(Context& co) {
     co_await dlgA(co, U, "The... um. The... with the... face.", ANIMATION_SURPRISED);
     co_await dlg(co, "LISA", "Is your client buffering?");
     co_await dlgA(co, E, "My client is ~starstruck~, and is going to drink some water and recover ~immediately~.", ANIMATION_ANGRY);
-    co_await dlg(co, "LISA", "Huh. 'The one with the face.' I've been called way wetter things.");
+    co_await dlg(co, "LISA", "Huh. 'The one with the face.' At least you didn't say 'tail.'");
   }
 
   co_await dlgA(co, "LISA", "Anyway! I have a project, it's the most important thing that's ever happened, and Ethan says it has to be you.", ANIMATION_HAPPY);
@@ -257,7 +257,7 @@ Task inter_power_brunch(Context& co) {
     co_await evt(co, "The shoe withdraws. Ethan winks, looking as proud as a parent at a recital.", "");
   } else if (reply == 1) {
     co_await dlgA(co, "LISA", "Ethan! Did you make up a crew? You said they had matching jackets!", ANIMATION_ANGRY);
-    co_await dlgA(co, E, "{YOU} is only upset that I promised them so cheaply. They're in enormous demand. Aren't they?", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "{YOU} is only upset that I promised the crew so cheaply. They're in enormous demand. Aren't they?", ANIMATION_HAPPY);
     co_await dlg(co, U, "Ow. Yes. I can hardly get hold of them myself.");
   } else {
     co_await dlgA(co, U, "Well, 'crew' is such a big word...", ANIMATION_SAD);
@@ -290,7 +290,7 @@ Task outro_prim_0001_7(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, U, "I still have one day to find a crew. I can list everyone I know in this town on this napkin.", ANIMATION_SAD);
+  co_await dlgA(co, U, "I still have only one day to find a crew, and everyone I know here fits on this napkin.", ANIMATION_SAD);
   co_await dlg(co, E, "Write big, it's good for morale. Who's the most impressive person on there?");
   co_await dlg(co, U, "Technically Chris Winters, but he won't even remember me.");
   co_await evt(co, "A hush rolls across the bistro. Sunglasses slide down noses, table by table, in your direction.", "");
@@ -314,7 +314,7 @@ Task outro_prim_0001_8(Context& co) {
     setGameProperty("FAME_TRACKER", "NUM_FAME", "1");
 
     co_await dlg(co, U, "Did fate also tell you where I was having brunch?");
-    co_await dlgA(co, C, "One of Lisa's fans posted a picture. You're in the back, looking like you just got some big news.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "One of Lisa's fans posted a picture. You're in the back, looking like somebody's standing on your foot.", ANIMATION_HAPPY);
     co_await dlg(co, U, "So you searched the kingdom for me with my lost shoe. Doesn't that make you...");
 
     const int role = co_await showTextMenu(co, "Doesn't that make you...", "...my fairy-tale prince?|...my fairy godmother?|...a little bit creepy?");
@@ -342,9 +342,9 @@ Task outro_prim_0001_8(Context& co) {
   co_await evt(co, "He's barely finished writing it on your napkin when the window turns white with camera flashes.", "");
   co_await dlgA(co, C, "And that's the paparazzi. I'd better lead them off before they trample somebody's ferns.", ANIMATION_SAD);
   co_await evt(co, "He ducks out through the kitchen, thanking each cook. The photographers stampede around the building after him.", "");
-  co_await dlgA(co, E, "A star, a song and a beach house, all before noon. If we had even one person to hold a camera, I'd cry.", ANIMATION_CHEER);
-  co_await dlg(co, U, "Then let's go find that crew you're so proud of. Do we have to skip the yacht?");
-  co_await dlgA(co, E, "Skip it? Half the industry will be trapped on that boat. Say the word and I'll get your name on the list.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "A pop star and a beach house, all before noon! Now round up a crew. So far nobody's holding the camera.", ANIMATION_CHEER);
+  co_await dlg(co, U, "Right, my famous crew. Does that mean we have to skip the yacht party?");
+  co_await dlgA(co, E, "Skip it? Half the industry will be trapped on that boat. Say the word and I'll get you aboard.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Just promise me there's no kayak.");
   co_await evt(co, "A ~VIP Quest~ is now open! Party with Lisa and meet a celebrity who can join your Entourage.", "");
 }

@@ -8,8 +8,8 @@ namespace {
 using namespace qan;
 
 Task outro_tutorial_1(Context& co) {
-  co_await dlg(co, A, "Okay, so ~Dissolve~ is serious glamour. They once turned away a man who was there to fix the sink, for his belt.");
-  co_await dlg(co, A, "And I adore what you have on, but it's daytime clothes, it wants to be in bed by nine. What are you wearing tonight?");
+  co_await dlg(co, A, "Okay, so ~Dissolve~ is serious glamour. They once turned away their own plumber over his belt.");
+  co_await dlg(co, A, "And I adore that outfit, but it wants to be in bed by ten. What are you wearing tonight?");
 
   co_await showQuestComplete(co);
 }
@@ -55,11 +55,11 @@ Task outro_tutorial_3(Context& co) {
 
   co_await dlg(co, U, "'I have invested a great deal in your future, and in Velmora's. Kindly help me raise the university's prestige.'");
   co_await dlg(co, U, "'You will wonder who I am. I ask that you trust me instead. It takes so much less of your time. Your Benefactor.'");
-  co_await dlgA(co, Q2, "Raise its prestige? With what, a jack? What does this person want you to ~do~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, Q2, "Raise its prestige? You just got here! What does this person want you to ~do~?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "There's a map on the back. I'm supposed to visit an empty plot of land, just off campus.");
   co_await dlgA(co, "FIRST_CLASSMATE", "A stranger wants us to come stand in a field! I'll get my jacket!", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Now? But what about Dissolve? We made a vow, and I did not put {YOU} in those shoes for ~dirt~!", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "So we do both. I owe one of these people a year's tuition, and I owe Bianca a terrible evening.");
+  co_await dlg(co, U, "So we do both. I owe my benefactor a favor, and I owe Bianca a terrible evening.");
   co_await evt(co, "~Several quests are now open!~ They can run at the same time, so start with whichever you like.", "");
 }
 

@@ -21,10 +21,10 @@ Task outro_sec_starting_1(Context& co) {
 
   co_await dlg(co, U, "There's a note. 'Dear {YOU}. A great university ought to look like one. Please spend the enclosed on the grounds.'");
   co_await dlg(co, U, "'Velmora's fortunes and your own are now tied together. I tied them myself. Your Benefactor.'");
-  co_await dlgA(co, "FIRST_CLASSMATE", "Aw, that's sweet! Or the other thing. Read it again in a higher voice.", ANIMATION_HAPPY);
+  co_await dlgA(co, "FIRST_CLASSMATE", "Aw, that's sweet! Or a threat. Read it again in a higher voice.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Either way, they have a point. The only shade on this campus comes from Bianca.");
   co_await dlgA(co, U, "If my future looks like this place, I want it landscaped. Let's decorate. We'll start with a tree.", ANIMATION_HAPPY);
-  co_await dlgA(co, "FIRST_CLASSMATE", "A tree needs a hole! I ~knew~ I was right to bring it!", ANIMATION_CHEER);
+  co_await dlgA(co, "FIRST_CLASSMATE", "A tree needs a hole! I ~knew~ I was right to bring the spoon!", ANIMATION_CHEER);
   co_await evt(co, "~Decorations~ are unlocked! Buy them in the Store. Each plot of land you buy unlocks more of them.", "");
 }
 
@@ -44,7 +44,7 @@ Task outro_sec_starting_2(Context& co) {
 
 Task intro_sec_starting_3(Context& co) {
   co_await evt(co, "Addison waits in your doorway, jingling with impatience, while you hunt through your bags for anything resembling a pen.", "");
-  co_await dlgA(co, A, "Here, take my eyebrow pencil, it does notes. It's your first class and we have to go ~now~, we had to go ten minutes ago!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "Here, take my eyebrow pencil, it does notes. It's your first class, and we had to leave ten minutes ago!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "I keep forgetting it's a university. I passed a car chase on the way to the laundry room.", ANIMATION_HAPPY);
   co_await dlg(co, A, "Oh, you'll remember when you meet the teachers. There's one who's very good at reminding people.");
 }
@@ -54,7 +54,7 @@ Task caughtComingInLate(Context& co) {
   co_await evt(co, "Behind you, the door swings shut with a long, musical creak. His left eyebrow twitches. Then the rest of him finds you.", "");
   co_await dlgA(co, "THOMAS", "For two of you, it is the point at which you turn around. Get out.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "Us? But it's only four minutes, Professor, and we ran, and these are not running boots!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "THOMAS", "Four minutes, taken from each of ninety punctual people. You have stolen six hours, and you did not even use them to comb your hair.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Four minutes, taken from each of ninety punctual people. Between you, you have stolen six hours.", ANIMATION_ANGRY);
 }
 
 /// The friends' quest lines address the tutorial's two classmates by type from now on.
@@ -97,14 +97,14 @@ Task outro_sec_starting_3(Context& co) {
   const int response = co_await showTextMenu(co, "He points at the door.", "Apologize and leave.|Sit down anyway.");
   if (response == 0) {
     co_await dlgA(co, U, "You're right, Professor. I'm sorry. It won't happen again.", ANIMATION_SAD);
-    co_await evt(co, "You turn and take hold of the door. It clears its throat for another solo.", "");
+    co_await evt(co, "You turn and ease the door open. It starts creaking all over again.", "");
     co_await dlg(co, "THOMAS", "Stop. On a real set you would have been fired at one minute past, and replaced at two.");
     co_await dlgA(co, "THOMAS", "But I cannot hear that hinge again. Sit down, both of you, and do not interrupt me so much as by digesting.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, A, "{YOU}? The door's the other way. That's the front row. {YOU}, nobody sits in the ~front row~!", ANIMATION_SURPRISED);
     co_await evt(co, "You walk the whole aisle and lower yourself into the center seat, holding his stare all the way down.", "");
     co_await dlg(co, U, "I was late, and that's my fault. But I came here to learn this, and I don't give up.");
-    co_await dlg(co, "THOMAS", "A spine. Good. We get one every few years. On a real set you would still be fired for lateness, with excellent posture.");
+    co_await dlg(co, "THOMAS", "A spine. Good. On a real set you would still be fired for lateness, but with excellent posture.");
     co_await dlgA(co, "THOMAS", "You may both stay. That was your interruption for the year, and I hope you enjoyed it.", ANIMATION_ANGRY);
   }
 
@@ -112,11 +112,11 @@ Task outro_sec_starting_3(Context& co) {
   setQuestProperty("hasMetProf", 1);
   co_await showQuestComplete(co);
 
-  co_await dlg(co, "THOMAS", "In this course you will explore every craft but your own. Actors, designers and directors will collaborate, or sink separately.");
+  co_await dlg(co, "THOMAS", "In this course you will explore one another's crafts. Actors, designers and directors will collaborate, or fail.");
   co_await dlg(co, "THOMAS", "Each of you has been told that you have what it takes. You do not, as yet. You were told by people who love you.");
   co_await evt(co, "All over the theater, pens stop moving. You underline 'as yet' in eyebrow pencil.", "");
   co_await dlg(co, "THOMAS", "Your homework is to find a partner who can bear you. The first assignment is tomorrow morning.");
-  co_await dlgA(co, "THOMAS", "It begins at eight, {YOU}. That is the one shaped like a snowman. Do not be late.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "It begins at eight, {YOU}. That is the number shaped like a snowman. Do not be late.", ANIMATION_ANGRY);
   co_await evt(co, "He leaves, and the door doesn't dare creak. As the class scrambles to pair off, you lean over and whisper to Addison.", "");
 
   if (metAtHearing) {
@@ -126,9 +126,9 @@ Task outro_sec_starting_3(Context& co) {
   } else {
     co_await dlg(co, U, "Is he always that warm, or did we catch him on his birthday?");
     co_await dlg(co, A, "That's Thomas Hunt. He's the toughest teacher here, and the awful part is he's brilliant, so you can't even ignore it.");
-    co_await dlgA(co, A, "He wrote, directed ~and~ starred in ~The Quiet Arithmetic~. He's the youngest person ever to win the Laurelle for Best Director.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "He writes, he directs, he ~stars~, and he's the youngest person ever to win a Laurelle Award for Best Director.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Then why is he here, teaching me to tell time?", ANIMATION_SURPRISED);
-    co_await dlg(co, A, "Nobody knows. But one word from him opens every door in this town, so you have to impress him, {YOU}. You really have to.");
+    co_await dlg(co, A, "Nobody knows. But he can open every door in the industry, {YOU}, so you really have to impress him.");
   }
 
   co_await dlgA(co, A, "So let's get you a partner before the good ones are gone. Who do you want to team up with first?", ANIMATION_HAPPY);

@@ -14,10 +14,10 @@ Task intro_tutorial_bridge_1(Context& co) {
   co_await evt(co, "An hour later you reach a velvet rope. Behind it stands a bouncer, and behind him, presumably, the club.", "");
   co_await dlg(co, "DIEGO", "Not tonight. Wrap party for ~Too Hot to Rescue~. Cast, crew and friends of the studio only.");
   co_await dlgA(co, U, "You couldn't have told us that an hour ago?", ANIMATION_ANGRY);
-  co_await dlg(co, "DIEGO", "A reveal must be earned.");
+  co_await dlg(co, "DIEGO", "I am a writer. I was building suspense.");
   co_await evt(co, "A much longer limousine glides up. Bianca emerges in white silk, and her friends are unloaded after her.", "");
   co_await dlgA(co, B, "You came to see the outside! Good for you. It's so important to have goals you can reach.", ANIMATION_HAPPY);
-  co_await dlgA(co, "JENNI", "And we're live! Wave, you're being turned away in front of nine thousand people. #NoRoomFor{YOU}", ANIMATION_HAPPY);
+  co_await dlgA(co, "JENNI", "And we're live! Wave, you're being turned away in front of twelve thousand people. #NoRoomFor{YOU}", ANIMATION_HAPPY);
   co_await dlg(co, "SHAE", "All that getting ready, for a sidewalk.");
   co_await dlgA(co, "LANCE", "Yeah! Have fun out here, with the fresh air and being able to hear each other!", ANIMATION_HAPPY);
   co_await evt(co, "The rope lifts for the four of them. Addison watches it drop back into place.", "");
@@ -27,20 +27,20 @@ Task intro_tutorial_bridge_1(Context& co) {
 
   const int plan = co_await showTextMenu(co, "The rope stays down.", "Bianca doesn't get to win this.|Well, we tried.|Let's burn the place down.");
   if (plan == 0) {
-    co_await dlgA(co, A, "Oh, I was hoping you'd say that, because I have an ace up my sleeve. I put in extra room for him.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "Oh, I was hoping you'd say that, because I have an ace up my sleeve, and he always answers his texts.", ANIMATION_HAPPY);
   } else if (plan == 1) {
     co_await dlgA(co, A, "No! I've gone home early over that girl for the last time. I have an ace up my sleeve, and I'm texting him.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, A, "{YOU}! We've known each other for ~one day~!", ANIMATION_SURPRISED);
-    co_await dlg(co, A, "In this town we burn bridges, and that's all, and usually somebody gets a permit.");
+    co_await dlg(co, A, "We only burn ~bridges~ here, and even then somebody gets a permit.");
     co_await dlgA(co, A, "Besides, I have an ace up my sleeve. Keep your hands where I can see them while I text him.", ANIMATION_HAPPY);
   }
 }
 
 Task outro_tutorial_bridge_1(Context& co) {
   co_await evt(co, "Minutes later, a young man in a sharp suit strolls past the entire line as if it were a hedge.", "");
-  co_await dlgA(co, A, "Ethan! You came! We're not on the list, and we're so not on it.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "A list is just an opening offer. Diego! There he is. I haven't slept since I read page sixty.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Ethan! You came! We're not on the list. We're not even near the list.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "A list is just an opening offer. Diego! My favorite bouncer. I haven't slept since page sixty.", ANIMATION_HAPPY);
   co_await dlgA(co, "DIEGO", "You read my SCREENPLAY? You read ~Bite Court~?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "When the shark fires his lawyer and decides to represent himself? I had to go for a walk.");
   co_await dlgA(co, "DIEGO", "Everyone asks if he ate the surfer. Nobody asks if he can get a fair trial on land.", ANIMATION_SAD);
@@ -51,21 +51,21 @@ Task outro_tutorial_bridge_1(Context& co) {
   co_await dlgA(co, U, "That was incredible. We stood there for an hour, and you did it with a shark.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "The trick is that I really did read it. Ethan Dresner. And you're {YOU}, new today, already feuding.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "How do you know my name? It isn't even on my mailbox yet.", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "I'm an agent. It'll be on there Friday, and they've spelled it wrong.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "I'm an agent. I know everyone. Your mailbox gets its label Friday, and they've spelled it wrong.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, A, "He's ~my~ agent! And he's still a student, he's at Velmora with us, he just dresses like he's come to buy it.", ANIMATION_HAPPY);
-  co_await evt(co, "Inside, Dissolve is decked out for the film's premiere as a blazing firehouse. Waiters in helmets pour champagne from a hose.", "");
+  co_await dlgA(co, A, "He's ~my~ agent! And he's still a student at Velmora, he just dresses like he's come to buy it.", ANIMATION_HAPPY);
+  co_await evt(co, "Inside, Dissolve is decked out as a blazing firehouse for the film's premiere. The champagne comes out of a hose.", "");
   co_await dlgA(co, U, "Is that a real fire pole? It goes up two stories!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Real pole, real flame jets. The studio's lawyer is that man lying down by the coats.");
-  co_await dlgA(co, B, "Is everyone looking? Jenni, are they looking? I can't... I don't feel like checking.", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "Up here, everyone! Jenni, are they watching? I don't happen to feel like looking down.", ANIMATION_ANGRY);
   co_await evt(co, "High above, Bianca squeezes her eyes shut and drops. She spirals down the pole between roaring columns of fire.", "");
   co_await dlgA(co, B, "The floor! I mean, thank you! Oh, stop, it was nothing! I didn't say stop!", ANIMATION_CHEER);
-  co_await dlgA(co, A, "Ugh, and the silk ~rippled~. She'll be telling this until we're all dead, unless somebody goes up there and does it better.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "Better than falling through fire.");
-  co_await dlg(co, E, "She did it feet first. There's room to move on that.");
-  co_await dlgA(co, E, "So, {YOU}, let's see you cast. Who in your Entourage gets the part? Or are you going up yourself?", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Ugh, and the silk ~rippled~. She'll brag about this forever, unless somebody goes up there and does it better.", ANIMATION_ANGRY);
+  co_await dlg(co, U, "How do you top falling through fire?");
+  co_await dlg(co, E, "She did it right side up. I see room for improvement.");
+  co_await dlgA(co, E, "So, {YOU}, who in your Entourage gets the part? Or are you going up yourself?", ANIMATION_HAPPY);
 }
 
 Task intro_tutorial_bridge_2(Context& co) {
@@ -81,7 +81,7 @@ Task outro_tutorial_bridge_2(Context& co) {
   co_await dlgA(co, A, "Bianca's face! I want it on a tote bag! Come on, {YOU}, this is our song, I just decided!", ANIMATION_DANCE);
   co_await dlgA(co, U, "I've never heard it in my life, and I love it! Ethan, get out here!", ANIMATION_DANCE);
   co_await dlg(co, E, "I'm in more of an advisory role. I'll hold everyone's things.");
-  co_await evt(co, "Five songs later, your throat feels like the set of the movie. You head for the bar.", "");
+  co_await evt(co, "Five songs later, you're thirsty enough to drink from the hose. You head for the bar.", "");
 
   co_await showQuestComplete(co);
 
@@ -91,14 +91,14 @@ Task outro_tutorial_bridge_2(Context& co) {
   co_await evt(co, "A drink lands in front of him before the finger is back down.", "");
   co_await dlgA(co, U, "How did you do that? Is it a special finger?", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "It's just how we wave from a tractor. Doesn't seem right, though. You were here first.", ANIMATION_HAPPY);
-  co_await dlg(co, C, "I've got him till he blinks. What'll you have?");
+  co_await dlg(co, C, "Quick, while I've got his attention. What'll you have?");
 
   const int drink = co_await showTextMenu(co, "What'll you have?", "A Strawberry Shortcake Fizz.|A Kiss Me Already.|Bourbon. Top shelf.|Just water.");
   if (drink == 0) {
     co_await dlgA(co, C, "Good for you. I always want the one with the whipped cream, and I always lose my nerve.", ANIMATION_HAPPY);
   } else if (drink == 1) {
     co_await dlgA(co, C, "Well, now. I've met some flirts, but most of them said hello first.", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "It's a drink. It's on the chalkboard. I'm only in it for the grapefruit.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "That's the name of the drink! It's on the chalkboard. I'm only in it for the grapefruit.", ANIMATION_HAPPY);
     co_await dlgA(co, C, "So it is. And now I have to say it to the bartender.", ANIMATION_HAPPY);
   } else if (drink == 2) {
     co_await dlgA(co, C, "The top one? He'll need the ladder. After how he treated you, I'd like to see him climb.", ANIMATION_HAPPY);
@@ -109,8 +109,8 @@ Task outro_tutorial_bridge_2(Context& co) {
   }
 
   co_await evt(co, "As he passes you the glass, a flame jet lights up the face under the cap. You've seen it before, three stories tall.", "");
-  co_await dlgA(co, U, "You're Chris Winters. You're the Haymaker! I watched you punch a tornado!", ANIMATION_SURPRISED);
-  co_await dlg(co, C, "It was a tennis ball on a stick. Nice fella holding it, though. Here's to getting served.");
+  co_await dlgA(co, U, "You're Chris Winters! The movie star! I watched you punch a tornado in ~The Haymaker~!", ANIMATION_SURPRISED);
+  co_await dlg(co, C, "The tornado was a tennis ball on a stick. Nice fella holding it, though. Here's to getting served.");
   co_await evt(co, "You clink glasses. Somewhere off to the side, a camera flashes just as you turn your head.", "");
   co_await dlgA(co, C, "Let me guess. This is your first day in town.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "What gave it away?", ANIMATION_SAD);
@@ -130,12 +130,12 @@ Task outro_tutorial_bridge_3(Context& co) {
   const int parting = co_await showTextMenu(co, "Will you see Chris again?", "On a set, I hope.|I'd love to. Call it a date.|As friends, sure. I only date women.");
   if (parting == 0) {
     setQuestProperty("intoChris", 0);
-    co_await dlgA(co, C, "I'd like that. You've got more grit than most folks I work with, and they've got people to apply it.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "I'd like that. Anybody who'll stand up to that bartender can handle a movie studio.", ANIMATION_HAPPY);
     co_await dlgA(co, C, "Could be we'll share a poster someday. You can have the big head. I've had a turn.", ANIMATION_HAPPY);
     co_await evt(co, "Get to know Chris better, and you may be able to ~date~ him. If he's not your type, there are plenty of others to meet.", "");
   } else if (parting == 1) {
     setQuestProperty("intoChris", 1);
-    co_await dlgA(co, C, "A date. Well, that's, uh... I was working up to that. I had about ten more minutes of weather. Could I get your number?", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "A date. Well, that's, uh... I was working up to that, by way of the weather. Could I get your number?", ANIMATION_HAPPY);
     co_await evt(co, "You type it into his phone, where it lands between a pizza place and somebody called 'Vet (Cows).'", "");
     co_await dlgA(co, C, "Good night, {YOU}. I'm going to walk off now, and I'd be obliged if you didn't watch me hit anything.", ANIMATION_GUYFLIRT);
     co_await evt(co, "Sparks are flying! Keep spending time with Chris in quests, and you'll be able to ~date~ him.", "");
@@ -144,21 +144,21 @@ Task outro_tutorial_bridge_3(Context& co) {
     co_await dlg(co, U, "I just want to be sure we're in the same movie. That drink was only a drink.");
     co_await dlgA(co, C, "Suits me fine. Truth is, a friend's what I was hoping for.", ANIMATION_HAPPY);
     co_await dlg(co, C, "I get proposed to at the car wash. But try finding somebody to go bowling with.");
-    co_await dlgA(co, U, "Friends it is. You get the bartenders, I'll get the shoes.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Friends it is. I'll book the lane, and you wave at the snack bar.", ANIMATION_HAPPY);
     co_await evt(co, "You'll meet many other people you can ~date~, women included. Keep playing quests to get to know them.", "");
   }
 
   co_await evt(co, "The moment Chris is gone, the crowd closes in. What did he say? What does he smell like? Will you give him this script?", "");
   co_await dlgA(co, U, "I barely know him! Please stop pushing, I can't go backward in these shoes!", ANIMATION_SURPRISED);
   co_await evt(co, "The crowd surges. You stumble back, and your elbow bumps an arm. The arm is holding a full glass of champagne.", "");
-  co_await evt(co, "It is pink champagne. It was white silk.", "");
-  co_await dlgA(co, B, "My DRESS! You! You did this to me on ~purpose~!", ANIMATION_SURPRISED);
+  co_await evt(co, "The arm is Bianca's. Pink champagne runs all the way down her white silk dress.", "");
+  co_await dlgA(co, B, "My DRESS! You! You did this to me! You ~aimed~!", ANIMATION_SURPRISED);
 
   co_await showTextMenu(co, "Bianca is dripping.", "It was an accident!|It's a drink. Deal with it.");
 
   co_await dlgA(co, B, "Don't you speak to me. Daddy has had people removed from this town for parking near him.", ANIMATION_ANGRY);
   co_await dlgA(co, "SHAE", "I matched her whole face to that dress. Sleep lightly.", ANIMATION_ANGRY);
-  co_await dlgA(co, B, "I hope you liked your first day at Velmora. I'm going to stay up all night making sure it was the good one.", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "I hope you liked your first day at Velmora. I'm going to stay up all night making it your last.", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "Security! Over here! Somebody spilled on Bianca!", ANIMATION_SURPRISED);
   co_await evt(co, "Two guards take an elbow each and tow you the whole length of the club, backward.", "");
 
@@ -167,15 +167,15 @@ Task outro_tutorial_bridge_3(Context& co) {
   co_await dlgA(co, A, "{YOU}! There you are, I've checked the whole curb. Are you hurt? Why are you standing on a slant?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "I lost a little dignity by the bar and a shoe somewhere around the dance floor.", ANIMATION_SAD);
   co_await dlgA(co, U, "But I'm coming back. And when I do, the party will be for me, and Bianca can wait an hour to find that out.", ANIMATION_ANGRY);
-  co_await dlg(co, E, "One foot in a puddle and already planning the guest list. That's ambition. I see a lot of the imitation kind.");
-  co_await dlgA(co, A, "Psst. He straightened his tie. He only does that when he wants something and doesn't want to pay for it.", ANIMATION_SURPRISED);
+  co_await dlg(co, E, "One foot in a puddle and already planning the guest list. That's ambition. I mostly see knockoffs.");
+  co_await dlgA(co, A, "Psst. Ethan straightened his tie. He only does that when he smells a client.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "I'm not really dressed for a meeting.");
   co_await dlgA(co, A, "Bianca's coming for you, and you need somebody who can talk past a rope. Go make him your agent! Hop!", ANIMATION_HAPPY);
 }
 
 Task inter_agent(Context& co) {
-  co_await dlg(co, E, "Before you start: I get paid when my clients get paid, and never otherwise. Ten percent of a nice try is nothing.");
-  co_await dlg(co, E, "So anyone I sign, I'm betting my rent on. What have you got that I should bet on?");
+  co_await dlg(co, E, "Before you start: I only get paid when my clients do. Ten percent of a nice try is nothing.");
+  co_await dlg(co, E, "So when I sign someone, I'm betting my rent. What have you got that's worth the bet?");
   co_await dlg(co, U, "That's easy. I've got...");
 
   const int asset = co_await showTextMenu(co, "I've got...", "...talent.|...heart.|...this face.");
@@ -184,17 +184,17 @@ Task inter_agent(Context& co) {
     co_await dlg(co, E, "But the valet has talent. That's him doing a monologue in the blue sedan. What else?");
   } else if (asset == 1) {
     co_await dlgA(co, U, "Heart. I'll care more than anyone else you could sign.", ANIMATION_HAPPY);
-    co_await dlgA(co, E, "I had a singer who was all heart. He came ninth on a talent show, behind a man who folded towels to music.", ANIMATION_ANGRY);
+    co_await dlgA(co, E, "I had a singer who was all heart. He came in eighth on a talent show, behind a man who folded towels.", ANIMATION_ANGRY);
     co_await dlgA(co, E, "He does still call on my birthday, and I do pick up. Fine. It's worth something.", ANIMATION_HAPPY, REWARD_COINS, 10);
   } else {
-    co_await dlgA(co, U, "Just look at my reflection in that limo. Freshly thrown out of a building, and I'd still buy whatever I'm selling.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Look at my reflection in that limo window. Just thrown out of a club, and I'd still hire me.", ANIMATION_HAPPY);
     co_await dlg(co, E, "Should I give you two a minute? There's a man in there trying to eat a sandwich.");
     co_await dlgA(co, U, "And he hasn't looked away once.", ANIMATION_HAPPY);
     co_await dlgA(co, E, "He hasn't, has he? All right. It would survive a billboard.", ANIMATION_DEFAULT, REWARD_COINS, 10);
   }
 
   co_await dlgA(co, U, "That's only the trailer. I have other talents.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Name one. And bear in mind that everybody in this town can ride a horse and do an accent.");
+  co_await dlg(co, E, "Name one. And don't say horses and accents. Everybody says horses and accents.");
 
   const int edge = co_await showTextMenu(co, "I'm not afraid...", "...to play dirty.|...to flirt.|...of anything.");
   if (edge == 0) {
@@ -208,24 +208,24 @@ Task inter_agent(Context& co) {
     co_await dlg(co, E, "Good, good. Thrifty's a little unusual.");
     co_await dlgA(co, U, "I am also Punctual, and I will not be made to choose.", ANIMATION_ANGRY);
     co_await dlgA(co, E, "Hold on. Those are the four factions in ~The Gray Semester~. You're pitching me the back of a teen novel!", ANIMATION_SURPRISED);
-    co_await dlgA(co, E, "With a straight face, in one shoe. That really is fearless. I tested Thrifty, by the way.", ANIMATION_HAPPY, REWARD_COINS, 10);
+    co_await dlgA(co, E, "With a straight face, in one shoe. That really is fearless. I took the quiz, by the way. Thrifty.", ANIMATION_HAPPY, REWARD_COINS, 10);
   }
 
   markQuestScriptRequirementFinished();
 }
 
 Task outro_tutorial_bridge_4(Context& co) {
-  co_await dlgA(co, E, "All right, {YOU}, you've got an agent. The terms are on the back of this card, in what looks like a gray stripe.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "All right, {YOU}, you've got an agent. The terms are on my card. That gray stripe is the fine print.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I'm sure they're fine. Shake on it, and welcome to the Entourage.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "Wait, can he be in it? Ethan doesn't even live on campus. He sleeps in his office, on that awful couch.");
-  co_await dlg(co, E, "It folds out into a second office. But you've charmed a star and soaked an heiress in one night. I can't commute to that.");
+  co_await dlg(co, A, "Wait, can he join? Ethan doesn't even live on campus. He sleeps in his office, on that awful couch.");
+  co_await dlg(co, E, "It's a very senior couch. But you charmed a star and soaked an heiress in one night. I can't commute to that.");
   co_await dlgA(co, U, "You're moving onto campus? For me?", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "I like to live near my money. I'm off to Admissions for my housing papers. Sleep fast, client. I start early.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "Ethan is joining your Entourage! Like all your friends, he'll move into a dorm once he's recruited.", "");
-  co_await evt(co, "Ethan is an ~Agent~, a combination type: part Movie Star, part Director. He can live in either kind of dorm.", "");
+  co_await evt(co, "Ethan is an ~Agent~, a combination type: part Movie Star, part Director. He can live in a Movie Star Dorm or a Director Dorm.", "");
   co_await evt(co, "Each dorm only has so many beds. The more friends you make, the more room you'll need.", "");
   co_await evt(co, "Build another ~Movie Star Dorm~ to make space for him and his suits.", "");
 }

@@ -251,11 +251,11 @@ Task tutorial_2_confirm_and_prepare_admission(Context& co) {
   }
   tutorialMarkSeenTutorialBackdrop();
 
-  co_await dlgA(co, U, "Velmora University. I'm really here! And two people just walked by carrying a sunset.", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "Ooh, brave shirt, terrified socks. You're new! Hi, I'm Addison, and you're about to get in the wrong line.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "I stood in that one for three hours on my first day, and it turned out to be a crowd scene.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Velmora University, where the stars get their start. I'm really here! And is that a film crew?", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "Ooh, brave shirt, terrified socks. You're new! Hi, I'm Addison, and please don't get in that line.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I stood in one just like it on my first day, for three hours, and it turned out to be a crowd scene.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You were in a movie before you were even enrolled?", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "I flee a volcano, holding my housing form! Come on, I'll take you to the real Admissions Office. It's the one with a back.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I flee a volcano, holding my housing form! Come on, let's get you to the real ~Admissions Office~.", ANIMATION_HAPPY);
 
   emitTutorialCheckpoint("05 Place You");
   helper_setup_admit_you();
@@ -274,12 +274,12 @@ Task tutorial_3_finish_admit_you(Context& co) {
   const auto type = getCharacterType(U);
   if (type == CharacterType::FASHIONISTA) {
     co_await dlgA(co, U, "Fashion, same as you. I've been trying not to ask who did your buttonholes.", ANIMATION_HAPPY);
-    co_await dlgA(co, A, "ME! I did! Nobody has ever noticed! Oh, we're going to be neighbors, you can borrow all my scissors but one!", ANIMATION_CHEER);
+    co_await dlgA(co, A, "ME! I did! Oh, we're going to be neighbors, and you can borrow all my scissors but one!", ANIMATION_CHEER);
   } else if (type == CharacterType::DIRECTOR) {
     co_await dlgA(co, U, "Directing. I want to make the kind of movie where nobody gets up during the credits.", ANIMATION_HAPPY);
     co_await dlg(co, A, "Then you want the Director Dorm. It's lovely, only everyone has notes on how you load the dishwasher.");
   } else if (type == CharacterType::MOVIE_STAR) {
-    co_await dlgA(co, U, "Acting. Someday I want to be the person that crowd is running behind.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Acting. Someday I want to be the one who saves that crowd from the volcano.", ANIMATION_HAPPY);
     co_await dlg(co, A, "Then you want the Movie Star Dorm. If you hear sobbing through the wall, just clap, it's homework.");
   } else {
     error("Type not understood");
@@ -296,9 +296,9 @@ Task tutorial_4_finish_place_you(Context& co) {
   helper_save("tutorial_4_finish_place_you");
   tutorialSwapFakeYouWithRealYou();
 
-  co_await dlgA(co, U, "I get to ~live~ here? I can see the ocean! I checked, and it isn't painted on!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "I get to ~live~ here? I can see the ocean! And it isn't a painted backdrop, I checked!", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Isn't it gorgeous? I still knock on my view some mornings, just to be sure.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Now you need friends, because nobody in this town gets anywhere alone, and I know exactly who you should start with!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Now you need friends, because you can't hold your own spotlight, and I know just who you should meet!", ANIMATION_HAPPY);
   co_await evt(co, "Every star has an ~Entourage~: the friends who help you rise to the top. Yours starts today.", "");
 
   setup_character_store_step("Add a friend to your Entourage!", "Tap on the Store Button", "Deselect the building by tapping on the grass.");
@@ -321,7 +321,7 @@ Task tutorial_4a_admit_first_classmate(Context& co) {
 Task tutorial_4b_customize_first_classmate(Context& co) {
   helper_reset_show_character_store();
 
-  co_await evt(co, "You can link anyone in your Entourage to a real-life friend. You'll earn special rewards, and they'll share the spotlight.", "");
+  co_await evt(co, "You can link anyone in your Entourage to a real-life friend. Do it to earn special rewards!", "");
 
   tutorialAddScriptTrigger("DressYourself", "tutorial_4c_dress_yourself", TutorialTriggerTypes::CLOSE_CHARACTER_PERSONALIZATION, /*showsOtherUi=*/true);
   tutorialGoToState(TutorialGoToTypes::CLASSMATE_CUSTOMIZATION, /*showLink=*/true);
@@ -334,14 +334,14 @@ Task tutorial_4c_dress_yourself(Context& co) {
 
   co_await dlg(co, A, "{FIRST_CLASSMATE_NAME}, this is {YOU}. {YOU}, {FIRST_CLASSMATE_NAME}. Stand closer? Yes, I thought so. You go together.");
   co_await dlgA(co, "FIRST_CLASSMATE", "Hi! Whatever we're doing, I'm in. What are we doing?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "See? We once took a mannequin across town together, and I didn't get asked why until the second bus.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "See? Up for anything. We once took a mannequin across town, and I wasn't asked why until the second bus.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then welcome to the Entourage. The position pays half a granola bar.", ANIMATION_HAPPY);
-  co_await dlgA(co, "FIRST_CLASSMATE", "Up front? Wow. There's dinner taken care of!", ANIMATION_HAPPY);
+  co_await dlgA(co, "FIRST_CLASSMATE", "I get ~paid~? That's dinner taken care of!", ANIMATION_HAPPY);
   co_await dlg(co, A, "We're all a little broke. It's the tuition. When my bill came, I thought it was the school's phone number.");
   co_await dlg(co, U, "There's a bill? I never paid any tuition. I just got a card in the mail that said 'Settled.'");
   co_await dlgA(co, A, "Somebody paid it ~for~ you? In secret? People here don't give away a bench without a plaque!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "FIRST_CLASSMATE", "You have a mysterious benefactor! I thought you had to live on a moor for that!", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "And if you think about it, you've just saved so much money that it would be reckless not to shop. Spree! Now!", ANIMATION_HAPPY);
+  co_await dlgA(co, "FIRST_CLASSMATE", "You have a mysterious benefactor! I thought that only happened to orphans in old books!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "And you've saved so much money that it would be reckless not to shop. New outfit! Now!", ANIMATION_HAPPY);
 
   tutorialAddArrow(TutorialArrowTypes::YOU_CHARACTER);
   tutorialAddArrow(TutorialArrowTypes::CLOTHING_BUTTON_AND_ITEMS);
@@ -373,7 +373,7 @@ Task tutorial_6_gig_setup(Context& co) {
   co_await showTextMenu(co, "I'm going to be...", "...famous on every continent.|...an artist they teach classes about.|...a TV star, married to a celebrity.");
 
   co_await dlgA(co, A, "By ~graduation~? That's so much work! I've been here a year and I've mostly achieved a skirt!", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "But I love it, so we'd better start today. First you need a ~Workshop~, where you can take on gigs and get good.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "But I love it, so we start today. First you need a ~Workshop~, where you can take on gigs and get good.", ANIMATION_HAPPY);
 
   const auto type = getCharacterType(U);
   const bool male = isMale(U);
@@ -387,7 +387,7 @@ Task tutorial_6_gig_setup(Context& co) {
     co_await dlg(co, A, "They'll be small gigs, but Anselm Krogh's first film was about forklift safety. People still cry at it.");
   }
 
-  co_await dlgA(co, "FIRST_CLASSMATE", "Start small! I'm great at small! To the Workshop, as soon as there is one!", ANIMATION_HAPPY);
+  co_await dlgA(co, "FIRST_CLASSMATE", "Start small! I'm great at small! Let's go build that Workshop!", ANIMATION_HAPPY);
 
   emitTutorialCheckpoint("08 Workshop");
   setup_building_store_step("Get a Workshop!");
@@ -399,7 +399,7 @@ Task tutorial_7_finished_workshop(Context& co) {
   helper_reset_starting_and_clothing();
   helper_save("tutorial_7_finished_workshop");
 
-  co_await evt(co, "A building with all four walls takes time to put up. You can wait, or spend ~Diamonds~ to rush it.", "");
+  co_await evt(co, "Buildings take time to put up. You can wait, or spend ~Diamonds~ to rush the job.", "");
 
   helper_set_tap_constructed_building_protip_sequence("Get a Workshop!", "Tap on the Workshop.", "Tap on the Workshop to finish construction.", "Tap on the Rush Button.");
   tutorialAddArrow(TutorialArrowTypes::RUSH_BUILDING_BUTTON);
@@ -413,7 +413,7 @@ Task tutorial_8_level_up_you(Context& co) {
   helper_save("tutorial_8_level_up_you");
   tutorialEnable(TutorialEnableTypes::WORKSHOP_ITEM_BUY_BUTTON);
 
-  co_await evt(co, "The Workshop is open! Characters ~level up~ by doing gigs here. The first one has your name on it.", "");
+  co_await evt(co, "The Workshop is open! Characters ~level up~ by doing gigs here. Take the first one yourself.", "");
 
   tutorialAddBuildingArrow(TutorialBuildingTypes::WORKSHOP, 0);
   tutorialAddArrow(TutorialArrowTypes::RUSH_BUTTON);
@@ -452,12 +452,12 @@ Task tutorial_11_buy_classmate(Context& co) {
 
   co_await dlgA(co, A, "You were so good in there! One gig, and you're already walking like the sidewalk was your idea.", ANIMATION_HAPPY);
   co_await dlgA(co, "FIRST_CLASSMATE", "We have to celebrate! I vote yes. What are the options?", ANIMATION_HAPPY);
-  co_await dlg(co, A, "Well, there's this club called Dissolve, and absolutely everybody goes, so I thought maybe tonight we could--");
+  co_await dlg(co, A, "Well, there's this club called Dissolve, and absolutely everybody goes, so maybe tonight we could--");
 
   co_await evt(co, "Heels click on the path. A young woman in enormous sunglasses arrives, with three people exactly one step behind her.", "");
   co_await dlgA(co, B, "Dissolve? Oh, Addison, sweetie, no. They already have someone to take the coats.", ANIMATION_ANGRY);
   co_await dlg(co, "JENNI", "Say it again, Bianca, I had it on selfie. #CoatCheck #RealityCheck");
-  co_await dlgA(co, "SHAE", "Can we insult them in the shade? I spent two hours on your face and they aren't worth the shine.", ANIMATION_ANGRY);
+  co_await dlgA(co, "SHAE", "Can we insult them in the shade, Bianca? I spent two hours on your makeup, and it's melting.", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "Yeah! And the coat guy's really good, so you probably wouldn't even get an interview!", ANIMATION_HAPPY);
   co_await dlgA(co, A, "We weren't bothering you, Bianca. You crossed a whole lawn to say that.", ANIMATION_SAD);
   co_await evt(co, "The sunglasses swivel. Bianca has noticed you staring.", "");
@@ -472,16 +472,16 @@ Task tutorial_11_buy_classmate(Context& co) {
     co_await dlgA(co, B, "Your next... Lance, this person is flirting with me! Stop nodding!", ANIMATION_SURPRISED);
   }
 
-  co_await dlgA(co, B, "Let me save you the bus fare. Dissolve has a list, and you three aren't important enough to be left off it on purpose.", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "Let me save you the bus fare. Dissolve is for somebodies, and you three don't add up to one.", ANIMATION_ANGRY);
   co_await dlgA(co, "FIRST_CLASSMATE", "Hey, that's not fair. You haven't even gotten to know us.", ANIMATION_SAD);
   co_await dlgA(co, B, "And I've been so happy. Enjoy your evening! I hear the vending machine has a new row.", ANIMATION_HAPPY);
-  co_await evt(co, "They sweep off, laughing. Lance goes on a little too long and has to be told.", "");
+  co_await evt(co, "They sweep off, laughing. Bianca's boyfriend goes on a little too long and has to be told.", "");
   co_await dlgA(co, U, "Who was that, and who do I see about it?", ANIMATION_ANGRY);
-  co_await dlgA(co, A, "Bianca Stone. Her father, Anders, runs Stonecrown Studios, and she'll inherit it. She had a nanny fired for winning at checkers.", ANIMATION_SAD);
+  co_await dlgA(co, A, "Bianca Stone. Her dad, Anders, runs Stonecrown Studios. She's so spoiled, she had a nanny fired for winning at checkers.", ANIMATION_SAD);
   co_await dlgA(co, U, "I don't care what he runs. She doesn't get to talk to you like that. We're getting into that club tonight.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "You know what? Yes, we are, and through the front, and I'm keeping my coat ON.", ANIMATION_ANGRY);
   co_await dlgA(co, "FIRST_CLASSMATE", "Yeah! I've had an enemy for two minutes and I'm giving it everything I've got!", ANIMATION_ANGRY);
-  co_await dlg(co, A, "Only, three people just look like they're waiting for a table. If we want that rope to lift, this Entourage has to grow.");
+  co_await dlg(co, A, "Only, three people just look like they're waiting for a table. To get in, we need a bigger Entourage.");
 
   setup_character_store_step("Add a Friend to your Entourage!", "Tap on the Store Button", "Deselect the building by tapping on the grass.");
   const auto type = getCharacterType(U);
@@ -575,7 +575,7 @@ Task tutorial_17_complete_second_quest(Context& co) {
   helper_save("tutorial_17_complete_second_quest");
   emitTutorialCheckpoint("13 Quest 3");
 
-  co_await evt(co, "Some quests send your friends out on a job. Pick the ones who meet the requirement, and see who's at that door.", "");
+  co_await evt(co, "Some quests send your friends out on a job. Pick friends who meet the requirement to answer that door.", "");
 
   tutorialAddProTip("Check out your Quest Log.", "Tap on the Quest Log", TutorialProTipLocationTypes::TOP_RIGHT);
   helper_add_building_move_protip("Check out your Quest Log.");
