@@ -22,7 +22,7 @@ Task chooseDesigner(Context& co) {
 }
 
 Task outro_prim_0002_1(Context& co) {
-  co_await evt(co, "You find Ethan at Roast Production, where he has made one small coffee last through three people's shifts.", "");
+  co_await evt(co, "You find Ethan at Roast Production, nursing the small coffee he bought three shifts ago.", "");
   co_await dlgA(co, E, "Look how your Entourage is growing! When you all cross the quad now, people have to go around.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
@@ -77,9 +77,9 @@ Task outro_prim_0002_4(Context& co) {
   co_await evt(co, "It's still dark when you leave the Admissions Office, trailing glitter down the steps.", "");
   co_await dlgA(co, A, "One model, officially in the Entourage! And the student ID photo came out ~good~. The clerk had to sit down.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Great. I'm going to bed, and I'm never partying again.", ANIMATION_SAD);
-  co_await dlgA(co, E, "As your agent, I forbid that. You'll party early and often, whether you enjoy it or not.", ANIMATION_ANGRY);
-  co_await dlg(co, E, "You never know what type of friend the next project will need. Meet them now, while you don't want anything.");
-  co_await dlgA(co, U, "Wait. It's tomorrow. Ethan, the pitch is ~tomorrow~, and that's today!", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "As your agent, I forbid that. You'll keep partying, whether you enjoy it or not.", ANIMATION_ANGRY);
+  co_await dlg(co, E, "The next project could need any type of friend. Meet them now, before you have to beg.");
+  co_await dlgA(co, U, "Wait. Lisa wanted the pitch tomorrow morning. Ethan, this ~is~ tomorrow morning!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Relax. I called Lisa just after midnight and said, 'Still on for tomorrow?' That bought us a day.", ANIMATION_HAPPY);
   co_await dlg(co, E, "We'll need it, because we're two people short. One is your pick, any talent you like.");
   co_await dlg(co, E, "The other's a stuntman. Lisa wants edge, and somebody has to fall off it.");
@@ -93,10 +93,10 @@ Task outro_prim_0002_4(Context& co) {
 
   co_await evt(co, "Ethan drives you down to the marina, slowing a little more with every block.", "");
   co_await dlg(co, U, "A jogger just passed us. Who is this woman?");
-  co_await dlg(co, E, "The best young screenwriter alive. She wrote a script called ~Permanent Wound~, and this whole town wept.");
+  co_await dlg(co, E, "The best young screenwriter alive. Her script ~Permanent Wound~ made the whole industry cry.");
   co_await dlgA(co, E, "I read it in a car wash. I went through four times so nobody would see my face.", ANIMATION_SAD);
   co_await dlg(co, U, "How come I've never seen the movie?");
-  co_await dlg(co, E, "There isn't one. Every studio made an offer, every offer came with one little change, and she said no to all of them.");
+  co_await dlg(co, E, "There isn't one. She turned down every studio in town. They each wanted one little change.");
   co_await dlg(co, E, "She walked away from two million dollars because they wanted to add a dog.");
   co_await dlgA(co, U, "I think I like her.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Just know that she can't stand slick industry types. Nice suit, big smile, always working an angle.");
@@ -108,20 +108,20 @@ Task outro_prim_0002_4(Context& co) {
 Task intro_prim_0002_5(Context& co) {
   co_await evt(co, "Ethan knocks. The typing stops, and the door opens as far as its chain allows.", "");
   co_await dlgA(co, H, "No, Ethan. Whatever it is. Loosening the tie just makes you look like an agent who's been in an accident.", ANIMATION_ANGRY);
-  co_await dlgA(co, E, "Holly! One music video, no studio, no dog. All I'm asking for is a brief two minutes.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Holly! One music video, no studio, no dog. Just give us two short minutes.", ANIMATION_HAPPY);
   co_await dlg(co, H, "They only come in the one length. Fine, I'm starting the egg timer. Who's this?");
   co_await dlg(co, U, "I'm {YOU}. It's my project, and I'd really like you to write it.");
   co_await dlg(co, H, "The {YOU} who's on probation for a nightclub brawl? I avoid troublemakers. Everything I own can sink.");
-  co_await dlgA(co, E, "That's a rumor Bianca Stone is spreading. One glass tipped over. By last night she'd added a bar stool.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "That's a rumor Bianca Stone is spreading. One glass tipped over. Now she has {YOU} swinging from a chandelier.", ANIMATION_ANGRY);
   co_await dlg(co, H, "I did think the chandelier was overwritten.");
   co_await dlgA(co, E, "So you'll do it?", ANIMATION_HAPPY);
   co_await dlg(co, H, "I'll ask your client one question. Right answer, I write your script. Wrong answer, the tide's going out anyway.");
-  co_await evt(co, "This quest has a ~bonus reward~! It will be ready to collect in 5 minutes. Claim it within 15 minutes to earn the bonus.", "");
+  co_await evt(co, "Holly's timer is ticking! This quest is ready in 5 minutes. Collect it within 15 minutes for a ~bonus reward~.", "");
 }
 
 Task outro_prim_0002_5(Context& co) {
   co_await dlg(co, U, "All right, I'm ready. Ask me anything.");
-  co_await dlg(co, H, "There are nine thousand writers in this town, and most of them are friendly. Why do you want to work with me?");
+  co_await dlg(co, H, "This town is full of writers, and some of them are friendly. Why do you want me?");
   co_await evt(co, "Ethan steps smoothly in front of you with one hand on his heart.", "");
   co_await dlgA(co, E, "What my client feels, Holly, and feels deeply--", ANIMATION_HAPPY);
   co_await dlgA(co, H, "Answer for {YOU} again and you'll finish the sentence in bubbles.", ANIMATION_ANGRY);
@@ -129,7 +129,7 @@ Task outro_prim_0002_5(Context& co) {
 
   const int reason = co_await showTextMenu(co, "Why Holly?", "You're a perfectionist. I only work with the best.|We're both passionate. We'd make a good team.|Your career needs this. You should be begging me.");
   if (reason == 0) {
-    co_await dlg(co, U, "You turned down a fortune to keep a script perfect. I only work with the best, and the best are like that.");
+    co_await dlg(co, U, "You gave up a fortune to keep one script perfect. I only work with the best, and that's you.");
     co_await dlgA(co, H, "The usual word is 'difficult.' I prefer your draft.", ANIMATION_HAPPY);
   } else if (reason == 1) {
     co_await dlg(co, U, "Because you care about the work so much that it's wrecking your life, and I know how that feels.");
@@ -137,12 +137,12 @@ Task outro_prim_0002_5(Context& co) {
     co_await dlg(co, U, "If I only get to make one thing, I want a teammate who'll lose as much sleep over it as I will.");
     co_await dlg(co, H, "Sentimental, but I can't find anything to cut. Yes. We might make a team.");
   } else {
-    co_await dlgA(co, U, "You've got it backward. You're famous for a movie that doesn't exist, and you're bailing your kitchen with a mug.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "You've got it backward. You're famous for a movie that doesn't exist, and your kitchen is sinking.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Your career needs something on a screen. You should be on ~my~ doorstep, begging.", ANIMATION_ANGRY);
     co_await dlgA(co, H, "You've got a lot of nerve, and I don't enjoy it. I have pushed vice presidents off this dock for less.", ANIMATION_ANGRY);
     co_await dlgA(co, H, "It's also true. I've written every day for five years, and I've got one famous stack of paper to show for it.", ANIMATION_SAD);
     co_await dlgA(co, H, "Everyone ruthless I've ever met has been on the other side of the table.", ANIMATION_SAD);
-    co_await dlg(co, H, "It might be restful to have one of you on mine for once.");
+    co_await dlg(co, H, "It might be restful to have one on my side for once.");
   }
 
   co_await dlg(co, H, "That's the timer. I'll write your script. Come in, and stay to the left or the boat tips.");
@@ -152,10 +152,10 @@ Task outro_prim_0002_5(Context& co) {
   co_await evt(co, "Wedged between towers of old drafts, the three of you listen to Lisa's single, ~Done Sitting Pretty~.", "");
   co_await dlgA(co, H, "She rhymes 'pretty' with 'committee.' That girl is furious. I can use furious.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Wonderful! Now, about money. Have you ever considered the rewards of exposure?", ANIMATION_HAPPY);
-  co_await dlg(co, H, "I live on a boat. People die of it. I want my usual fee, and a bench.");
+  co_await dlg(co, H, "I live on a boat, Ethan. People die of exposure. I want my usual fee, and a bench.");
   co_await dlgA(co, U, "A bench? Where would you put it?", ANIMATION_SURPRISED);
-  co_await dlg(co, H, "You'll donate it to the university, with my name on it in brass.");
-  co_await dlg(co, E, "I can get you a tote bag with your name on it by three o'clock.");
+  co_await dlg(co, H, "On your campus. You'll donate it to the university, engraved 'Holly Straker.'");
+  co_await dlg(co, E, "Counteroffer: a monogrammed tote bag.");
   co_await dlg(co, H, "This industry has been sitting on my work for years. I'd like there to be a plaque.");
   co_await dlgA(co, E, "One bench. {YOU}, go buy it before she thinks of a fountain.", ANIMATION_SAD);
 }
@@ -164,9 +164,9 @@ Task outro_prim_0002_6(Context& co) {
   co_await evt(co, "You've barely tightened the last screw on Holly's plaque when Ethan jogs up, waving a few damp pages.", "");
   co_await dlgA(co, E, "The script's here! She finished it in three hours. The first page is just a list of things we can't change.", ANIMATION_CHEER);
   co_await dlg(co, U, "'One, the words. Two, the order of the words.' Scoot over, Addison. Let's read it on her bench.");
-  co_await dlgA(co, A, "Oh, it's a horrible fancy party, and they've put Lisa at the little table, and then she... oh! Oh, good for her!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "Oh, it's an awful fancy party, and Lisa's stuck at the kids' table, and then she... oh, good for her!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "It's four pages long and I've got chills. We could actually win this.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Once it has a cast and crew. I need you to round them up, {YOU}. I'll be tied up all afternoon.");
+  co_await dlg(co, E, "Once it has a cast and crew. You round them up, {YOU}. My afternoon's booked.");
   co_await dlg(co, U, "Doing what?");
   co_await dlg(co, E, "Contracts and caterers. I've got a man down to six dollars a wrap, and I think he's about to cry.");
   co_await dlgA(co, A, "He's got his cuffs rolled. Those are his haggling cuffs, there's no reaching him now.", ANIMATION_HAPPY);
@@ -175,7 +175,7 @@ Task outro_prim_0002_6(Context& co) {
 
   // The menu offers the two types that the player is not.
   if (playerIs(CharacterType::DIRECTOR)) {
-    co_await dlg(co, E, "You're directing. That leaves a designer to make the clothes, and an actor to ruin them in.");
+    co_await dlg(co, E, "You're directing. That leaves a designer to make the clothes, and an actor to sweat in them.");
     const int recruit = co_await showTextMenu(co, "Who will you recruit?", "A fashion designer.|Some acting talent.");
     if (recruit == 0) {
       co_await chooseDesigner(co);
@@ -250,7 +250,7 @@ Task outro_prim_0002_FASHION(Context& co) {
   co_await dlg(co, U, "She'd set fire to it. She wants edgy. Rips, studs, things that would get her sent home from a wedding.");
   co_await dlgA(co, Q1, "You mean I could use black? And leave the pins ~in~?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "I thought of you the moment I felt one.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q1, "I'm in! I'll have sketches by tonight, and not one of them will be good for you!", ANIMATION_CHEER);
+  co_await dlgA(co, Q1, "I'm in! You'll have sketches by tonight, and not a vitamin in them!", ANIMATION_CHEER);
 
   markRecruited();
   co_await showQuestComplete(co);
@@ -306,7 +306,7 @@ Task intro_prim_0002_ACTOR(Context& co) {
   co_await evt(co, "The campus theater is dark except for one bulb. Under it are a table, two chairs and {QUEST_CHAR_1_NAME}.", "");
   co_await dlgA(co, Q1, "'Twenty years we were partners, Dombrowski! Now where's the evidence?'", ANIMATION_ANGRY);
   co_await evt(co, "{QUEST_CHAR_1_NAME} runs around the table, drops into the other chair and sticks on a mustache.", "");
-  co_await dlgA(co, Q1, "'I ain't... saying... nothing, Lieutenant.' Whew. Hang on. Stitch.", ANIMATION_SAD);
+  co_await dlgA(co, Q1, "'I ain't... saying... nothing, Lieutenant.' Whew. Hang on. Cramp.", ANIMATION_SAD);
   co_await dlg(co, U, "Sorry to interrupt you both. Is it supposed to be this athletic?");
   co_await dlgA(co, Q1, "{YOU}! It's a two-person police drama, and my scene partner has mono. In act two I have to tackle myself.", ANIMATION_SAD);
   co_await dlg(co, U, "I'll read the other part, if you'll do me a favor afterward.");
@@ -336,11 +336,11 @@ Task outro_prim_0002_ACTOR(Context& co) {
 }
 
 Task outro_prim_0002_8(Context& co) {
-  co_await evt(co, "That evening, Ethan leads you to a park with a quiet lake. On the hill above it stands three stories of plywood ramp.", "");
-  co_await dlgA(co, E, "Our last cast member said to meet him here. Well, he said to meet him about ~there~, and pointed at the sky.", ANIMATION_HAPPY);
+  co_await evt(co, "That evening, Ethan leads you to a park with a quiet lake. Over it looms an enormous plywood ramp.", "");
+  co_await dlgA(co, E, "I got us a six o'clock with our last cast member. He said he'd drop in.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Do we really need a stuntman? It's a party scene.");
   co_await dlg(co, E, "Page four of Holly's script. 'A guest leaves the party in the most dangerous way available.'");
-  co_await dlg(co, U, "Could he leave without saying goodbye to the host?");
+  co_await dlg(co, U, "Couldn't the guest just run with scissors?");
   co_await dlg(co, E, "She underlined 'dangerous' until the paper tore. It takes a professional, and Crash is the best I can afford.");
   co_await evt(co, "At the top of the ramp, a tiny figure climbs into a shopping cart. He has to fold up the child seat first.", "");
   co_await dlgA(co, U, "That's him? He isn't going to... Ethan, those things don't even go straight in the store.", ANIMATION_SURPRISED);
@@ -354,7 +354,7 @@ Task outro_prim_0002_8(Context& co) {
   co_await dlgA(co, CR, "Good news, nothing's broken! And I found my other cart!", ANIMATION_HAPPY);
   co_await dlg(co, E, "Crash has fallen off things in sixty pictures. If you've ever winced at a movie, you've seen his work.");
   co_await dlgA(co, U, "Then we need you. How would you like to be in Lisa Bellandi's music video?", ANIMATION_HAPPY);
-  co_await dlgA(co, CR, "The mermaid? Aw, no, buddy. She's all wholesome. She did a whole song about waiting after you eat.", ANIMATION_SAD);
+  co_await dlgA(co, CR, "The mermaid? Aw, no, buddy. She's all wholesome. She's got a song about not running by the pool.", ANIMATION_SAD);
   co_await dlg(co, E, "She's changed. She owns a leather jacket. And {YOU}'s crew doesn't know the meaning of fear.");
   co_await dlgA(co, CR, "Me neither! But everybody says that, and then they want me to use a mattress. You gotta prove it.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Prove it how? Please say references.");
@@ -396,16 +396,16 @@ Task outro_prim_0002_9(Context& co) {
   } else {
     co_await evt(co, "The ice-cream cart thunders down the ramp with both of them inside, its little tune playing faster and faster.", "");
     co_await dlgA(co, Q1, "I don't want to die to this song!", ANIMATION_SURPRISED);
-    co_await dlgA(co, CR, "There's fudge bars under us! Buddy! It's fudge bars all the way down!", ANIMATION_SURPRISED);
+    co_await dlgA(co, CR, "Whoa, I'm sitting on fudge bars! Eat fast, buddy!", ANIMATION_SURPRISED);
   }
 
-  co_await evt(co, "They shoot off the end of the ramp and up into the sunset, hand in hand, only one of them on purpose.", "");
+  co_await evt(co, "They shoot off the end of the ramp and up into the sunset, hand in hand, screaming in harmony.", "");
   co_await dlgA(co, Q1, "I CAN SEE MY DOOOORM!", ANIMATION_SURPRISED);
   co_await evt(co, "The splash soaks you, Ethan and a distant picnic. Two heads bob up. A park ranger hands out foil blankets all around.", "");
   co_await dlgA(co, CR, "That was AWESOME! You screamed the whole way and you never let go! That's all brave is!", ANIMATION_CHEER);
   co_await dlgA(co, CR, "If the mermaid's got friends like this, I'm in. I'll fall off anything she wants!", ANIMATION_HAPPY);
   co_await dlgA(co, E, "{QUEST_CHAR_1_NAME}, we did it! Bring it in. I felt every second of that.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q1, "Don't you 'we' me! You took the stairs! I've got a minnow between my fourth and fifth sweaters!", ANIMATION_ANGRY);
+  co_await dlgA(co, Q1, "Don't you 'we' me! You took the stairs! There's a minnow in my fourth sweater!", ANIMATION_ANGRY);
   co_await dlg(co, E, "I also took a picture for your bio. Look at that. You're higher than the sun.");
   co_await dlgA(co, Q1, "I don't care if I... oh. Oh, I look incredible.", ANIMATION_SURPRISED);
   co_await dlgA(co, Q1, "Fine. You get one hug, and it's going to be extremely wet.", ANIMATION_HAPPY);
@@ -420,13 +420,13 @@ Task outro_prim_0002_9(Context& co) {
   co_await evt(co, "The elevator chimes. Out steps Bianca, with Shae, Lance and Jenni in formation behind her.", "");
   co_await dlgA(co, B, "Ugh! Who let ~you~ in? Deliveries go around the back.", ANIMATION_ANGRY);
   co_await dlgA(co, "JENNI", "Is that your crew list? On a ~napkin~? Hold it up, I'm zooming. #Disposable", ANIMATION_HAPPY);
-  co_await dlg(co, "SHAE", "A hermit, a coat rack and a man who loses fights with lakes. I'd wipe my mouth with it too.");
-  co_await dlgA(co, "LANCE", "Yeah! I saw the lake video, and it was so bad I watched it nine times and sent it to my mom!", ANIMATION_HAPPY);
+  co_await dlg(co, "SHAE", "A boat hermit and a man who loses fights with lakes. At least it's absorbent.");
+  co_await dlgA(co, "LANCE", "Yeah! I saw the lake video, and it was so bad I watched it all night and sent it to my mom!", ANIMATION_HAPPY);
   co_await dlgA(co, B, "It's sweet that you got dressed, but we just pitched Lisa's video ourselves. Daddy got us the earlier slot.", ANIMATION_HAPPY);
   co_await dlgA(co, "JENNI", "And she loved it. It's ours. I've already posted that we're humbled. #Booked #SoHumble", ANIMATION_CHEER);
   co_await dlgA(co, "LANCE", "Lisa was so won over, she put her head down on the table!", ANIMATION_HAPPY);
   co_await dlg(co, "SHAE", "So that's one project you won't be finishing. If you're expelled by the weekend, I win the pool.");
-  co_await dlgA(co, U, "Somebody on this napkin flew sixty feet for this job. Call me when one of you has taken the stairs.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Somebody on this napkin flew sixty feet for this job. All you did was call your father.", ANIMATION_ANGRY);
   co_await dlgA(co, E, "Leave it, {YOU}! Eyes on the pitch. If she had a signature, she'd be showing us the signature.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Then hold that elevator.");
   co_await evt(co, "Has Bianca really stolen your video? Head upstairs and make your pitch in the next quest!", "");

@@ -15,7 +15,7 @@ Task outro_prim_0003_1(Context& co) {
   co_await dlg(co, E, "You're going to talk to Lisa. Everybody else who goes in that room talks to the people around her.");
   co_await dlg(co, E, "They pick her songs, her haircut, her favorite color. She found out it was aqua from a press release.");
   co_await dlgA(co, U, "She's never made one decision? About anything?", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "She bought that jacket and she called us. That's two. Go in there and get her hooked on it.");
+  co_await dlg(co, E, "She bought that jacket and she called us. That's two. Go get her a third.");
   co_await evt(co, "The doors slide open. Lisa is standing so close to them that she nearly falls in.", "");
   co_await dlgA(co, "LISA", "Finally! I've been meeting every elevator! Is that the pitch? Tell me now. No, wait, tell me in a chair.", ANIMATION_HAPPY);
 
@@ -36,15 +36,15 @@ Task outro_prim_0003_2(Context& co) {
   co_await dlgA(co, E, "A misunderstanding, Mrs. Bellandi. It's being cleared up at the highest levels, over the next month.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Mom, I want to hear it. You said I could hear it if I finished my smoothie.", ANIMATION_SAD);
   co_await dlg(co, CA, "So we did. Go ahead, dear. You have until the olive.");
-  co_await dlg(co, U, "We open on Chris Winters's beach house, Lisa, and the stuffiest party on Earth. Pearls. A harp. Clear soup.");
+  co_await dlg(co, U, "We open on Chris Winters's beach house, and the stuffiest party on Earth. Even the gravy has a butler.");
   co_await dlgA(co, CA, "Oh, that sounds charming. Is there more of that?", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Way off in the corner is the children's table. That's where they've put you and your friends, knees up to your chins.");
+  co_await dlg(co, U, "You and your friends are at the children's table, Lisa, knees up to your chins.");
   co_await dlgA(co, "LISA", "And everybody keeps saying how big I've gotten. And nobody brings a bigger chair.", ANIMATION_SAD);
   co_await dlg(co, U, "Then somebody leans over and cuts up your meat for you. The drums come in. And you flip the table.");
   co_await dlgA(co, "LISA", "With the stuff still ~on~ it?", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Soup and all. You rip off the formal clothes, and underneath, every one of you is dressed like a riot.", ANIMATION_CHEER);
+  co_await dlgA(co, U, "Gravy and all. You rip off the formal clothes, and underneath, every one of you is dressed like a riot.", ANIMATION_CHEER);
   co_await dlg(co, CA, "We don't rip. It's in our insurance.");
-  co_await dlgA(co, U, "Then you throw the real party, right on top of theirs. On the stairs, on the piano, in the soup.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Then you throw the real party, right on top of theirs. There's crowd-surfing off the piano.", ANIMATION_HAPPY);
   co_await dlg(co, U, "And all the stuffy guests can do is clutch their pearls and watch in horror.");
   co_await dlgA(co, "LISA", "Because it's our turn! It's everybody my age who's sick of waiting for a seat, and we just take the room!", ANIMATION_HAPPY);
 
@@ -57,7 +57,7 @@ Task outro_prim_0003_2(Context& co) {
   co_await evt(co, "Lisa looks at her mother, then at the lawyers. She seems to shrink until the little chair fits.", "");
   co_await dlgA(co, "LISA", "Thank you for coming in. We're going with Bianca's pitch. And Bianca's director. We're very excited.", ANIMATION_SAD);
   co_await dlg(co, CA, "And that's the olive.");
-  co_await dlgA(co, CA, "Now take your soup and get out of our conference room.", ANIMATION_ANGRY);
+  co_await dlgA(co, CA, "Now take your gravy and get out of our conference room.", ANIMATION_ANGRY);
 
   const int parting = co_await showTextMenu(co, "Carlotta points to the door.", "You're wasting your daughter's life!|I understand. Thanks for your time.");
   if (parting == 0) {
@@ -87,7 +87,7 @@ Task inter_seal_deal(Context& co) {
   if (future == 0) {
     co_await dlgA(co, U, "...us. You picked every shot in that video. Whenever there was a question, we all turned and looked at you.", ANIMATION_HAPPY);
     co_await dlg(co, E, "And then waited for the answer. It's a service we offer.");
-    co_await dlg(co, U, "Millions of people have watched it, and they've met somebody new. She's loud. She has soup on her boots.");
+    co_await dlg(co, U, "Millions of people have watched it, and they've met somebody new. She's loud. She has gravy on her boots.");
     co_await dlgA(co, E, "A stranger stops you in an airport and asks what you're going to do ~next~.", ANIMATION_HAPPY);
     co_await dlg(co, U, "I've only known that Lisa since brunch, but I like her. I think they would too.");
   } else {
@@ -125,7 +125,7 @@ Task outro_prim_0003_3(Context& co) {
   co_await evt(co, "Ethan sings all the way back to campus. He stops when he sees what's taped to your door.", "");
   co_await dlgA(co, E, "Silver wax. Your benefactor again. I haven't even told my mother yet, and I called her from the elevator.", ANIMATION_SURPRISED);
   co_await evt(co, "You break the seal. The envelope is a good deal thicker than last time.", "");
-  co_await dlg(co, U, "'Dear {YOU}. My congratulations on the Bellandi matter. The business with the door was a pleasure.'");
+  co_await dlg(co, U, "'Dear {YOU}. My congratulations on the Bellandi matter. That door, for future reference, pulls.'");
   co_await dlg(co, U, "'You have my full support, a little of which is enclosed. I shall be watching with interest. Your Benefactor.'");
   co_await dlgA(co, U, "How do they know about the door? There were only eight of us in that room.", ANIMATION_SURPRISED);
   co_await evt(co, "You tip the envelope. A fold of brand-new bills slides into your palm.", "");
@@ -136,11 +136,11 @@ Task outro_prim_0003_3(Context& co) {
 }
 
 Task outro_prim_0003_4(Context& co) {
-  co_await evt(co, "With the bush filmed from every side, you head up the coast. The road ends at three stories of glass above the surf.", "");
-  co_await dlgA(co, E, "He called this a beach ~house~. I've been to smaller airports. I think that wing has its own weather.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "I've got the right address. There's a pair of muddy work boots on the mat.");
+  co_await evt(co, "With the bush filmed from every side, you head up the coast. The road ends at a glass mansion above the surf.", "");
+  co_await dlgA(co, E, "He called this a beach ~house~. I've missed flights in smaller buildings.", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "It's Chris's, all right. There's a pair of muddy work boots on the mat.");
   co_await evt(co, "A limousine pulls in behind you. Lisa climbs out with a bandage on her thumb.", "");
-  co_await dlgA(co, "LISA", "I flipped two nightstands and an ottoman. I'm ready. How do you get a door to open if no one's with it?", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "I flipped two nightstands and an ottoman. I'm ready. Why isn't this door opening? Where's its person?", ANIMATION_HAPPY);
   co_await evt(co, "You show her the doorbell. Chris answers it in his socks, drying his hands on a dish towel.", "");
   co_await dlgA(co, C, "You found it! Come on in. I made deviled eggs. I didn't know how many a music video eats.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Thank you for lending us your home, Chris. Really. You're just so...", ANIMATION_HAPPY);
@@ -149,7 +149,7 @@ Task outro_prim_0003_4(Context& co) {
   if (compliment == 0) {
     co_await dlgA(co, C, "Aw. I just like giving talented folks a leg up. It's the only part of this job I'm sure I'm doing right.", ANIMATION_HAPPY);
   } else if (compliment == 1) {
-    co_await dlgA(co, C, "It's a perk of the job, I guess. You hang off one helicopter and they give you nine bathrooms.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "It's a perk of the job, I guess. You hang off one helicopter and they give you a room just for towels.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, C, "I'm so... oh. I had 'you're welcome' all loaded up, and now it doesn't, uh...", ANIMATION_SURPRISED);
     co_await dlgA(co, C, "Thank you. I sure didn't see that coming. People don't usually say it when I've got paprika on me.", ANIMATION_HAPPY);
@@ -161,8 +161,8 @@ Task outro_prim_0003_4(Context& co) {
 
   co_await dlg(co, C, "I've got a script reading in town, so the place is yours. Use anything you like. Just don't burn it down.");
   co_await dlgA(co, U, "It's mostly glass and it's next to an ocean. I don't see how we could.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Is he gone? Look at these awards. Best Kiss. Best Punch. He's using Favorite Hero to hold his rubber bands.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Put it down, Ethan. And stop thanking people with it.");
+  co_await dlgA(co, E, "Is he gone? Look at these awards. He's keeping rubber bands in his Favorite Hero cup.", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "Put it down, Ethan. And stop making an acceptance speech.");
   co_await evt(co, "Lisa has gone quiet. You find her sitting on the stairs, lit blue by her phone.", "");
   co_await dlgA(co, "LISA", "I posted something on Natterly. By myself. I thought it would be a nice surprise.", ANIMATION_SAD);
   co_await dlg(co, U, "How bad can it be? Read it to me.");
@@ -187,10 +187,10 @@ Task intro_prim_0003_5(Context& co) {
 }
 
 Task outro_prim_0003_5(Context& co) {
-  co_await evt(co, "The camera rolls. A harp tinkles. A gloved hand reaches over to cut up Lisa's dinner, and the table clears six feet.", "");
+  co_await evt(co, "The camera rolls. A gloved hand reaches over to cut up Lisa's dinner, and she sends the table flying.", "");
   co_await evt(co, "Gowns and dinner jackets fly. Lisa and a mob in studs and neon swarm over the furniture.", "");
   co_await dlgA(co, Q3, "I'm on the piano! I took lessons for eight years, and this is the most fun I've ever had with one!", ANIMATION_CHEER);
-  co_await evt(co, "Along the wall, extras in bustles and tailcoats reel back in horror. Monocles drop into the soup.", "");
+  co_await evt(co, "Along the wall, extras in bustles and tailcoats reel back in horror. Monocles plop into the gravy.", "");
   co_await dlgA(co, Q2, "Young people! Indoors! Somebody bring me something to faint on!", ANIMATION_SURPRISED);
   co_await evt(co, "~Done Sitting Pretty~ slams out of the speakers, loud enough to ripple the windows.", "");
 
@@ -216,7 +216,7 @@ Task outro_prim_0003_5(Context& co) {
   co_await dlg(co, E, "He said mine had too many words, so he made his own.");
   co_await evt(co, "Ethan hands you the lid of a pizza box. The terms are in orange marker, and there's a drawing of an explosion.", "");
   co_await dlg(co, U, "'I, Crash, will do the thing. I get thirty-five dollars and some balloons.' How many is some?");
-  co_await dlgA(co, E, "Six. I tried to talk him up to a living wage, and he came back with seven balloons. I've lost all my bearings.", ANIMATION_SAD);
+  co_await dlgA(co, E, "Six. I tried to talk him up to a living wage, and he came back with seven balloons. I may retire.", ANIMATION_SAD);
   co_await dlgA(co, U, "It's a bargain. Make it a dozen, and get him the shiny kind.", ANIMATION_HAPPY);
 }
 
@@ -278,12 +278,12 @@ Task intro_prim_0003_7(Context& co) {
   co_await dlgA(co, U, "Bianca. Or Lisa's mother. I hate that I've been here a week and I already need a shortlist.", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "Don't worry, jail's fun! They take your picture, and then it's a sleepover!", ANIMATION_HAPPY);
   co_await dlg(co, CR, "I call top bunk. They keep a helmet there for me.");
-  co_await dlgA(co, Q1, "Nobody's getting a bunk! I'll handle the police. Wow, I said that out loud. Okay, give me that clipboard.", ANIMATION_SURPRISED);
-  co_await evt(co, "This quest has a ~bonus reward~! It will be ready to collect in 45 minutes. Claim it within 2 hours to earn the bonus.", "");
+  co_await dlgA(co, Q1, "Nobody's getting a bunk! I'll handle the police. I will? I will. Give me that clipboard.", ANIMATION_SURPRISED);
+  co_await evt(co, "Don't keep the police waiting! This quest takes 45 minutes, and pays a ~bonus reward~ if you claim it within 2 hours.", "");
 }
 
 Task outro_prim_0003_7(Context& co) {
-  co_await evt(co, "The front door flies open, and the police storm in over the wreckage of the soup course.", "");
+  co_await evt(co, "The front door flies open, and the police storm in over the wreckage of dinner.", "");
   co_await dlgA(co, "OFFICER", "Nobody move! We have a report of a riot, and a man being thrown in the sea. You're all under arrest!", ANIMATION_ANGRY);
   co_await dlgA(co, Q1, "Oh, that's ~wonderful~. Everybody, the police for the next scene are here! And they came in costume!", ANIMATION_HAPPY);
   co_await dlgA(co, "OFFICER", "The next what? This is my uniform. I'm an officer of the law.", ANIMATION_SURPRISED);
@@ -299,7 +299,7 @@ Task outro_prim_0003_7(Context& co) {
     co_await dlgA(co, "OFFICER", "You know, I pulled him over once. It was the spring I had the blue cruiser. No, I tell a lie, it was the fall.", ANIMATION_HAPPY);
     co_await dlg(co, "OFFICER", "Because my brother-in-law had just bought that carpet store. And he rolls down the window, Oakhurst does, and...");
     co_await evt(co, "Twenty minutes later, the handcuffs are on the mantel and you know a great deal about carpet.", "");
-    co_await dlgA(co, "OFFICER", "...and I'll never forget what he said to me. But first you have to understand about underlay.", ANIMATION_HAPPY);
+    co_await dlgA(co, "OFFICER", "...and I'll never forget what he said to me. But first you have to understand about stain resistance.", ANIMATION_HAPPY);
   } else if (likeness == 1) {
     co_await dlg(co, "OFFICER", "Nico who? Has he got priors?");
     co_await dlgA(co, Q1, "Only for stealing hearts! He plays that vampire. People faint at his posters.", ANIMATION_HAPPY);
@@ -357,7 +357,7 @@ Task outro_prim_0003_8(Context& co) {
   co_await dlgA(co, U, "It's a great ending. It's a really great ending. Addison, why are you making that face?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Because it isn't Holly's ending, and she worked so hard, and I think she'd take it really, really personally.", ANIMATION_SAD);
   co_await dlg(co, C, "Oh, I don't want to step on anybody. It'd only be the one line.");
-  co_await dlg(co, E, "Holly guards her pages like a mother bear. A producer moved one of her commas, and she mailed it back to him.");
+  co_await dlg(co, E, "Holly guards every mark on the page. A producer once cut a comma, and she mailed it to his house.");
   co_await dlg(co, U, "So I can have the biggest star in town, or I can keep the best writer.");
   co_await dlg(co, E, "That's the deal on the table, and it's your call. I'd love to help, but she knows where I park.");
 
@@ -385,8 +385,8 @@ Task outro_prim_0003_8(Context& co) {
   co_await dlgA(co, "LISA", "Thank you, {YOU}. That was the best day I ever had. But is it ~good~? Usually someone's told me by now.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I think so. We won't really know until people see it.");
   co_await dlgA(co, "LISA", "Then we'll find out together! It premieres at my album release party, and you're all invited.", ANIMATION_CHEER);
-  co_await dlgA(co, "LISA", "It's just every critic and producer in town, staring. Ooh, my leg's cold. Bye!", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "There goes the limo. So, worst case, they hate it, she's finished, you're expelled and I sell timeshares.", ANIMATION_SAD);
+  co_await dlgA(co, "LISA", "It's just every critic and producer in town, staring. There's my limo! Why is my pocket so cold? Bye!", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "And off she rolls. So, worst case, they hate it, she's finished, you're expelled and I sell timeshares.", ANIMATION_SAD);
   co_await dlgA(co, U, "I was enjoying myself. It lasted almost a minute.", ANIMATION_SAD);
   co_await dlgA(co, A, "Don't listen to him. I watched the monitor all day, and I kept forgetting to look at the clothes. Me!", ANIMATION_HAPPY);
   co_await dlg(co, A, "It's good, {YOU}. Now you need a night off, because your collar's been clenched since breakfast.");

@@ -10,7 +10,7 @@ using namespace qan;
 Task outro_prim_0004_1(Context& co) {
   co_await evt(co, "The new restaurant is all candlelight and tables for two. You, Addison and Ethan have squeezed around one of them.", "");
   co_await dlgA(co, U, "I could get used to dating. You sit down with someone you like, and people keep bringing bread.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "And everybody tries so hard! That boy ironed his shirt for her, and he did it so badly, and I could just cry.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "And everybody tries so hard! That guy ironed his shirt for her, and he did it so badly, and I could just cry.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Two parties, one table, and neither will say what they want. It's my job with a violin. I love it here.", ANIMATION_HAPPY);
   co_await evt(co, "Ready for romance? Tap the ~Restaurant~ whenever you want to go on a date.", "");
 
@@ -18,11 +18,11 @@ Task outro_prim_0004_1(Context& co) {
 
   co_await evt(co, "You stroll back across campus. Ethan waits until Addison has stopped to fix a stranger's hood.", "");
   co_await dlg(co, E, "How are you holding up, client? You buttered your phone back there.");
-  co_await dlg(co, U, "Lisa's party is tonight. In six hours, everyone who matters sees our video, and I have to stand there with a face.");
+  co_await dlg(co, U, "Lisa's party is tonight. Everyone who matters will watch our video, and then turn and look at me.");
   co_await dlg(co, U, "Between that, class and running a nightclub, I've been brushing my teeth on the way to things.");
   co_await dlgA(co, E, "Then I hate to add to the pile, but your benefactor wrote again. It was on my windshield. The inside.", ANIMATION_SAD);
   co_await evt(co, "He hands over the envelope. As you crack the silver seal, something blue slips out and flutters to the grass.", "");
-  co_await dlg(co, U, "'Dear {YOU}. I like the things I pay for to grow. The campus will do so, beginning with the Fashionista Dorm.'");
+  co_await dlg(co, U, "'Dear {YOU}. I like my investments to grow. Kindly enlarge the campus, beginning with the Fashionista Dorm.'");
   co_await dlgA(co, A, "You dropped this, and it's a blueprint! That's my dorm with a whole new floor! Are those ~walk-in~ closets?", ANIMATION_SURPRISED);
   co_await evt(co, "It's time to ~upgrade~ your first building!", "");
   co_await evt(co, "An upgraded building can house more students.", "");
@@ -48,13 +48,13 @@ Task outro_prim_0004_3(Context& co) {
   co_await dlg(co, E, "You look like someone I couldn't get a meeting with. Hold still, there's a tag.");
   co_await dlg(co, U, "Leave the tag. If the video flops, this goes back in the morning.");
   co_await dlg(co, A, "I'll tuck it in, but I want you to know it hurts me.");
-  co_await dlg(co, E, "Now, business. That room will be packed with producers, and you still need two more projects. We meet them first.");
+  co_await dlg(co, E, "Now, business. You still need two more projects, and that room will be packed with producers.");
   co_await dlg(co, U, "Agreed. Producers before anything. No dancing until I've shaken ten hands.");
-  co_await dlg(co, E, "And remember things about them. Names, hobbies. Nobody in this town can resist being remembered.");
+  co_await dlg(co, E, "And remember things about them. Names, hobbies. It's the cheapest gift there is.");
   co_await dlg(co, A, "Yes, absolutely, producers first, you two do that. But it's still a party, right? With music?");
   co_await dlg(co, E, "I'm told there will be some, between the conversations.");
   co_await dlg(co, U, "It's still a party. We made something, Addison, and you sewed half of it. We're going to celebrate.");
-  co_await dlg(co, A, "Good, because I haven't been to one of these in a long time, and I think I'm finally ready to like it.");
+  co_await dlg(co, A, "Good, because I haven't been to an industry party in ages, and I think I'm finally ready.");
 
   co_await showQuestComplete(co);
 
@@ -81,7 +81,7 @@ Task intro_prim_0004_4(Context& co) {
 
 Task outro_prim_0004_4(Context& co) {
   co_await evt(co, "The limo pulls up at a club called Heatstroke. Searchlights sweep the sky, and the line wraps around the block.", "");
-  co_await dlg(co, U, "All these people came to see something we made. I might need to go back and lie down by the fireplace.");
+  co_await dlg(co, U, "All these people came to see our video? I need to go lie down by the fireplace.");
   co_await dlg(co, Q3, "A photographer just took my picture! He looked at it and deleted it, but he took it!");
   co_await dlg(co, Q2, "And we're walking right past the line! So this is what the front of one looks like!");
   co_await evt(co, "A familiar pair of folded arms fills the doorway. There's a pencil behind the bouncer's ear.", "");
@@ -95,15 +95,15 @@ Task outro_prim_0004_4(Context& co) {
   } else {
     co_await dlg(co, D, "Screenplay. The word you want is screenplay. A shark cannot be cross-examined in prose.");
     co_await dlg(co, U, "Right! Of course. The one about the shark who's a... doctor.");
-    co_await dlgA(co, D, "He is the ~defendant~. If you ask about a man's work, have the details right. I check lists all night. It can be done.", ANIMATION_ANGRY);
+    co_await dlgA(co, D, "He is the ~defendant~. If you ask about a man's work, get the details right.", ANIMATION_ANGRY);
     co_await dlg(co, U, "I'm sorry, Diego. I hope he's acquitted.");
     co_await evt(co, "Diego lifts the rope about three feet. You and your Entourage slink in under it.", "");
   }
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "In honor of ~Dry Land~, the club has become a desert. There are real dunes, a live camel and a twenty-foot sand sculpture of Lisa.", "");
-  co_await dlg(co, Q3, "It's mostly legs. She must have given the sculptor notes.");
+  co_await evt(co, "For Lisa's album, ~Dry Land~, the club has become a desert. A live camel is admiring a giant sand sculpture of her.", "");
+  co_await dlg(co, Q3, "It's mostly legs. After six years in a tail, I'd show them off too.");
   co_await dlg(co, Q2, "Every cactus has its own little leather jacket! Somebody had to put those ~on~!");
   co_await dlg(co, Q3, "I asked for a glass of water, and the waiter told me it's not that kind of party.");
   co_await dlg(co, U, "Okay, ten hands to shake. Which ones are the producers?");
@@ -129,7 +129,7 @@ Task outro_prim_0004_5(Context& co) {
   if (treat == 0) {
     co_await evt(co, "You check in every direction for Bianca, then fill two glasses and hold yours with both hands.", "");
     co_await dlg(co, A, "To Lisa! May she never sit anywhere she doesn't want to!");
-    co_await dlgA(co, U, "To Lisa, and all who stand in range. Huh! So that's what it's like when it goes in your mouth.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "To Lisa! Huh. So that's what champagne's like when nobody's wearing it.", ANIMATION_HAPPY);
     co_await dlg(co, A, "A whole glass, and nobody's filed anything. You've come so far.");
   } else {
     co_await evt(co, "Your nose makes the decision. You leave the ladle where it is and lead Addison around the back of a dune.", "");
@@ -165,10 +165,10 @@ Task intro_prim_0004_6(Context& co) {
   }
 
   co_await dlg(co, "LISA", "So here it is, the world premiere of ~Done Sitting Pretty~! Somebody do the thing!");
-  co_await evt(co, "Behind you, a curtain rumbles open on a screen three stories tall. Lisa covers her microphone.", "");
+  co_await evt(co, "Behind you, a curtain rumbles open on a gigantic screen. Lisa covers her microphone.", "");
   co_await dlg(co, "LISA", "I changed my mind. Can they close it? If they hated the mermaid, that was just a tail. This one's ~me~.");
   co_await dlg(co, U, "I know. That's why it's good. Squeeze my hand as hard as you want, it's only four minutes.");
-  co_await evt(co, "This quest has a special ~bonus reward~! It will be ready to collect in 1 hour and 20 minutes. Claim it within 2 hours to earn the bonus.", "");
+  co_await evt(co, "The premiere comes with a special ~bonus reward~! Collect this quest once it's ready, in 1 hour and 20 minutes, and before 2 hours are up.", "");
 }
 
 Task outro_prim_0004_6(Context& co) {
@@ -176,7 +176,7 @@ Task outro_prim_0004_6(Context& co) {
 
   co_await evt(co, "The lights go down. On the screen, a giant Lisa sits folded up at a tiny table while a harp plays.", "");
   co_await dlg(co, "LISA", "Here it comes. Here it comes. I can't look. Tell me if I do it.");
-  co_await evt(co, "She does it. The table goes up in slow motion, the drums come down, and the whole front row ducks the soup.", "");
+  co_await evt(co, "She does it. The table goes up in slow motion, the drums come down, and the whole front row ducks the gravy.", "");
   co_await dlg(co, "LISA", "'You saved me a seat, and you saved me a smile! Well, keep them, I'm going to stand for a while!'");
   co_await evt(co, "The last chorus hits. Crash hurtles out of the house and hangs against the sky, legs still running.", "");
   co_await dlgA(co, CR, "WHOA, THE TIDE WENT OOOOUT!", ANIMATION_SURPRISED);
@@ -203,21 +203,21 @@ Task outro_prim_0004_6(Context& co) {
     co_await dlg(co, H, "That you had Chris Winters right there, and you shot what I wrote. Every word. Thank you. Nobody's done that before.");
   }
 
-  co_await dlg(co, U, "So will you be working with me again, in the future?");
-  co_await dlg(co, H, "That's where I'd have to do it. I'll be in touch.");
+  co_await dlg(co, U, "I hope we can work together again in the future.");
+  co_await dlg(co, H, "As opposed to the past? Cut the last three words. I'll be in touch.");
   co_await evt(co, "A waiter passes between you. When he's gone, so is Holly, and so is most of his shrimp.", "");
-  co_await dlg(co, A, "You did it! Project number one! I screamed so much I popped a seam, and it was one of mine, so that's saying something!");
+  co_await dlg(co, A, "You did it! Project number one! I screamed so hard I popped a seam, and my seams do ~not~ pop!");
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Across the room, Ethan waves from a booth. Beside him sits one of the producers, a tanned man practicing his grip on a breadstick.", "");
+  co_await evt(co, "Ethan waves from a booth. Beside him, a deeply tanned producer is lining up a putt with a breadstick.", "");
   co_await dlg(co, BR, "...");
   co_await dlg(co, U, "Looks like Ethan landed a big one. Come on, you should meet him too. Addison?");
   co_await evt(co, "Addison has stopped walking. All the color has gone out of her face.", "");
   co_await dlg(co, A, "I didn't know he'd be here.");
   co_await dlg(co, A, "You go. I need some air. Or a drink. Excuse me.");
   co_await evt(co, "She heads for the far bar, the long way, keeping a dune between herself and the booth.", "");
-  co_await dlg(co, U, "What's wrong with her? She didn't use a single 'and.'");
+  co_await dlg(co, U, "Addison? What's wrong? You were so happy a second ago...");
   co_await dlg(co, E, "There you are! I've kept a producer warm for half an hour, and he's starting to look at his watch.");
   co_await dlg(co, E, "Whatever it is, it'll keep five minutes, and he won't. Give me that arm. Walk and glow.");
 }
@@ -254,7 +254,7 @@ Task outro_prim_0004_7(Context& co) {
   if (studio == 2) {
     co_await dlgA(co, BR, "Somebody walked the course first. Good. I named it after the club I was holding when I fired my partner.", ANIMATION_DEFAULT, REWARD_COINS, 20);
   } else if (studio == 3) {
-    co_await dlgA(co, BR, "Leave the comedy to professionals, kid. I keep nine of them in a room, and they know better than to try it on me.", ANIMATION_ANGRY);
+    co_await dlgA(co, BR, "Leave the comedy to professionals, kid. I own a roomful, and they know better than to try it on me.", ANIMATION_ANGRY);
   } else {
     co_await dlg(co, BR, "Long Iron. Long Iron Pictures. It comes up before the movie, in gold, with trumpets.");
   }
@@ -307,8 +307,8 @@ Task outro_prim_0004_7(Context& co) {
     co_await dlg(co, BR, "I don't suppose you two are close. No, you'd have led with it.");
     co_await dlg(co, BR, "Then I'm going to play through, kid. Somebody in this sand trap must know her.");
     co_await evt(co, "He's out of the booth before you can answer. He takes the almonds with him.", "");
-    co_await dlg(co, U, "Ethan, is that the same Aria that Lisa was telling us about at brunch?");
-    co_await dlg(co, E, "The best friend with the birthday. One hello from her, and he'd have offered to carry your clubs.");
+    co_await dlg(co, U, "Ethan, is that Lisa's Aria? The one with the yacht?");
+    co_await dlg(co, E, "The heiress herself. One hello from her, and he'd have offered to carry your clubs.");
     co_await dlgA(co, U, "And I missed my chance at her yacht party. All I had to do was get on a boat and make a friend.", ANIMATION_SAD);
     co_await dlgA(co, E, "Cheer up. You got six minutes out of Brian Gantry with nothing but talent. That's almost unheard of.", ANIMATION_HAPPY);
   }
@@ -319,7 +319,7 @@ Task outro_prim_0004_7(Context& co) {
   co_await dlg(co, E, "So, your first producer. How do you think that went? I blacked out somewhere around the dogleg.");
   co_await dlgA(co, U, "He promised me a part! A real one, in a real movie! Wait until I tell...", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Addison. Oh, no. She saw him and went white, and I just left her at the bar.", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "That's what you were trying to tell me? And I said it would keep. Which bar? I don't see her.");
+  co_await dlg(co, E, "That's what was wrong? And I told you it would keep. Which bar? I don't see her.");
   co_await evt(co, "You do. She's at the edge of the room with her coat over her arm, slipping out a side door.", "");
   co_await dlg(co, U, "Stay here. If anybody important wants me, they can want me tomorrow.");
   co_await evt(co, "You race after her, through the dancers, over the last dune and out into the night.", "");
@@ -336,16 +336,16 @@ Task intro_prim_0004_8(Context& co) {
 Task outro_prim_0004_8(Context& co) {
   co_await dlgA(co, A, "I didn't come to Velmora for fashion. I let you think so. I came to be a movie star.", ANIMATION_SAD);
   co_await dlg(co, U, "You ~act~? You've never said a word.");
-  co_await dlg(co, A, "I was good, too. I got a role in one of Brian's films. A real one. I had a chair with my name on it.");
+  co_await dlg(co, A, "I was good, too. I got a role in one of Brian's films. I knew everybody's lines.");
   co_await dlgA(co, A, "And then I didn't have the role anymore.", ANIMATION_SAD);
   co_await dlg(co, U, "Why? What did he do?");
   co_await dlgA(co, A, "I thought I could be in a room with him by now. I picked this dress because it looked like someone who could.", ANIMATION_SAD);
   co_await dlg(co, U, "If I'd known, I would never have sat down with him.");
-  co_await dlgA(co, A, "I know. That's why you didn't know. There's more, {YOU}, and I can't tonight. I like how you look at me.", ANIMATION_SAD);
+  co_await dlgA(co, A, "That's why I didn't say. There's more, {YOU}, but not tonight. I don't want you looking at me differently.", ANIMATION_SAD);
   co_await evt(co, "A cab pulls over. She opens the door, then turns back, reaches behind your collar and snaps off the price tag.", "");
   co_await dlgA(co, A, "You're keeping it. You were a hit.", ANIMATION_SAD);
-  co_await evt(co, "The cab pulls away. You're still sitting on the curb when the side door opens and somebody large sits down next to you.", "");
-  co_await dlg(co, C, "There's five hundred people in there looking for you. I figured I'd try where I'd go.");
+  co_await evt(co, "The cab pulls away. You're still slumped on the curb when Chris comes out and sits down beside you.", "");
+  co_await dlg(co, C, "There's five hundred people in there looking for you. I figured I'd check where I always hide.");
   co_await dlg(co, U, "Addison went home. She was hurting, and I was ten yards away, pretending to like golf.");
   co_await dlg(co, C, "And then you ran out on the biggest night of your life. I saw. You went over that dune like a deer.");
   co_await dlg(co, U, "It didn't help. I couldn't think of one right thing to say.");
@@ -356,8 +356,8 @@ Task outro_prim_0004_8(Context& co) {
   if (feeling == 0) {
     co_await dlg(co, C, "Then hang on to her. I've got four thousand numbers in my phone, and about three who'd sit on a curb.");
   } else {
-    co_await dlgA(co, C, "Oh! Special like... oh. I didn't know you felt that way. Does she?", ANIMATION_SURPRISED);
-    co_await dlg(co, U, "No. Maybe? I don't... I'm not sure I did, until you asked.");
+    co_await dlgA(co, C, "Oh! Special like... oh. I had no idea. Does she know?", ANIMATION_SURPRISED);
+    co_await dlg(co, U, "No. Maybe? I don't... I'm not sure ~I~ knew, until you asked.");
   }
 
   setGameProperty("FAME_TRACKER", "NUM_FAME", "4");
