@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "bench/heap.h"
@@ -18,17 +19,18 @@
 namespace bench {
 namespace {
 
+struct QuestComplete {};
+using Request = std::variant<qan::Line, qan::Menu, QuestComplete>;
+
 /// Shows nothing, and picks the first entry of every menu.
 class AnsweringHost final : public qan::BasicHost {
  public:
   void showLine(qan::Line line, qan::Callback done) override {
     ++linesShown;
-    if (transcript) {
-      transcript->push_back(std::move(line));
-    }
-    waiting_ = std::move(done);
+    receive(line, done);
   }
-  void showMenu(qan::Menu, qan::Callback done) override { waiting_ = std::move(done); }
+  void showMenu(qan::Menu menu, qan::Callback done) override { receive(menu, done); }
+  void showQuestComplete(const qan::Value&, qan::Callback done, bool) override { receive(QuestComplete{}, done); }
   void error(std::string_view) override {}
 
   /// False when no scene is waiting.
@@ -44,9 +46,16 @@ class AnsweringHost final : public qan::BasicHost {
   }
 
   std::int64_t linesShown = 0;
-  std::vector<qan::Line>* transcript = nullptr;
+  std::vector<Request>* transcript = nullptr;
 
  private:
+  void receive(const auto& request, qan::Callback& done) {
+    if (transcript) {
+      transcript->emplace_back(request);
+    }
+    waiting_ = std::move(done);
+  }
+
   qan::Callback waiting_;
 };
 
@@ -95,36 +104,68 @@ class Story {
   qan::Environment environment_{host, silence_};
 };
 
-/// A line through the real scenes, with its share of their loading, menus and queries.
+template <class Work>
+double secondsFor(Work work) {
+  const auto before = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+}
+
+/// From a tap to the next line, with its share of the scenes' menus, queries and endings.
 void line(benchmark::State& state) {
   Story story;
+  std::int64_t lines = 0;
   for (auto _ : state) {
-    story.playAll();
+    double seconds = 0;
+    for (const Story::Scene& scene : story.all) {
+      story.start(scene);
+      story.host.linesShown = 0;
+      seconds += secondsFor([&] { story.host.answerAll(); });
+      lines += story.host.linesShown;
+    }
+    state.SetIterationTime(seconds);
   }
-  state.SetItemsProcessed(story.host.linesShown);
+  state.SetItemsProcessed(lines);
 }
-BENCHMARK(line);
+BENCHMARK(line)->UseManualTime();
 
-/// The same bridge calls with the same texts, and no scene.
+void send(qan::ScriptManager& bridge, const qan::Line& line) {
+  auto request = bridge.dialog();
+  if (line.speaker) {
+    request->setCharacterId(*line.speaker, line.position, line.animation);
+  } else {
+    request->setAsEvent();
+  }
+  request->setText(bridge.format(line.text));
+  bridge.showDialogState(std::move(request), {});
+}
+
+void send(qan::ScriptManager& bridge, const qan::Menu& menu) {
+  auto request = bridge.textMenu();
+  request->setTitle(menu.title);
+  request->setChoices(menu.choices, {}, menu.randomize, false, false, menu.choiceName);
+  bridge.showMenuState(std::move(request), {});
+}
+
+void send(qan::ScriptManager& bridge, QuestComplete) {
+  bridge.showQuestComplete(bridge.getArgument("QUEST_ID"), {}, bridge.getArgument("QUEST_TIME_BONUS_ACHIEVED") == 1);
+}
+
+/// The same lines, menus and screens from a plain loop, with no scene.
 void floor(benchmark::State& state) {
   Story story;
-  std::vector<qan::Line> lines;
-  story.host.transcript = &lines;
+  AnsweringHost& host = story.host;
+  std::vector<Request> requests;
+  host.transcript = &requests;
   story.playAll();
+  host.transcript = nullptr;
+  host.linesShown = 0;
 
-  AnsweringHost host;
   qan::ScriptManager* bridge = &host;
   benchmark::DoNotOptimize(bridge);
   for (auto _ : state) {
-    for (const qan::Line& shown : lines) {
-      auto request = bridge->dialog();
-      if (shown.speaker) {
-        request->setCharacterId(*shown.speaker, shown.position, shown.animation);
-      } else {
-        request->setAsEvent();
-      }
-      request->setText(bridge->format(shown.text));
-      bridge->showDialogState(std::move(request), {});
+    for (const Request& request : requests) {
+      std::visit([&](const auto& shown) { send(*bridge, shown); }, request);
       host.answer();
     }
   }
@@ -137,9 +178,8 @@ void first_line(benchmark::State& state) {
   Story story;
   std::size_t next = 0;
   for (auto _ : state) {
-    const auto before = std::chrono::steady_clock::now();
-    story.start(story.all[next++ % story.all.size()]);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+    const Story::Scene& scene = story.all[next++ % story.all.size()];
+    state.SetIterationTime(secondsFor([&] { story.start(scene); }));
     story.host.answerAll();
   }
   state.SetItemsProcessed(state.iterations());

@@ -50,9 +50,8 @@ void Task::await_resume() const {
 }
 
 void Callback::operator()(Value answer) const noexcept {
-  // The lock also keeps the context alive while it finishes.
-  if (const auto run = run_.lock()) {
-    run->complete(request_, std::move(answer));
+  if (!alive_.expired()) {
+    run_->complete(request_, std::move(answer));
   }
 }
 
@@ -68,7 +67,7 @@ Task Context::perform(Context& co, Scene scene) {
 
 Callback Context::callback() {
   ready_ = false;
-  return {weak_from_this(), ++request_};
+  return {*this, weak_from_this(), ++request_};
 }
 
 Answer<Value> Context::suspend() const {
@@ -111,7 +110,9 @@ void Context::run() noexcept {
   running_ = false;
 }
 
+// The context is freed as this returns, so its callers must touch nothing afterwards.
 void Context::finish() noexcept {
+  const auto self = shared_from_this();
   ScriptManager& bridge = host();
   environment_.forget(*this);
   if (const std::exception_ptr& failure = task_.frame_.promise().failure) {

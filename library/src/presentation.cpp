@@ -46,16 +46,12 @@ Wait showEventDialog(Context& co, std::string_view text, std::string_view url, i
   return showDialog(co, "", text, DIALOG_CENTER, true, ANIMATION_DEFAULT, rewardType, rewardAmount, url);
 }
 
-Wait dlg(Context& co, const char* characterName, const char* text) {
-  return showDialog(co, characterName, text);
-}
-
 Wait dlg(Context& co, std::string_view characterName, std::string_view text, int position, bool eventDialog,
          int animation, int rewardType, int rewardAmount) {
   return showDialog(co, characterName, text, position, eventDialog, animation, rewardType, rewardAmount);
 }
 
-Wait dlgA(Context& co, const char* characterName, const char* text, int animation) {
+Wait detail::speak(Context& co, std::string_view characterName, std::string_view text, int animation) {
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation);
 }
 
@@ -64,7 +60,7 @@ Wait dlgA(Context& co, std::string_view characterName, std::string_view text, in
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation, rewardType, rewardAmount);
 }
 
-Wait evt(Context& co, const char* text, const char* url) {
+Wait detail::narrate(Context& co, std::string_view text, std::string_view url) {
   return showEventDialog(co, text, url);
 }
 

@@ -28,9 +28,11 @@ class Callback {
 
  private:
   friend class Context;
-  Callback(std::weak_ptr<Context> run, std::uint64_t request) : run_(std::move(run)), request_(request) {}
+  Callback(Context& run, std::weak_ptr<Context> alive, std::uint64_t request)
+      : run_(&run), alive_(std::move(alive)), request_(request) {}
 
-  std::weak_ptr<Context> run_;
+  Context* run_ = nullptr;
+  std::weak_ptr<Context> alive_;  // Only asked whether it has expired: locking it for every line is slow.
   std::uint64_t request_ = 0;
 };
 

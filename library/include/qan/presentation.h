@@ -6,6 +6,7 @@
 #include <qan/context.h>
 #include <qan/value.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -36,9 +37,25 @@ Wait evt(Context& co, std::string_view text, std::string_view url = {}, int rewa
 
 // The same three for literals. GCC keeps every string_view argument in the coroutine's frame, which would double the
 // code of each of the story's lines and make its frames ten times the size.
-Wait dlg(Context& co, const char* characterName, const char* text);
-Wait dlgA(Context& co, const char* characterName, const char* text, int animation);
-Wait evt(Context& co, const char* text, const char* url);
+namespace detail {
+Wait speak(Context& co, std::string_view characterName, std::string_view text, int animation);
+Wait narrate(Context& co, std::string_view text, std::string_view url);
+
+/// Inlined, this measures a literal at compile time, even in code that is built for size.
+[[gnu::always_inline]] inline std::string_view measured(const char* text) {
+  return {text, std::strlen(text)};
+}
+}  // namespace detail
+
+[[gnu::always_inline]] inline Wait dlgA(Context& co, const char* characterName, const char* text, int animation) {
+  return detail::speak(co, detail::measured(characterName), detail::measured(text), animation);
+}
+[[gnu::always_inline]] inline Wait dlg(Context& co, const char* characterName, const char* text) {
+  return dlgA(co, characterName, text, ANIMATION_DEFAULT);
+}
+[[gnu::always_inline]] inline Wait evt(Context& co, const char* text, const char* url) {
+  return detail::narrate(co, detail::measured(text), detail::measured(url));
+}
 
 // ---- Menus. Entries are parted by '|'. The answer is an index from 0 in the written order, or -1 on a time-out.
 
