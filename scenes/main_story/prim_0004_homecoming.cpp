@@ -69,9 +69,9 @@ Task outro_homecoming_3(Context& co) {
     co_await dlgA(co, "JULIAN", "Max! I should've smelled the hair gel. Give me that!", ANIMATION_ANGRY);
     co_await evt(co, "Julian grabs the drone, stomps it flat and searches the wreckage for the film.", "");
     co_await dlg(co, "MAX", "It's been streaming to my team the whole time, genius. They made popcorn.");
-    co_await evt(co, "Max strides off through your hedge, on purpose.", "");
+    co_await evt(co, "Max strides off, going well out of his way to step on your hedge.", "");
     co_await dlgA(co, U, "They saw everything. If only I'd looked up sooner.", ANIMATION_SAD);
-    co_await dlgA(co, "JULIAN", "You sat in a bush for me, {YOU}. Thanks. I just wish I knew which stream he meant.", ANIMATION_SAD);
+    co_await dlgA(co, "JULIAN", "You sat in a bush for me, {YOU}. Thanks. Later we'll go find this stream and dam it.", ANIMATION_SAD);
   } else {
     if (missile == 0) {
       co_await evt(co, "The cooler is far too heavy. It flies about a foot and empties its ice over Julian's shoes.", "");
@@ -79,7 +79,7 @@ Task outro_homecoming_3(Context& co) {
     } else if (missile == 2) {
       co_await evt(co, "Julian hurls the little yellow flag with all his might. It bounces softly off the drone.", "");
       co_await dlgA(co, "JULIAN", "Great! Now it's got a five-yard penalty!", ANIMATION_ANGRY);
-    } else {
+    } else {  // Time ran out.
       co_await evt(co, "You reach for everything at once and come up with nothing. Julian is still holding out his hand.", "");
       co_await dlgA(co, U, "Sorry. I froze. I think I was a hedge for too long.", ANIMATION_SAD);
     }
@@ -88,7 +88,7 @@ Task outro_homecoming_3(Context& co) {
     co_await dlgA(co, "JULIAN", "Max! You sneaking, spying, blazer-wearing cheat!", ANIMATION_ANGRY);
     co_await dlgA(co, "MAX", "Spying? I'm bird-watching. Is it my fault your team keeps standing under the birds?", ANIMATION_HAPPY);
     co_await dlgA(co, "MAX", "Now, if you'll excuse me, my coach and I have a lot of bird footage to review.", ANIMATION_HAPPY);
-    co_await evt(co, "Julian's reply involves the hair gel. Max storms off, patting his head.", "");
+    co_await evt(co, "Julian yells that birds could nest in that hair gel. Max storms off, patting his head.", "");
   }
 
   co_await dlg(co, "JULIAN", "Whoever drew that wombat was telling the truth. I wish I knew who sent it. It smelled like paint.");
@@ -100,7 +100,7 @@ Task intro_homecoming_4(Context& co) {
 
   co_await dlg(co, "JULIAN", "Okay, we need a new playbook by Friday. One of you knows football, and one of you owns a ruler.");
   co_await dlg(co, Q1, "No offense, but you can't learn a blitz in the library.");
-  co_await dlg(co, Q1, "What's {QUEST_CHAR_2_NAME} going to do, show Stroud our work?");
+  co_await dlg(co, Q1, "What's {QUEST_CHAR_2_NAME} going to do, correct Stroud's spelling?");
   co_await dlgA(co, Q2, "I've found six holes in your defense already, but why bother? {QUEST_CHAR_1_NAME} would never listen.", ANIMATION_ANGRY);
   co_await dlgA(co, "JULIAN", "Hey! You two are going to help each other, or you're both running laps!", ANIMATION_ANGRY);
   co_await dlgA(co, "AUTUMN", "Please. I've watched Stroud practice. They're really strong, and you'll only beat them together.", ANIMATION_SAD);
@@ -125,7 +125,7 @@ Task outro_homecoming_4(Context& co) {
   co_await dlg(co, U, "Since when do we have floats?");
   co_await dlg(co, "PAYTON", "Since the ticket money came in! I'm putting on a halftime show! And a whole float parade!");
   co_await dlg(co, U, "How many peppermint lattes went into that decision?");
-  co_await dlg(co, "PAYTON", "Four! But I have nobody to ride them! Without people waving, a parade is just slow traffic!");
+  co_await dlg(co, "PAYTON", "Four! But nobody's riding the floats! Without people waving, a parade is just slow traffic!");
   co_await dlg(co, U, "So you need more students. Any special skills?");
   co_await dlg(co, "PAYTON", "One working elbow each! Hurry, the test run's this afternoon!");
 }
@@ -135,7 +135,7 @@ Task outro_homecoming_5(Context& co) {
   co_await dlg(co, U, "Payton, these floats are incredible. Does that volcano work?");
   co_await dlg(co, "PAYTON", "Only confetti! The principal was very firm! And here's the one you're riding! Meet Big Doreen!");
   co_await dlg(co, U, "That is a fifteen-foot wombat in a tiara.");
-  co_await dlg(co, "PAYTON", "Nine thousand tissue-paper flowers! I fluffed every one! I can't feel my thumbs!");
+  co_await dlg(co, "PAYTON", "Twelve thousand tissue-paper flowers! I fluffed every one! I can't feel my thumbs!");
   co_await dlg(co, U, "She's gorgeous. She has such kind eyes.");
   co_await dlg(co, "PAYTON", "Salad bowls! Okay, one lap around the football field! Elbows up!");
 
@@ -159,7 +159,7 @@ Task outro_homecoming_5(Context& co) {
   co_await dlgA(co, "JULIAN", "Well, how was I supposed to... Fine! Practice is over! Everybody go home and be ready anyway!", ANIMATION_ANGRY);
   co_await evt(co, "Julian storms off the other way. There's only a fence over there, but he's committed, so he climbs it.", "");
   co_await dlgA(co, U, "No parade and no practice, Doreen. That bridge inspector is going to condemn us.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Payton needs money for your face, and Julian needs his own space to practice. I'd better find both.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Payton needs money for repairs, and Julian needs his own space to practice. I'd better find both.", ANIMATION_SAD);
 }
 
 Task outro_homecoming_6(Context& co) {
@@ -183,7 +183,7 @@ Task outro_homecoming_7(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlg(co, "JULIAN", "I still don't see why we're the ones who have to move. It's called a ~football~ field.");
-  co_await dlg(co, U, "Payton's been here at six every morning this week. Who do you think is filling your stands?");
+  co_await dlg(co, U, "Payton's been here at dawn all week. Who do you think is filling your stands?");
   co_await dlg(co, U, "And when your band played the bake sale, she clapped. Alone. For the entire drum solo.");
   co_await dlgA(co, "JULIAN", "That was her? I thought we had an echo. Aw, man. Okay, I'll talk to her.", ANIMATION_SAD);
 }
@@ -203,7 +203,7 @@ Task outro_homecoming_8(Context& co) {
   co_await dlg(co, "JULIAN", "Thanks. It's never had this much glitter on it. Hang on, I've got something for you too.");
   co_await evt(co, "From behind the bleachers he hauls out a helmet full of lumpy tissue-paper flowers.", "");
   co_await dlg(co, "PAYTON", "You brought me flowers?");
-  co_await dlg(co, "JULIAN", "For the float. I was up until two. How did you do nine thousand? I can't hold a fork.");
+  co_await dlg(co, "JULIAN", "For the float. I was up until two. How did you do twelve thousand? I can't hold a fork.");
   co_await evt(co, "Payton hugs him so hard that he gives up two yards.", "");
   co_await dlgA(co, "JULIAN", "Oof! Whoa. Have you ever thought about playing defense?", ANIMATION_SURPRISED);
   co_await dlg(co, "PAYTON", "That was from Doreen! She can't reach! Anyway! New subject! Can I borrow a football player?");
@@ -267,7 +267,7 @@ Task intro_homecoming_10(Context& co) {
     co_await dlg(co, U, "...a gentle stream. It meets a big, dumb rock, goes around it, and in time that rock is sand.");
   } else if (metaphor == 2) {
     co_await dlg(co, U, "...a test of willpower! However many times they knock you down, get up until they're sick of it!");
-  } else {
+  } else {  // Time ran out.
     co_await dlg(co, U, "...");
     co_await dlg(co, "JULIAN", "Football is what? What do you mean? Is it something bad?");
     co_await dlgA(co, "JULIAN", "Ohh. It's ~blank~. It's a blank slate, you guys! We get to fill it in ourselves!", ANIMATION_HAPPY);
@@ -297,14 +297,14 @@ Task intro_homecoming_10(Context& co) {
   co_await dlg(co, U, "You hear that, Stroud Prep? Come and get us! Bring your camera!");
   co_await evt(co, "The teams thunder onto the field. High in the stands, a man with a clipboard clicks his pen.", "");
   co_await dlgA(co, "MAX", "Why are you lining up like that? That isn't in your playbook. I memorized your playbook!", ANIMATION_ANGRY);
-  co_await dlgA(co, "JULIAN", "New edition, Max. This one has ~footnotes~.", ANIMATION_ANGRY);
+  co_await dlgA(co, "JULIAN", "We wrote a new one, Max. You're about to get hit with a ~hypotenuse~.", ANIMATION_ANGRY);
 }
 
 Task outro_homecoming_10(Context& co) {
   checkEnvironment({"QUEST_CHAR_2_NAME", "QUEST_CHAR_3_NAME"});
 
   co_await evt(co, "Fourth quarter. Wrenfield has the ball at midfield, and the clock has time for one more play.", "");
-  co_await dlgA(co, "PAYTON", "We're down by four! With six seconds left! I've chewed through my lid!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "PAYTON", "We're down by four! With two seconds left! I've chewed the lid off my latte!", ANIMATION_SURPRISED);
   co_await dlgA(co, "AUTUMN", "A field goal's only three. They have to go the whole way. My dad's putting the cap on his pen!", ANIMATION_SURPRISED);
   co_await dlg(co, "JULIAN", "Huddle up. They'll all come after me, so I won't have the ball. {QUEST_CHAR_3_NAME}, you're throwing.");
   co_await dlg(co, "JULIAN", "{QUEST_CHAR_2_NAME}, go long. And if it all goes wrong, remember the last page.");
@@ -327,13 +327,13 @@ Task outro_homecoming_10(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, U, "Julian, you let six people sit on you so somebody else could score. That's a captain.");
+  co_await dlg(co, U, "Julian, you let half of Stroud sit on you so somebody else could score. That's a captain.");
   co_await dlg(co, "JULIAN", "I was running on your speech. And Payton's crowd. I could hear them from the bottom of the pile.");
   co_await dlg(co, "PAYTON", "You were both wonderful! I only did the tickets, the floats, the show and the seating!");
   co_await dlg(co, "AUTUMN", "I cheered for you, Julian. From the middle of the Stroud stands. It got very roomy around me.");
-  co_await dlgA(co, "JULIAN", "You? Out loud? I'd get flattened all over again to hear that.", ANIMATION_GUYFLIRT);
+  co_await dlgA(co, "JULIAN", "You yelled? For me? I'd get flattened all over again to hear that.", ANIMATION_GUYFLIRT);
   co_await dlg(co, "AUTUMN", "Well, I was tired of drawing worried wombats. Have fun at the dance. I know it's Wrenfield only.");
-  co_await dlg(co, "PAYTON", "That note was ~you~? Then you're coming! I run the door, and I say you're a guest of the balloons!");
+  co_await dlg(co, "PAYTON", "That note was ~you~? Then you're coming! I run the door, and you've got a balloon waiting!");
   co_await dlgA(co, "AUTUMN", "Really? I should warn you, I only know this one move.", ANIMATION_DANCE);
   co_await evt(co, "An hour later the gym is thumping. Six hundred balloons bob over the couples you introduced.", "");
   co_await dlg(co, "PAYTON", "Everyone came. Everyone's dancing. There's nothing left on my list. Is this what sitting is?");
@@ -354,7 +354,7 @@ Task outro_homecoming_10(Context& co) {
     co_await dlgA(co, "JULIAN", "You thought I carried hot meat on a stick into a dance? That's a weird guess, {YOU}.", ANIMATION_SAD);
     co_await dlg(co, "JULIAN", "It's a peppermint latte. Nothing in it ever frolicked.");
     co_await dlgA(co, "PAYTON", "Oh, thank goodness! And you got the candy cane stirrer!", ANIMATION_HAPPY);
-  } else {
+  } else {  // The latte, the right guess.
     co_await dlg(co, "JULIAN", "One peppermint latte, extra peppermint. I said it was for Payton and they already had it made.");
     co_await dlgA(co, "PAYTON", "It's perfect! I'm going to keep the cup forever! For recycling reasons!", ANIMATION_HAPPY);
   }
@@ -368,7 +368,7 @@ Task outro_homecoming_10(Context& co) {
   co_await evt(co, "Julian sweeps Autumn up in a hug. Payton looks sadly away and straightens a balloon that was already straight.", "");
   co_await dlgA(co, "JULIAN", "Whoa, I picked you up. Sorry! Congratulations! I can't believe it, you're a Wombat!", ANIMATION_SURPRISED);
   co_await dlgA(co, "AUTUMN", "I'm a Wombat! Payton, he underlined the parade. Twice. That was you.", ANIMATION_HAPPY);
-  co_await dlgA(co, "PAYTON", "Twice? Oh, come here! I'm glad you're coming, I really am! You're on six committees!", ANIMATION_HAPPY);
+  co_await dlgA(co, "PAYTON", "Twice? Oh, come here! I'm glad you're coming, I really am! I've put you on five committees!", ANIMATION_HAPPY);
   co_await dlg(co, U, "There's a locker free next to mine. When do you start?");
   co_await dlg(co, "AUTUMN", "I'm enrolling the minute the office opens. The blazer's already been demoted to paint rag.");
   co_await dlg(co, "AUTUMN", "It's just... I've drawn every building here, and I never found one with easels in the window.");

@@ -28,14 +28,14 @@ Task outro_prim_0005_1(Context& co) {
   co_await evt(co, "The paper falls open. Inside, packed as neatly as bricks, are bundles and bundles of hundred-dollar bills.", "");
   co_await dlgA(co, U, "Ethan. Ethan, it's money. It's money all the way down!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Ten thousand a bundle, ten across, ten deep... That's about a million dollars!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "It was in the ~hall~! Somebody got their yogurt stolen from that hall!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "It was in the ~hall~! I've had yogurt stolen from that hall!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "I'm locking the door. Whatever you need to do right now, nobody will ever know.");
 
   const int reaction = co_await showTextMenu(co, "There's a million dollars on your bed.", "Throw it in the air!|Dance party!|Eh. It's only a million.");
   if (reaction == 0) {
     co_await evt(co, "You fling two armloads at the ceiling. It snows money on the desk, the laundry and your agent.", "");
     co_await dlgA(co, U, "I'm rich! I'm doing a little rich dance! I didn't even know I had one!", ANIMATION_DANCE);
-    co_await dlgA(co, E, "Most people take the paper bands off first. I've just been hit in the ear by a used sedan.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "Most people take the bands off first. That bundle could buy a used sedan, and it got me in the ear.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Then duck, because here comes a condo!", ANIMATION_CHEER);
   } else if (reaction == 1) {
     co_await evt(co, "You put on ~Done Sitting Pretty~ and turn it up until the bundles buzz.", "");
@@ -48,7 +48,7 @@ Task outro_prim_0005_1(Context& co) {
   } else {
     co_await dlg(co, U, "It's a nice start. But I didn't come to this town to settle for one million.");
     co_await dlgA(co, E, "Yesterday I watched you shake a vending machine for a dime.", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "And I got the dime. Wake me when it takes two beds.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "And I got the dime. Call me when the money needs a second bed.", ANIMATION_HAPPY);
   }
 
   co_await dlg(co, U, "Okay, serious question. Can we trust somebody who leaves this on a doormat and won't sign a name?");
@@ -58,7 +58,7 @@ Task outro_prim_0005_1(Context& co) {
   co_await evt(co, "You pull. Up through the money comes a screenplay, with a card tied to its cover.", "");
   co_await dlg(co, U, "~Clash at Sunset~. 'You will film this, and the money will be spent on nothing else.' No 'please.'");
   co_await dlgA(co, E, "From the novel? Two young sweethearts, one wrecked city, gangs, mutants? Every studio wanted that!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "So I'm being ordered to make a feature film. I've made four minutes of anything.", ANIMATION_SAD);
+  co_await dlgA(co, U, "So I'm being ordered to make a feature film. My life's work is four minutes long.", ANIMATION_SAD);
   co_await dlg(co, E, "A fully financed feature film. One might even call it a second high-profile project.");
   co_await dlgA(co, E, "This is it, {YOU}! This is our big break! I always thought I'd have to do something for it!", ANIMATION_CHEER);
 
@@ -91,9 +91,9 @@ Task intro_prim_0005_2(Context& co) {
 }
 
 Task outro_prim_0005_2(Context& co) {
-  co_await evt(co, "For nine takes, you burst out of a parcel box and gnaw on a mail carrier. He's very nice about it.", "");
+  co_await evt(co, "Take after take, you burst out of a mailbox and gnaw on the mail carrier. He's very nice about it.", "");
   co_await dlgA(co, Q1, "You were revolting! The director had to put down his sandwich!", ANIMATION_CHEER);
-  co_await dlgA(co, U, "It was all the makeup. I saw myself in a hubcap and tried to help.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "It was all the makeup. I saw myself in a window and nearly called an ambulance.", ANIMATION_HAPPY);
   co_await evt(co, "Back in the trailer, you pitch ~Clash at Sunset~ while {QUEST_CHAR_1_NAME} peels off your forehead.", "");
   co_await dlgA(co, Q1, "A whole city of mutants? I'd love to. But this job's steady. The dead always come back next season.", ANIMATION_SAD);
   co_await dlg(co, U, "I understand. Could you pass me a towel? There's one under that envelope.");
@@ -105,7 +105,7 @@ Task outro_prim_0005_2(Context& co) {
   co_await dlg(co, Q1, "Well, I'm not about to find out what 'disappointed' means. And I did already think of a gill design.");
   co_await dlgA(co, U, "So you're in?", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "I'm in. I'll bring my own buckets.", ANIMATION_HAPPY);
-  co_await evt(co, "You shake on it. One of your fingers comes away in the handshake, and you're told to keep it.", "");
+  co_await evt(co, "You shake on it. One of your rubber fingers comes off in the handshake. You're told to keep it.", "");
 
   co_await showQuestComplete(co);
 
@@ -128,7 +128,7 @@ Task outro_prim_0005_3(Context& co) {
   co_await dlgA(co, A, "Then there were notes over dinner. Then there were dinners with no notes.", ANIMATION_SAD);
   co_await dlgA(co, U, "Isn't he married?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "He said it was over except for the paperwork. I wanted that to be true, so I never checked.", ANIMATION_SAD);
-  co_await dlgA(co, A, "We had an affair. Four months. I've never said that word out loud.", ANIMATION_SAD);
+  co_await dlgA(co, A, "We had an affair. Four months. I've never called it that before.", ANIMATION_SAD);
   co_await dlgA(co, U, "I'm not going anywhere. What happened?", ANIMATION_SAD);
   co_await dlgA(co, A, "His wife found out. She came to the set, and I thought, at least now he'll stand next to me.", ANIMATION_SAD);
   co_await dlgA(co, A, "He told her I'd chased him to get the part. That I wouldn't leave him alone. The whole crew was there.", ANIMATION_SAD);
@@ -173,7 +173,7 @@ Task intro_prim_0005_4(Context& co) {
   co_await dlg(co, Q1, "Everybody does. It's for the winter catalog, so I'm supposed to be chopping wood.");
   co_await dlg(co, U, "When you've put down the ax, I'd love to tell you about a movie.");
   co_await dlgA(co, Q1, "Tell me on camera! The other model's caught a cold, and we need two for the toboggan.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "You want me to join the shoot? Why does nobody in this town have enough people?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You want me to join the shoot? Is every set I visit today one body short?", ANIMATION_SURPRISED);
 }
 
 Task outro_prim_0005_4(Context& co) {
@@ -182,8 +182,8 @@ Task outro_prim_0005_4(Context& co) {
   co_await dlgA(co, Q1, "You'd get a scarf! But only if it sounds like fun. I'll hear your pitch either way.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Well, I did do my laundry...");
 
-  const int answer = co_await showTextMenu(co, "The toboggan awaits.", "Hand me that scarf!|I'll keep my layers on, thanks.");
-  if (answer == 0) {
+  const int modeling = co_await showTextMenu(co, "The toboggan awaits.", "Hand me that scarf!|I'll keep my layers on, thanks.");
+  if (modeling == 0) {
     co_await evt(co, "You drop the robe, board the toboggan and lean into a blizzard of soap as if you own the mountain.", "");
     co_await dlgA(co, Q1, "Look at you! That faraway squint! It takes most of us years to get that!", ANIMATION_CHEER);
     co_await dlgA(co, U, "There's a flake in my eye. Keep shooting, I feel incredible.", ANIMATION_HAPPY);
@@ -201,7 +201,7 @@ Task outro_prim_0005_4(Context& co) {
   co_await dlgA(co, U, "Silver wax? Pays for your school? You too?", ANIMATION_SURPRISED);
   co_await dlg(co, Q1, "And my headshots. The letter came last week. I've been practicing running from mutants.");
   co_await dlgA(co, U, "Last ~week~? I only got the glue this morning.", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "Here's what bothers me. People in this town put their names on benches. On ~parts~ of benches.");
+  co_await dlg(co, E, "Here's what bothers me. I've never met a rich person who could donate a bench without a plaque.");
   co_await dlg(co, U, "And this one pays for a whole crew's education, plus a movie, and stays hidden. Why?");
   co_await dlg(co, E, "Either the name would scare us off, or the credit isn't what they're buying.");
   co_await dlgA(co, U, "I liked it better when I thought I had one weird fan.", ANIMATION_SAD);
@@ -226,10 +226,10 @@ Task outro_prim_0005_5(Context& co) {
   co_await dlgA(co, CA, "We are not available. We are under contract for a major animated feature.", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "We are? Since when? You said that thing I signed was for the pool guy!", ANIMATION_SURPRISED);
   co_await evt(co, "Carlotta unrolls a poster. On the hull of a ship, a small gray lump is wearing a bow.", "");
-  co_await dlgA(co, CA, "~Bernice the Barnacle Sticks Around~. We have nine songs about staying where we are.", ANIMATION_ANGRY);
+  co_await dlgA(co, CA, "~Bernice the Barnacle Sticks Around~. We have sixteen songs about staying where we are.", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "Mom, I just got ~out~ of the ocean. She doesn't even have a tail.", ANIMATION_SAD);
   co_await dlgA(co, U, "She's nineteen, Mrs. Bellandi. Shouldn't somebody ask her what she wants?", ANIMATION_ANGRY);
-  co_await dlgA(co, CA, "Somebody did, at a beach house, and now we own a leather jacket. I have not forgotten who.", ANIMATION_ANGRY);
+  co_await dlgA(co, CA, "You did, once, and now we own a leather jacket. I have not forgotten.", ANIMATION_ANGRY);
   co_await dlg(co, E, "What if we shot around the barnacle? Weekends? She can't have many action scenes.");
   co_await evt(co, "Carlotta steps very close and picks a soap flake off your shoulder. Her smile doesn't move at all.", "");
   co_await dlgA(co, CA, "Point one camera at my daughter, and I will have your production shut down by lunch.", ANIMATION_ANGRY);

@@ -12,7 +12,7 @@ Task destroyContract(Context& co) {
   const int method = co_await showTextMenu(co, "Lisa's contract is all yours.", "Put it through his shredder.|Set it on fire.|Eat it.");
   if (method == 0) {
     co_await evt(co, "You feed Brian's shredder one page at a time, holding eye contact. There are three hundred pages.", "");
-    co_await dlgA(co, BR, "Oh, for... I'm not standing here for the appendix! I've got a tee time. Let yourselves out!", ANIMATION_ANGRY);
+    co_await dlgA(co, BR, "Oh, for... I'm not watching all eighteen holes of this! I've got a tee time. Let yourselves out!", ANIMATION_ANGRY);
   } else if (method == 1) {
     co_await evt(co, "You borrow the gold cigar lighter from Brian's desk. Bernice the Barnacle goes up like a marshmallow.", "");
     co_await dlgA(co, U, "Look at that. She finally got somewhere dry.", ANIMATION_HAPPY);
@@ -24,7 +24,7 @@ Task destroyContract(Context& co) {
     co_await dlgA(co, BR, "What are you doing? It's already void. Kid, you don't have to do that.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Mmf. I know. Are you going to finish that merchandising clause?", ANIMATION_HAPPY);
     co_await evt(co, "You eat page two. You eat page three. You pick a staple off your tongue and set it on his desk.", "");
-    co_await dlgA(co, BR, "Thirty years in this business, and I've never been scared in my own office. Security! Throw this out!", ANIMATION_ANGRY);
+    co_await dlgA(co, BR, "Thirty years in this business, and I've never been scared in my own office. Security! Get this goat out!", ANIMATION_ANGRY);
     co_await dlg(co, U, "Fine. I'll take the rest to go.");
   }
 }
@@ -47,7 +47,7 @@ Task outro_prim_0006_1(Context& co) {
   co_await dlgA(co, "LISA", "{YOU}! Ethan! It's me, in a hat! Did you know people watch these from the ~front~?", ANIMATION_HAPPY);
   co_await dlg(co, U, "You made it! I wasn't sure you'd want to see us after that meeting.");
   co_await dlgA(co, "LISA", "I went to the recording booth today. They glued my shoes to the floor so I'd find the character.", ANIMATION_SAD);
-  co_await dlgA(co, "LISA", "So I'm done! I want to be Tansy. I want to run away from something, on purpose, with my legs!", ANIMATION_ANGRY);
+  co_await dlgA(co, "LISA", "So I'm done! I want to be Tansy. I want to run away from something! With my legs!", ANIMATION_ANGRY);
   co_await dlg(co, E, "That's the spirit. Did you bring the paperwork?");
   co_await evt(co, "Lisa unzips her jacket and hauls out a contract so thick that she stands two inches straighter without it.", "");
   co_await dlgA(co, U, "How did you get that past security?", ANIMATION_SURPRISED);
@@ -71,7 +71,7 @@ Task intro_prim_0006_2(Context& co) {
   co_await dlg(co, Q1, "Here's the exit, on page 212. She can walk away whenever she likes, if she pays the termination fee.");
   co_await dlgA(co, E, "That's not so bad. No, wait, I thought that was the phone number.", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "Don't look at me! Mom keeps all my money! I have a gift card for candles!", ANIMATION_DANCE);
-  co_await dlg(co, Q1, "Then it's too steep, and we keep digging. Somebody get this man's boot off the appendix.");
+  co_await dlg(co, Q1, "Then it's too steep, and we keep digging. Excuse me, sir, you're moshing on page 213.");
 }
 
 Task outro_prim_0006_2(Context& co) {
@@ -93,7 +93,7 @@ Task outro_prim_0006_2(Context& co) {
   co_await dlg(co, U, "Could you go in without me? I could guard the car.");
   co_await dlg(co, E, "It's your movie. He'll want to watch you need something. What's going on, {YOU}?");
   co_await dlgA(co, U, "I've found out what kind of person he is, and I don't want to be in a room with him.", ANIMATION_ANGRY);
-  co_await dlg(co, E, "Found out from whom? You've only seen me, a zombie crew, a model and Addi...");
+  co_await dlg(co, E, "Found out from whom? You've only seen me, a zombie crew, a model and Addi--");
   co_await dlg(co, U, "It's somebody else's secret. Watch the road.");
   co_await dlgA(co, E, "All right. I know a confidentiality clause when I hit one.", ANIMATION_SAD);
   co_await dlg(co, E, "But whatever he did, he's holding the only pen that gets Lisa off that boat.");
@@ -136,7 +136,7 @@ Task outro_prim_0006_3(Context& co) {
   co_await dlgA(co, U, "She ran out of a building to get away from you.", ANIMATION_ANGRY);
   co_await dlgA(co, BR, "And she won't take my calls. But she'd come if you asked. Call it a mulligan.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "I represent Addison. If this is about a part, you can go through me.", ANIMATION_SURPRISED);
-  co_await dlg(co, BR, "It isn't, and I can't.");
+  co_await dlg(co, BR, "It's not about a part, Dresner. Stay in the cart.");
   co_await dlgA(co, U, "And if I say no?", ANIMATION_ANGRY);
   co_await dlg(co, BR, "Then I take the termination fee, every cent. I win either way. It's why I enjoy this game.");
   co_await dlgA(co, E, "We can't touch the movie's million for this, {YOU}. It's your own pocket, or it's Addison.", ANIMATION_SAD);
@@ -202,7 +202,7 @@ Task outro_prim_0006_PAY(Context& co) {
   co_await dlgA(co, E, "So what do we do to him? I can have him seated next to the kitchen for the rest of his life.", ANIMATION_ANGRY);
   co_await dlg(co, A, "Nothing. I've spent so long being small about this. I'm going to live really well, right at him.");
   co_await dlgA(co, A, "That's my revenge! I just haven't worked out what it looks like yet.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "I have a suggestion.");
+  co_await dlg(co, U, "I've been brainstorming ever since the diner.");
 
   const int revenge = co_await showTextMenu(co, "How should Addison get even?", "Get filthy rich.|Kill Brian.");
   if (revenge == 0) {
@@ -262,7 +262,7 @@ Task outro_prim_0006_ADDISON(Context& co) {
   co_await evt(co, "He digs Lisa's contract out of a filing cabinet and scrawls VOID across it with a little scorecard pencil.", "");
   co_await dlgA(co, BR, "You traded a friend for a star, kid. Took me years to learn that shot. You'll go far.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Just hand it over.", ANIMATION_ANGRY);
-  co_await evt(co, "He does. It's only paper, the same as the copy at the concert, but you can hardly stand to hold it.", "");
+  co_await evt(co, "He does. It's exactly what you came for, and you can hardly stand to touch it.", "");
   co_await dlg(co, BR, "Frame it, if you like. It's no use to anybody now.");
 
   co_await destroyContract(co);
@@ -291,7 +291,7 @@ Task outro_prim_0006_5(Context& co) {
   co_await dlgA(co, CA, "I sewed us into that tail every morning at four! I had a singing voice of my own, you know!", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I know, Mom. I never asked you to give it up. I was a baby. I didn't ask for anything.", ANIMATION_SAD);
   co_await dlgA(co, CA, "This is your doing, {YOU}. You and that haircut with a business card.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "We opened a door. She's the one standing in it.");
+  co_await dlg(co, U, "All we did was ring the bell. She's the one who answered.");
   co_await dlgA(co, CA, "We don't know how to buy a stamp! We think chicken comes in strips!", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "Then I'll find out what it comes in! I want to get something wrong and have it be ~mine~!", ANIMATION_ANGRY);
   co_await evt(co, "Carlotta opens her mouth, and stops. A slow, cruel smile spreads across her face like frost on a windshield.", "");
@@ -299,7 +299,7 @@ Task outro_prim_0006_5(Context& co) {
   co_await dlgA(co, "LISA", "Really? Is this a trick? Ethan, is it a trick?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "When the other side gives in this fast, I usually check for my watch.");
   co_await dlgA(co, CA, "No trick. Only take this along, darling. You'll want to know what you're getting wrong.", ANIMATION_HAPPY);
-  co_await evt(co, "She hands over a laminated binder with a tab for every year. The spine reads THINGS WE DON'T DO.", "");
+  co_await evt(co, "She hands over a fat white binder with a tab for every year. The spine reads THINGS WE DON'T DO.", "");
   co_await dlgA(co, CA, "A word of warning, {YOU}. You think I've been keeping the world away from her.", ANIMATION_HAPPY);
   co_await dlgA(co, CA, "I have also been keeping her away from the world. Give it a week. I hope you're insured.", ANIMATION_HAPPY);
   co_await dlg(co, U, "We'll manage. Lisa, get your things.");
@@ -321,7 +321,7 @@ Task intro_prim_0006_6(Context& co) {
   co_await dlg(co, U, "Here's the Movie Star Dorm. Great light, and the mirrors go all the way down.");
   co_await dlgA(co, "LISA", "No. Everybody in there is practicing crying. It's like being back at work.", ANIMATION_SAD);
   co_await dlg(co, U, "Okay, about-face, everyone. The Director Dorm's nice and quiet.");
-  co_await dlgA(co, "LISA", "A boy in that window just framed me with his fingers. No.", ANIMATION_ANGRY);
+  co_await dlgA(co, "LISA", "A guy in that window just framed me with his fingers. No.", ANIMATION_ANGRY);
   co_await evt(co, "The procession staggers on. Lisa turns down the Fashionista Dorm because she feels it judging her hat.", "");
   co_await dlgA(co, Q1, "That's every dorm on campus. We've passed this trash can three times.", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "Then no to all of them! Wow. I've never gotten to say it before. No! It's so quick!", ANIMATION_CHEER);

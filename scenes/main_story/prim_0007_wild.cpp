@@ -30,7 +30,7 @@ Task outro_prim_0007_1(Context& co) {
   co_await dlg(co, "LISA", "Why are all these people standing in front of me, facing the wrong way?");
   co_await dlg(co, U, "It's a line. They got here first, so they go first.");
   co_await dlgA(co, "LISA", "Every time? It's been a whole minute! How long does college ~take~?", ANIMATION_ANGRY);
-  co_await dlg(co, U, "Four years. But they're on number twelve, so this part's only about two of them.");
+  co_await dlg(co, U, "Four years. They're on number twelve, so about half of it will be this line.");
 }
 
 Task outro_prim_0007_2(Context& co) {
@@ -165,7 +165,7 @@ Task outro_prim_0007_5(Context& co) {
   co_await dlgA(co, "LISA", "Isn't it awful? Look at the neck! And that's my birthday, right there!", ANIMATION_CHEER);
   co_await evt(co, "He reads the date. He points to the sign that says 21 AND OVER, and then to the door.", "");
   co_await dlgA(co, "LISA", "Underage? I've been paying taxes since I was in diapers! Do you know who I am?", ANIMATION_ANGRY);
-  co_await dlg(co, U, "He does. His daughter's lunch box is how he knew to check.");
+  co_await dlg(co, U, "He does. You're on his daughter's lunch box. That's why he checked.");
   co_await evt(co, "The bartender steers Lisa out by the collar and sets her on the sidewalk like a cat.", "");
   co_await dlgA(co, "LISA", "I got thrown out of a bar! That wasn't even ~in~ the binder! She never thought I could!", ANIMATION_CHEER);
 
@@ -194,7 +194,7 @@ Task intro_prim_0007_6(Context& co) {
 Task outro_prim_0007_6(Context& co) {
   co_await evt(co, "You coax Lisa in from the balcony and point her at the bed. For one hopeful second, she picks up a pillow.", "");
   co_await dlgA(co, "LISA", "You know, I did a slumber party episode once. They had a stunt girl for this part.", ANIMATION_SAD);
-  co_await evt(co, "WHUMP. You get eight hundred threads per inch, right in the ear.", "");
+  co_await evt(co, "WHUMP. The hotel's finest pillow catches you full in the face.", "");
   co_await dlgA(co, "LISA", "PILLOW FIGHT! Come on, {YOU}! Defend yourself!", ANIMATION_CHEER);
 
   const int response = co_await showTextMenu(co, "Lisa winds up for another swing.", "You asked for it!|No way. We're shooting tomorrow.|Pillow fights are for kids.");
@@ -265,14 +265,14 @@ Task intro_prim_0007_8(Context& co) {
 Task outro_prim_0007_8(Context& co) {
   co_await evt(co, "The door of Ethan's car falls off. Lisa stumbles out from behind the airbag without a scratch on her.", "");
   co_await dlgA(co, U, "Lisa! Look at me. Are you hurt? Did you drink anything tonight?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "LISA", "Just cider. I'm okay. I was going to bring it around front for you, as a surprise.", ANIMATION_SAD);
+  co_await dlgA(co, "LISA", "Just cider. I'm okay. I got scared of the manager, and the car was right there.", ANIMATION_SAD);
   co_await dlgA(co, A, "Sweetie, do you know how to drive?", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "I've done it in three videos. But the car always stayed still, and a man moved the trees.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
 
   co_await dlgA(co, E, "You're sure you're all right? Good. Then WHAT were you THINKING? You could have killed somebody!", ANIMATION_ANGRY);
-  co_await dlgA(co, E, "I ate crackers for a year for that car! She's the only nice thing I've ever had, and I still owe on her!", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "I ate crackers for a year for that car! I wash her by hand! I still ~owe~ on her!", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I'm sorry. Ethan, I'm so sorry. I didn't know things stayed broken. Somebody always came.", ANIMATION_SAD);
   co_await dlgA(co, E, "Well, it's us. We're who came. The shoot's postponed, and I don't care if the talent's happy.", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I'll make it up to you. To all of you. I don't know how that works yet, but I promise I will.", ANIMATION_SAD);
@@ -289,14 +289,14 @@ Task outro_prim_0007_9(Context& co) {
   co_await dlgA(co, "LISA", "That's for the hotel. I shouldn't have left you there. I wrote to the housekeeper, too.", ANIMATION_SAD);
 
   co_await dlgA(co, U, "Thank you, Lisa. It's all here. You even counted the pineapple.", ANIMATION_HAPPY, REWARD_COINS, onceOnly(1000));
-  co_await dlgA(co, "LISA", "And here's a little extra for your trouble. I looked up what friends give, but it just said 'time.'", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "And here's a little extra for your trouble. I looked up what to give a friend, but it just said 'time.'", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Diamonds! Time is overrated! Somebody find me a table to dance on!", ANIMATION_DANCE, REWARD_RINGS, onceOnly(5, "reward1"));
 
   setGameProperty("FAME_TRACKER", "NUM_FAME", "7");
   co_await showQuestComplete(co);
 
   co_await dlgA(co, "LISA", "Can I tell you something? I don't know how to be an adult. I thought it was just a kid nobody stops.", ANIMATION_SAD);
-  co_await dlgA(co, "LISA", "I did everything Mom said not to, in order. She was still picking my whole night.", ANIMATION_SAD);
+  co_await dlgA(co, "LISA", "I did everything Mom said not to, in order. So she still planned my whole night.", ANIMATION_SAD);
   co_await dlg(co, U, "Nobody here knows how. Ethan's in that car right now, introducing himself to the cup holders.");
   co_await dlg(co, "LISA", "I started my own binder. It's called THINGS I DO. So far it only says 'Show up.'");
   co_await dlgA(co, "LISA", "I'd like to try it on your movie, if you still want me. Can I have a second chance?", ANIMATION_SAD);

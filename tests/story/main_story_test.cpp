@@ -72,6 +72,7 @@ const std::vector<Row> ROWS = {
     {.module = "prim_0007_wild", .scene = "outro_prim_0007_3", .given = {{"ARIA_ADDED", "ARIA_FLAG", "FALSE"}}, .lines = 14},
     {.module = "prim_0007_wild", .scene = "intro_prim_0007_4", .given = {{"PRIM_0006_VALENTINE_3", "DECISION", "ADDISON"}}, .answers = {1}, .lines = 25},
     {.module = "prim_0007_wild", .scene = "outro_prim_0007_9", .given = {{"prim_0007_wild_3", "reward0", 1}}, .stores = {{"prim_0007_wild_9", "reward0", 1}, {"prim_0007_wild_9", "reward1", 1}, {"FAME_TRACKER", "NUM_FAME", "7"}}, .coins = 1000, .diamonds = 5},
+    {.module = "prim_0007_wild", .scene = "outro_prim_0007_9", .given = {{"prim_0007_wild_9", "reward0", 1}}, .stores = {{"prim_0007_wild_9", "reward1", 1}, {"FAME_TRACKER", "NUM_FAME", "7"}}, .diamonds = 5},
     {.module = "prim_0022_brother", .scene = "inter_dean", .answers = {2}, .stores = {{"SHAE_DATE", "DATE_FLAG", "TRUE"}}, .reports = true, .lines = 45},
     {.module = "prim_0022_brother", .scene = "inter_dean", .given = {{"SHAE_DATE", "DATE_FLAG", "TRUE"}}, .answers = {1}, .stores = {{"SHAE_DATE", "DATE_FLAG", "FALSE"}}, .reports = true, .lines = 29},
     {.module = "prim_0023_revisions", .scene = "outro_prim_0023_revisions_6", .answers = {2}, .lines = 23},
