@@ -24,6 +24,8 @@ const std::vector<Row> ROWS = {
     {.module = "tert_qan", .scene = "outro_tert_qan_3", .arguments = {{"PLATFORM", {}}}, .link = links::SISTER_GAME_AMAZON_STORE},
     {.module = "seasonal_0001_holiday", .scene = "inter_tree", .answers = {-1, -1, 0}, .stores = {{"seasonal_0001_holiday_5", "tree", 0}}, .reports = true},
     {.module = "seasonal_0001_holiday", .scene = "inter_tree", .given = {{"seasonal_0001_holiday_5", "tree", 0}}, .answers = {2, 0, -1}, .stores = {{"seasonal_0001_holiday_5", "tree", 1}}, .reports = true},
+    {.module = "message_0001_launchbonus", .scene = "outro_message_0001_launchbonus_1", .coins = 0, .diamonds = 0, .lines = 7},
+    {.module = "message_0002_fblike", .scene = "outro_message_0002_fblike_1", .diamonds = 0, .lines = 17, .link = links::GAME_SOCIAL_PAGE},
 };
 // clang-format on
 
