@@ -40,7 +40,7 @@ Task intro_prim_0008_crash_1(Context& co) {
   co_await evt(co, "You head over to your two leads. Addison is pacing. Lisa is asleep against a sign that says LINE STARTS HERE.", "");
   co_await dlgA(co, A, "I thought I'd feel sick, but I smelled the hot lights and the bad coffee, and oh, I ~missed~ this.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Present! I showed up! I came straight from a party so I couldn't oversleep.", ANIMATION_YAWN);
-  co_await dlgA(co, "LISA", "And look, I'm playing a human! All the way down! I get a separate sock for each side!", ANIMATION_CHEER);
+  co_await dlgA(co, "LISA", "And look, I'm playing a human! All the way down! Two legs, and each one gets its own sock!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Then put them both on, and let's go make a movie.", ANIMATION_CHEER);
 }
 
@@ -93,7 +93,7 @@ Task outro_prim_0008_crash_1(Context& co) {
 
   co_await evt(co, "While the crew moves the rubble for the next shot, Ethan steers you behind the snack table.", "");
   co_await dlgA(co, E, "I felt something during that scene. Right here, by the wallet.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "That's where people keep their hearts, Ethan.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "That's your heart, Ethan. It's behind the wallet.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Either way, this picture could make real money. I have one tiny concern. The burning city.", ANIMATION_HAPPY);
   co_await dlg(co, U, "What's wrong with it?");
   co_await dlg(co, E, "It's a sophomore waving an orange towel.");
@@ -108,7 +108,7 @@ Task outro_prim_0008_crash_1(Context& co) {
   co_await dlg(co, U, "So he won't think we're rich?");
   co_await dlgA(co, E, "That too! Natural fibers, if you have them. They don't melt.", ANIMATION_HAPPY);
   co_await dlg(co, E, "And nothing that dangles.");
-  co_await dlgA(co, U, "Come help me go through my closet. I've never had to pick a shirt by its last words.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Then come help me go through my closet. I need to decide which shirt has had a full life.", ANIMATION_HAPPY);
 }
 
 Task intro_prim_0008_crash_2(Context& co) {
@@ -149,8 +149,8 @@ Task outro_prim_0008_crash_2(Context& co) {
   co_await evt(co, "'I find myself with some money I am not using. I should like to invest it in you.'", "");
   co_await evt(co, "'My office, within the hour. I do not validate parking. Anders Stone.'", "");
   co_await dlgA(co, A, "Anders Stone? ~Stonecrown Studios~ Anders Stone? He owns half the hills! He had one of them moved!", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Stone. Please tell me it's a very common name.");
-  co_await dlgA(co, A, "He's Daddy. All those times Bianca's said 'Daddy,' that's who she was pointing at us.", ANIMATION_SAD);
+  co_await dlg(co, U, "Stonecrown. Oh, no. Please tell me he has a brother, and the brother is Bianca's father.");
+  co_await dlgA(co, A, "No, he's Daddy. The actual Daddy. The one she's been threatening us with since we met her.", ANIMATION_SAD);
   co_await dlg(co, U, "I still have to go. I'd rather hear what he wants than lie awake guessing.");
   co_await dlg(co, A, "Then don't go alone. Ethan's off being mysterious, so take another friend you trust with a contract.");
   co_await dlgA(co, A, "Somebody who reads the tiny gray part at the bottom. Somebody who reads that part ~first~.", ANIMATION_ANGRY);
@@ -171,7 +171,7 @@ Task intro_prim_0008_crash_3(Context& co) {
     co_await dlgA(co, "ANDERS", "You found the apricot! I had to fly a man in to show me where it was.", ANIMATION_HAPPY);
     co_await evt(co, "{QUEST_CHAR_2_NAME} smiles politely and tows you behind a bronze horse.", "");
     co_await dlgA(co, Q2, "You drink ~after~ the deal is signed! We've been here one minute and you owe him six thousand dollars!", ANIMATION_ANGRY);
-    co_await dlgA(co, U, "I only had about eight hundred.", ANIMATION_SAD);
+    co_await dlgA(co, U, "I only drank about eight hundred of it.", ANIMATION_SAD);
     co_await dlg(co, "ANDERS", "When you've both finished with my horse, shall we turn to business?");
   } else {
     co_await evt(co, "Anders waits for the joke to leave the room. Then he pours one glass and drinks alone.", "");
@@ -190,7 +190,7 @@ Task intro_prim_0008_crash_3(Context& co) {
   co_await dlgA(co, U, "There's a second comma in this.", ANIMATION_SURPRISED);
   co_await dlgA(co, "ANDERS", "Real sets. A real orchestra. Your little picture, in every theater with a roof.", ANIMATION_HAPPY);
   co_await dlg(co, "ANDERS", "I ask only a credit, a share of the takings, and one or two trifles too dull to say aloud.");
-  co_await dlgA(co, "ANDERS", "Sign by the little flag. Don't trouble with the other pages. They're mainly there to raise it to your hand.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ANDERS", "Sign by the little flag. Don't trouble with the other ninety pages. They're mostly ballast.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "I love dull. Put the pen down, and somebody bring me a lamp.");
 }
 
@@ -201,25 +201,25 @@ Task outro_prim_0008_crash_3(Context& co) {
   co_await dlgA(co, Q2, "Provision 212 says it can't rain! Provision 213 says it has to!", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "I am entitled to protect myself against weather!", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "Everybody knows how you work. You find a kid with a good movie, and you wait for the kid to trip.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "I have nurtured a generation of artists! Several of them still work here! In the garage!", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "I have nurtured a generation of artists! Several still work here! One of them parks my car!", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "You're a pickpocket with an elevator!", ANIMATION_ANGRY);
   co_await dlg(co, "ANDERS", "{YOU}, your friend has been rude to me in front of my portrait. You will apologize, and then we'll go on.");
 
   const int reply = co_await showTextMenu(co, WHAT_DO_YOU_SAY, "I apologize, Mr. Stone.|I'm so sorry... that you got caught.");
   if (reply == 0) {
-    co_await dlgA(co, "ANDERS", "There. How nicely you bend. Now, the little flag.", ANIMATION_HAPPY);
+    co_await dlgA(co, "ANDERS", "There. How nicely you bend. Now, your signature, by the little flag.", ANIMATION_HAPPY);
     co_await dlg(co, U, "I'm sorry {QUEST_CHAR_2_NAME} was rude. It should all have been said politely. I'm not signing.");
     co_await dlgA(co, "ANDERS", "Then get out of my tower. The elevator is for partners.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, "ANDERS", "I beg your... ~Caught?~ I have never been caught! I have settled!", ANIMATION_ANGRY);
-    co_await dlgA(co, U, "And I'm sorry I ever blamed Bianca. Considering, she turned out great. Keep your check.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "And I'm sorry I ever blamed Bianca. Now that I've met you, she turned out great. Keep your check.", ANIMATION_ANGRY);
     co_await dlgA(co, "ANDERS", "Out! OUT! By the stairs, both of you! And no tote bag!", ANIMATION_ANGRY);
   }
 
   co_await evt(co, "Sixty flights later, you both sit down on the curb to wait for your knees.", "");
   co_await dlgA(co, Q2, "I'm sorry, {YOU}. You brought me to keep a cool head, and I cost you two commas.", ANIMATION_SAD);
   co_await dlgA(co, U, "I had the cap off the pen. If you'd kept cool, I'd be parking his car by spring. Thank you.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, "Thanks for backing me up, {YOU}. I've been wanting to shout at a page eighty-three all year.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "Thanks for backing me up, {YOU}. Usually when I read the fine print, people just leave.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "But stay away from him. He'll wait until you need him, and the price won't have gone down.");
 
   co_await showQuestComplete(co);
@@ -288,7 +288,7 @@ Task outro_prim_0008_crash_6(Context& co) {
   co_await dlgA(co, E, "Crash, this is Ethan. We love the energy. Now HIT THE BRAKES!", ANIMATION_ANGRY);
   co_await evt(co, "A tiny voice fights its way up through the static.", "");
   co_await dlg(co, CR, "...good news... found the brake pedal... holding it in my hand... you guys got a dune?");
-  co_await evt(co, "Lamp one goes under the treads. Lamp two is swatted aside by what was, a moment ago, your wardrobe RV.", "");
+  co_await evt(co, "Lamp one goes under the treads, then lamp two. Your wardrobe RV comes out the other side neatly pressed.", "");
   co_await dlgA(co, Q2, "AAAAAAAAH!", ANIMATION_SURPRISED);
   co_await dlgA(co, Q3, "It's turning! It's heading for the faculty guest house!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "That's empty, it's just been remodeled! Everybody get back!", ANIMATION_SURPRISED);
@@ -313,7 +313,7 @@ Task outro_prim_0008_crash_6(Context& co) {
   co_await dlgA(co, U, "Both. I'm not expelled. I just have to pay for everything.", ANIMATION_SAD);
   co_await dlgA(co, E, "I've been adding up everything. Did you know a staircase is sold by the stair?", ANIMATION_SAD);
   co_await dlgA(co, U, "How much of the budget?", ANIMATION_SAD);
-  co_await dlgA(co, E, "The budget. Your benefactor's whole million, give or take a sandwich.", ANIMATION_SAD);
+  co_await dlgA(co, E, "The budget. Everything that's left of your benefactor's million, give or take a sandwich.", ANIMATION_SAD);
   co_await dlgA(co, U, "We've shot one day, Ethan.", ANIMATION_SAD);
   co_await dlgA(co, E, "I know. They told me about the pedal, and all I heard was 'discount.' I'm sorry.", ANIMATION_SAD);
   co_await dlg(co, U, "And I signed for it. Where's Crash? He shouldn't be alone right now.");
@@ -322,7 +322,7 @@ Task outro_prim_0008_crash_6(Context& co) {
 }
 
 Task outro_prim_0008_crash_7(Context& co) {
-  co_await evt(co, "At the county jail, a gate buzzes and Crash comes out. He walks the whole way, on the floor, like anybody.", "");
+  co_await evt(co, "At the county jail, a gate buzzes and Crash comes out. He doesn't climb a single thing on the way.", "");
   co_await dlgA(co, CR, "Thanks for bailing me out, {YOU}. They offered me my regular top bunk. I took the bottom.", ANIMATION_SAD);
   co_await dlgA(co, U, "Oh, Crash. Are you hurt?", ANIMATION_SAD);
   co_await dlgA(co, CR, "No. That's what's wrong. When I mess up, it's supposed to be me that breaks. This time it was your movie.", ANIMATION_SAD);

@@ -13,7 +13,7 @@ Task intro_prim_0009_enemy_1(Context& co) {
   co_await evt(co, "You, Ethan and {QUEST_CHAR_3_NAME} follow a waiter through a hushed seafood restaurant, toward the terrace.", "");
   co_await dlg(co, U, "Nobody order anything. Nobody even look at the bread.");
   co_await dlgA(co, E, "I reread that letter. I think 'consequences' means your scholarship. Lose the film, and you lose school.", ANIMATION_SAD);
-  co_await dlg(co, U, "Then I'll do whatever it takes. If he wants me to crawl, I wore the knees for it.");
+  co_await dlg(co, U, "Then I'll do whatever it takes. If he wants me to crawl, I'll ask how far.");
 
   co_await evt(co, "Anders sits between two troughs of open flame, gazing at the ocean as if considering an offer.", "");
   co_await dlgA(co, "ANDERS", "Why, it's the armored division. Do sit. I had them reinforce your chair.", ANIMATION_HAPPY);
@@ -52,17 +52,17 @@ Task outro_prim_0009_enemy_1(Context& co) {
 
   co_await dlg(co, "ANDERS", "Now, she doesn't travel alone. There's one with a phone, one with a scowl, and a sort of boy.");
   co_await dlgA(co, "ANDERS", "They'll all want parts.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Three more? You can't add riders after the ransom! There's an etiquette!", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "Three more? You can't raise the ransom after we've agreed to pay! There's an etiquette!", ANIMATION_ANGRY);
   co_await dlg(co, "ANDERS", "She also has a godmother who tap-dances. Do go on arguing.");
   co_await evt(co, "You pick up the pen and sign by the little flag. It takes no time at all.", "");
   co_await dlgA(co, "ANDERS", "There, partner. That didn't hurt a bit.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "It wasn't me it was going to hurt. I have to go call my best friend.", ANIMATION_SAD);
+  co_await dlgA(co, U, "It hasn't started yet. I still have to call Addison.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "You, Ethan and {QUEST_CHAR_3_NAME} push back your chairs. You almost make it to the door.", "");
-  co_await dlg(co, "ANDERS", "Oh, {YOU}? I've seen photographs of your set and your lodgings. I couldn't tell which was the wasteland.");
-  co_await dlgA(co, "ANDERS", "Have the place improved. My daughter will face the end of the world with every amenity.", ANIMATION_HAPPY);
+  co_await dlg(co, "ANDERS", "Oh, {YOU}? I've seen photographs of your set and your dorm. I couldn't tell which was the wasteland.");
+  co_await dlgA(co, "ANDERS", "Upgrade the place. My daughter will face the end of the world with every amenity.", ANIMATION_HAPPY);
 }
 
 Task outro_prim_0009_enemy_2(Context& co) {
@@ -81,9 +81,9 @@ Task outro_prim_0009_enemy_2(Context& co) {
   co_await dlgA(co, B, "{YOU}, {YOU}, {YOU}. Daddy says you ~asked~. So whenever I get here is when we start, isn't it?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Yes. What lucky timing.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Addison, you look free. Sweeten my coffee? Two and a third packets, stirred counterclockwise. I can tell.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "I remember how you take it, Bianca. I retired. Stir it yourself.", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "I remember how you take it, Bianca. I also remember quitting. Stir it yourself.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Oh, dear. And Daddy was so clear that I'm to be kept comfortable.", ANIMATION_SAD);
-  co_await dlgA(co, B, "I'll just call and ask him what happens to the money if I'm not. Look, here's my thumb.", ANIMATION_HAPPY);
+  co_await dlgA(co, B, "I'll just call and ask him what happens to the money if I'm not. Look, my thumb's right over him.", ANIMATION_HAPPY);
 
   co_await evt(co, "You steer Addison behind a burned-out bus before she can reach anything throwable.", "");
   co_await dlgA(co, A, "I gave her my part, and I said I understood, and I did, I mostly did, but she wants me to ~stir~?", ANIMATION_ANGRY);
@@ -127,7 +127,7 @@ Task intro_prim_0009_enemy_3(Context& co) {
 }
 
 Task outro_prim_0009_enemy_3(Context& co) {
-  co_await evt(co, "The cameras roll. Bianca walks down the alley, swinging the same arm as leg, and stops on her mark like a filing cabinet.", "");
+  co_await evt(co, "The cameras roll. Bianca comes down the alley and arrives on her mark like a filing cabinet being delivered.", "");
   co_await dlg(co, B, "We cross that. Bridge by sundown, Tansy, or we. Never cross at all? Angrily.");
   co_await dlgA(co, "LISA", "You said that about the last bridge. I can still smell it burning.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Then stay with the Ashleys. I'm going to find us. A morning!", ANIMATION_HAPPY);
@@ -137,7 +137,7 @@ Task outro_prim_0009_enemy_3(Context& co) {
   } else {
     co_await evt(co, "The director calls cut, then walks to the end of the alley and stands facing the wall.", "");
   }
-  co_await dlgA(co, E, "That's the worst acting I have ever seen. And I could see Lance breathing.", ANIMATION_SAD);
+  co_await dlgA(co, E, "That's the worst acting I have ever seen. And I'm including Lance, who waved at me while dead.", ANIMATION_SAD);
 
   co_await dlg(co, U, "Bianca, just so we're all on the same page, what do you think is happening in this scene?");
   co_await dlgA(co, "LISA", "And who are the Ashleys?", ANIMATION_SURPRISED);
@@ -148,7 +148,7 @@ Task outro_prim_0009_enemy_3(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, U, "Ethan, she's on every page. What if the mutants got her really early?", ANIMATION_SAD);
-  co_await dlgA(co, E, "Then Daddy's check gets eaten in the same scene. He owns the film in the camera. Smile, she's looking.", ANIMATION_SAD);
+  co_await dlgA(co, E, "Then Daddy's check gets eaten in the same scene, and we can't live without it. Smile, she's looking.", ANIMATION_SAD);
   co_await dlgA(co, B, "What are you two whispering about? If it's awards, I prefer to be surprised.", ANIMATION_HAPPY);
   co_await dlgA(co, B, "And where are the caterers, {YOU}? I've been emoting for nearly four minutes.", ANIMATION_ANGRY);
   co_await dlg(co, U, "We lost them when the money ran out. There's a bag of pretzels going around.");
@@ -161,7 +161,7 @@ Task intro_prim_0009_enemy_4(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} sweep in, wearing bow ties made of gaffer tape, and set down a bubbling dish.", "");
   co_await dlgA(co, "LISA", "It's all in ONE pan? And we just dig? Why doesn't everybody eat like this?", ANIMATION_CHEER);
   co_await dlgA(co, U, "{QUEST_CHAR_2_NAME}, {QUEST_CHAR_3_NAME}, thank you. You did this in half an hour, and I owe you forever.", ANIMATION_HAPPY);
-  co_await dlg(co, Q3, "Very good, Your Excellency. Sorry, is that right? I've only ever seen waiters from below.");
+  co_await dlg(co, Q3, "Very good, Your Excellency. Sorry, is that right? I've only ever done this from the sitting-down side.");
   co_await dlgA(co, Q2, "Today's special is tuna noodle casserole with a cornflake crust. Today's other option is seconds.", ANIMATION_HAPPY);
   co_await dlgA(co, "JENNI", "I've tried every filter and it's still beige. #CryForHelp #IsItBreathing", ANIMATION_SAD);
   co_await dlgA(co, B, "How thoughtful. You've made lunch look like it survived the apocalypse too.", ANIMATION_HAPPY);
@@ -214,7 +214,7 @@ Task intro_prim_0009_enemy_5(Context& co) {
 
 Task outro_prim_0009_enemy_5(Context& co) {
   co_await evt(co, "Dean plays the new cut. You see Lisa, then a wall, then Bianca's ear, then a long and rather moving shot of the gas lamp.", "");
-  co_await dlg(co, "DEAN", "I got her down to six seconds on screen. Whenever she blinks like that, we go to the lamp.");
+  co_await dlg(co, "DEAN", "I got her down to six seconds on screen. Whenever she tries an emotion, we cut to the lamp.");
   co_await dlgA(co, "DEAN", "And I trimmed her lines to 'bridge.' It's still rough. I don't believe her about the bridge.", ANIMATION_SAD);
   co_await dlg(co, U, "Thanks, Dean. You did everything you could. The lamp's terrific.");
   co_await dlgA(co, Q1, "But we can't do that for two hours! Is that it, then? Is the movie sunk?", ANIMATION_SURPRISED);
@@ -225,7 +225,7 @@ Task outro_prim_0009_enemy_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, A, "But Vesper needs about fifty. She has a whole page where she just looks at a spoon. It takes a great actress.", ANIMATION_SAD);
+  co_await dlgA(co, A, "But this script needs a great actress. Vesper has a whole page where she just looks at a spoon.", ANIMATION_SAD);
   co_await dlg(co, "DEAN", "Well, if you can't change the actress, then technically the faulty part is the script.");
   co_await dlgA(co, E, "Say that again. No, don't, I'm about to take credit for it.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "I know what we need, {YOU}. Somebody brilliant and broke, who enjoys cutting people's lines.", ANIMATION_HAPPY);
@@ -253,7 +253,7 @@ Task outro_prim_0009_enemy_6(Context& co) {
 
   co_await dlg(co, U, "She used a cliche. She must be in real trouble. What's on Santa Sorda?");
   co_await dlgA(co, E, "A writers' retreat. No phones, no visitors, no agents. People go for a weekend and come back with beards.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Then that's where we're going. She can finish looking for it on the way home.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Then that's where we're going. She can look for her voice on the way home.", ANIMATION_ANGRY);
   co_await evt(co, "Without Holly, ~Clash at Sunset~ is two hours of a lamp. Can you bring her back in time?", "");
   co_await evt(co, "Keep playing to follow her out to sea!", "");
 }

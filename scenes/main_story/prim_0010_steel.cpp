@@ -8,14 +8,14 @@ namespace {
 using namespace qan;
 
 Task intro_prim_0010_steel_1(Context& co) {
-  co_await evt(co, "Ethan collects Addison and two days' worth of her luggage, then puts his foot down.", "");
+  co_await evt(co, "Ethan collects Addison, who has packed three bags for the morning, and puts his foot down.", "");
   co_await dlg(co, U, "Bianca's due on set at ten, so we have until noon. How long is the ferry?");
   co_await dlg(co, E, "Five hours, and it runs on alternate Sundays.");
   co_await evt(co, "The sign for the harbor rushes up, and rushes by.", "");
-  co_await dlgA(co, A, "Ethan, that was the exit! The ocean's back there! It's the big one!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "Ethan, that was the exit! You missed the ocean! It's enormous!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Boats are for people with no contacts.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "But I dressed for a boat. I'm in stripes. I have a tiny anchor on.", ANIMATION_SAD);
-  co_await dlg(co, U, "The last time you drove me somewhere with that smile, I ended up owing a house.");
+  co_await dlg(co, U, "The last time you drove me somewhere with that smile, I ended up paying for a house.");
   co_await dlgA(co, E, "And I've grown. This one has passed an inspection. I asked about every pedal by name.", ANIMATION_HAPPY);
   co_await evt(co, "He swings through the gate of a private airfield. On the tarmac, a helicopter is lazily turning its blades.", "");
   co_await dlgA(co, A, "Oh! I forgive you! The anchor can be ironic!", ANIMATION_CHEER);
@@ -23,7 +23,7 @@ Task intro_prim_0010_steel_1(Context& co) {
   co_await dlg(co, E, "Stonecrown's paying for the helicopter. The pilot was very motivated. Get in before you look at him.");
   co_await evt(co, "You buckle up. The door locks. In the cockpit, a badly dented helmet turns around.", "");
   co_await dlgA(co, CR, "Hi, buddy! Good news, they only took away my ~ground~ license!", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Addison, how heavy is that anchor? I'd like it to be quick.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Alternate Sundays, you said? I could wait for a Sunday.", ANIMATION_SAD);
 }
 
 Task outro_prim_0010_steel_1(Context& co) {
@@ -32,7 +32,7 @@ Task outro_prim_0010_steel_1(Context& co) {
   co_await dlg(co, A, "This is actually very smooth. I might open one of my eyes.");
   co_await evt(co, "Ahead, an old stone bridge steps across the bay on five tall arches. The cockpit goes quiet.", "");
   co_await dlgA(co, CR, "Ohhh. Look at the middle one. It's exactly helicopter-shaped.", ANIMATION_LOVE);
-  co_await dlgA(co, E, "It is not. It's much thinner. Crash, that arch is a pigeon, tops.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "It is not. Crash, that arch would fit a pigeon, and he'd have to breathe in.", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "We'd fit if we went sideways! I could do all five, like a shoelace!", ANIMATION_CHEER);
   co_await dlgA(co, A, "I closed it again! I closed the eye!", ANIMATION_SURPRISED);
   co_await evt(co, "The nose dips. Crash glances back to share the moment, and sees three gray faces and a knot of hands.", "");
@@ -65,7 +65,7 @@ Task outro_prim_0010_steel_1(Context& co) {
   co_await dlgA(co, U, "IT SAYS, 'VISITORS MUST PAY FOR THE FULL RETREAT, AND BRING THEIR--'", ANIMATION_HAPPY);
   co_await evt(co, "A flock of birds leaves the island. One of the monks snaps his rake over his knee.", "");
   co_await dlgA(co, U, "'...indoor voice.'", ANIMATION_SAD);
-  co_await dlgA(co, E, "You go pay. I'll be tipping that man.", ANIMATION_SAD);
+  co_await dlgA(co, E, "You go pay for the retreat. I'll see what he wants for the rake.", ANIMATION_SAD);
 }
 
 Task outro_prim_0010_steel_2(Context& co) {
@@ -215,7 +215,7 @@ Task intro_prim_0010_steel_5(Context& co) {
 Task outro_prim_0010_steel_5(Context& co) {
   co_await evt(co, "Ten minutes go by, and then fifty more. There is no sign of {QUEST_CHAR_1_NAME}.", "");
   co_await dlgA(co, H, "I can feel my blood going back to being blood. Where is my coffee?", ANIMATION_ANGRY);
-  co_await evt(co, "You go out to search, and follow a smell of cardamom to the trailers. Someone there is in tremendous voice.", "");
+  co_await evt(co, "You go out to search, and follow a smell of cardamom to the trailers. From there you follow the screaming.", "");
   co_await evt(co, "Bianca, in a white silk robe, is dripping from collar to slippers. {QUEST_CHAR_1_NAME} is holding an empty cup.", "");
   co_await dlgA(co, B, "Do you know what this IS? Daddy sent it from Paris! He picked it out HIMSELF! His assistant SWORE!", ANIMATION_ANGRY);
   co_await dlgA(co, Q1, "I said I'm sorry! You came around the corner and I was watching the foam!", ANIMATION_SAD);
@@ -235,7 +235,7 @@ Task outro_prim_0010_steel_5(Context& co) {
   co_await dlg(co, H, "She can't act it, so we won't ask her to. Tomorrow you make her that angry again, and I'll hide a camera.");
   co_await dlgA(co, U, "You want me to walk up to the woman who controls our funding and ~poke~ her?", ANIMATION_SURPRISED);
 
-  const int willingness = co_await showTextMenu(co, "Holly waits for your answer.", "I've been training for this all year!|I don't know. It seems like a bad idea.");
+  const int willingness = co_await showTextMenu(co, "Holly waits for your answer.", "I've been training since the day I met her!|I don't know. It seems like a bad idea.");
   if (willingness == 0) {
     co_await dlgA(co, H, "Good. So few people get to use their one gift in the service of art.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I'm going to bed early. I want to be really fresh and irritating.", ANIMATION_HAPPY);
@@ -305,7 +305,7 @@ Task tryForThirdLine(Context& co, bool worked) {
 Task inter_provoke(Context& co) {
   co_await evt(co, "The next day, Bianca is in full robot makeup and a foul mood. All you have to do is get it on film.", "");
   co_await dlg(co, H, "The camera's behind this bush, well away from the crew. If she sees a lens, she'll start acting.");
-  co_await dlg(co, H, "She has to say three lines, word for word, in one go. Do you need to hear them again?");
+  co_await dlg(co, H, "She has to say three lines from scene eighty, word for word. Do you need a refresher?");
 
   const int refresher = co_await showTextMenu(co, "Go over the lines?", "Yes, run them by me.|No, I've got this.");
   if (refresher == 0) {
@@ -324,7 +324,7 @@ Task inter_provoke(Context& co) {
   co_await evt(co, "You and Holly step into Bianca's path, and shuffle sideways until she's in front of the bush.", "");
   co_await dlgA(co, U, "Bianca! Got a minute?", ANIMATION_HAPPY);
   co_await dlgA(co, B, "Oh, look, it's the help, and the help's help. Did you two sleep in a recycling bin?", ANIMATION_HAPPY);
-  co_await dlgA(co, B, "I'm wearing four pounds of tin, {YOU}, and you're still the one people would hand a coin to.", ANIMATION_HAPPY);
+  co_await dlgA(co, B, "I'm dressed as a toaster, {YOU}, and I'm still the best-looking thing in this conversation.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Oh, yeah? Well...", ANIMATION_ANGRY);
 
   const int opening = co_await showTextMenu(co, "You need: 'Stay away from me!'", "Charge right up to her.|Sigh and admit you're a mess.");
@@ -353,7 +353,7 @@ Task inter_provoke(Context& co) {
 
   if (gotFirstLine && gotSecondLine && gotThirdLine) {
     co_await evt(co, "Bianca clanks away. Holly waits until she's around the corner, then gives you a high five that stings.", "");
-    co_await dlgA(co, H, "All three, in focus! We have every frame we need. I could kiss that bush.", ANIMATION_HAPPY);
+    co_await dlgA(co, H, "All three, in focus! We have every frame we need. The shrub is getting a camera credit.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Thank goodness. I don't think I could have done that last one twice.");
 
     markQuestScriptRequirementFinished();
@@ -368,7 +368,7 @@ Task inter_provoke(Context& co) {
 
 Task outro_prim_0010_steel_6(Context& co) {
   co_await evt(co, "You and Holly crouch behind the bush and play back the footage. Even with a leaf in one corner, it's devastating.", "");
-  co_await dlgA(co, H, "You have a real talent, {YOU}. I've never seen anyone so hard to be around, so precisely.", ANIMATION_HAPPY);
+  co_await dlgA(co, H, "You have a real talent, {YOU}. Anyone can be unbearable, but you hit your marks.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Thanks. I thought I'd enjoy it more. She didn't sound like Bianca at the end.");
 
   co_await showQuestComplete(co);

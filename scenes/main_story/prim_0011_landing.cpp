@@ -62,7 +62,7 @@ Task outro_prim_0011_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "You walk back onto the set, picking feathers off your sleeves, with the film still funded.", "");
-  co_await dlgA(co, E, "You're alive! Then here's where we are. Dean's still perfecting the explosions for the last shot. He says they lack closure.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "You're alive! Dean's still perfecting the explosions for the last shot. He says they lack closure.", ANIMATION_HAPPY);
   co_await dlg(co, U, "That leaves one little stunt we can do today. A tree falls, and a mutant rolls out of the way.");
   co_await dlgA(co, E, "Crash could do that in his sleep. I believe it's how he gets out of bed.", ANIMATION_HAPPY);
 }
@@ -88,7 +88,7 @@ Task outro_prim_0011_2(Context& co) {
   co_await evt(co, "Bianca shoves. Addison hits the ground a second late and rolls as hard as she can.", "");
   co_await evt(co, "The oak comes down on her arm.", "");
   co_await dlgA(co, U, "ADDISON! Get it off her! Everybody, lift!", ANIMATION_SURPRISED);
-  co_await evt(co, "It takes six of you. Under the rubber mask, Addison's face is as white as paper.", "");
+  co_await evt(co, "It takes six of you. When you peel off the mutant mask, Addison is trying very hard to smile.", "");
   co_await dlgA(co, A, "I'm fine. It's only the arm. Please don't cut the sleeve, it's a rental.", ANIMATION_SAD);
   co_await dlgA(co, B, "I didn't mean... It was so tall. Is she... Somebody should have counted louder!", ANIMATION_SAD);
   co_await dlgA(co, U, "Somebody should have said no, and it was me. Lean on me, Addison. We're going to the nurse.", ANIMATION_SAD);
@@ -102,7 +102,7 @@ Task outro_prim_0011_2(Context& co) {
   co_await evt(co, "He slides down a drainpipe and lands beside you without so much as a 'whee.'", "");
   co_await dlgA(co, U, "Addison took your fall today, and she hurt her arm. What's going on?", ANIMATION_SAD);
   co_await dlgA(co, CR, "Aw, no. See? I wreck stuff now even when I stay home.", ANIMATION_SAD);
-  co_await dlgA(co, CR, "I kept doing that thinking thing, and I couldn't turn it off. You guys all ~are~ something. I'm just a guy who does dumb things.", ANIMATION_SAD);
+  co_await dlgA(co, CR, "That thinking thing won't turn off. You guys all ~are~ something. I'm just a guy who does dumb things.", ANIMATION_SAD);
   co_await dlgA(co, U, "Dumb? I just saw what happens when anybody else tries it! Who told you that?", ANIMATION_ANGRY);
   co_await dlg(co, CR, "Nobody. I applied here once, you know. I wrote an essay. I delivered it through the skylight.");
   co_await dlgA(co, U, "You ~applied~? You never said! What happened?", ANIMATION_ANGRY);
@@ -144,7 +144,7 @@ Task outro_prim_0011_3(Context& co) {
   co_await dlgA(co, Q1, "We're not going anywhere. I brought a sandwich.", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "And my legs have stopped working, so I'm staying too!", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "This is a school of the arts. Your friend's discipline is practiced equally well by a dropped piano.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "You won a Laurelle for a film where you fall off a train. Was that you?", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "You won your Laurelle for ~The Quiet Arithmetic~. You fall off a train in it. Was that you?", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "That was a man named Gus.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "And I fail to see what he has to do with it.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Then come and see! We film our last scene tomorrow. Watch Crash work, and tell me it isn't art. I dare you.", ANIMATION_ANGRY);
@@ -208,10 +208,10 @@ Task outro_prim_0011_4(Context& co) {
   co_await dlg(co, E, "Doing what?");
   co_await dlgA(co, CR, "Stapling, I think. And saying it's almost Friday. Nobody ever lost a house from stapling.", ANIMATION_SAD);
   co_await dlgA(co, U, "Crash, Hunt's coming to judge the last stunt. If he's impressed, there could be a real stunt program!", ANIMATION_HAPPY);
-  co_await dlgA(co, CR, "That's nice. I'll circle back to you never.", ANIMATION_SAD);
+  co_await dlgA(co, CR, "That's real nice, buddy. I hope they find somebody. I can staple the flyers.", ANIMATION_SAD);
   co_await dlgA(co, E, "I can get you top billing. I can get you a bigger ramp. {YOU}, he isn't even swinging. I've got nothing.", ANIMATION_SAD);
   co_await dlg(co, U, "You aren't scared of that roof, are you? You've never been scared of a roof in your life.");
-  co_await dlg(co, U, "You're scared you'll climb out of the wreck, and we'll all be making those faces. You think you'll let us down.");
+  co_await dlg(co, U, "You're scared of letting us down. You think you'll climb out of the wreck and see tank faces.");
   co_await dlgA(co, CR, "I see them whenever I close my eyes. You looked so small, buddy. You were holding a doorknob.", ANIMATION_SAD);
   co_await dlg(co, U, "And I got over it. Miss the jump, wreck the set, I'll still be glad you came. You can only let me down by quitting.");
   co_await dlgA(co, CR, "Wait. So if I try, I ~might~ let you down. But if I staple, I'm doing it right now?", ANIMATION_SURPRISED);
@@ -240,7 +240,7 @@ Task outro_prim_0011_5(Context& co) {
   co_await evt(co, "The helicopter is late. Crash sees it, touches the brakes, and waits one whole, horrible second.", "");
   co_await dlgA(co, "DEAN", "Two. I'd go now, personally. One.", ANIMATION_SURPRISED);
   co_await evt(co, "He opens the throttle, stands up on the seat, and leaps off the edge into nothing at all.", "");
-  co_await evt(co, "The roof goes up behind him in a vast rose of orange and purple. It's wistful. It's unmistakably wistful.", "");
+  co_await evt(co, "The roof explodes behind him in a vast rose of orange and purple. It is, unmistakably, wistful.", "");
   co_await dlgA(co, U, "I can't see him. Dean, I can't see him!", ANIMATION_SURPRISED);
   co_await evt(co, "The helicopter climbs out of the smoke. From the last rung of its rope ladder, by one hand, hangs Crash.", "");
   co_await dlgA(co, CR, "GOOD NEWS! IT'S JUST REGULAR GOOD NEWS!", ANIMATION_CHEER);
@@ -284,7 +284,7 @@ Task outro_prim_0011_6(Context& co) {
   co_await dlgA(co, CR, "I'd go in the room? With the chairs? I've only ever seen the tops of everybody.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "You could raise your hand, and someone would see it.");
   co_await dlgA(co, CR, "I've had a question since last spring. Oh, no. My eyes are doing a stunt.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Here, I brought you the lamp. It's been through a tank and an explosion, and it won't quit. You two should room together.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Here, have the lamp. A tank and an explosion, and it still won't quit. You two should be roommates.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "I love him! But where will we live? The dorms all have a picture of me with a line through it.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Leave that to me. I'm going to build you something special.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "Can the front door be on the third floor?", ANIMATION_CHEER);
