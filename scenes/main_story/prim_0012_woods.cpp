@@ -9,11 +9,11 @@ namespace {
 using namespace qan;
 
 Task outro_prim_0012_woods_1(Context& co) {
-  co_await evt(co, "You lead Crash across campus with your hands over his eyes. He keeps trying to run.", "");
+  co_await evt(co, "You lead Crash across campus with your hands over his eyes. He's carrying the gas lamp, and he keeps trying to run.", "");
   co_await dlg(co, U, "Stop here. And... look. The Velmora U Stunt Dorm.");
-  co_await dlgA(co, CR, "The lawn's a MATTRESS! Buddy! What are the windows made of?", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Sugar. There's a closet full of spares.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "It has a door, too. The insurance people asked me to mention it.");
+  co_await dlgA(co, CR, "The front door's on the THIRD FLOOR! You remembered! Lamp, look, we're home!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "The lawn's a mattress, and the windows are sugar. There's a closet full of spares.", ANIMATION_HAPPY);
+  co_await dlg(co, E, "There are also stairs. The insurance people asked me to mention them.");
   co_await dlgA(co, CR, "I've been thrown out of so many buildings. I never had one that wanted me back after.", ANIMATION_SAD);
   co_await dlgA(co, CR, "Okay! Make me a student! Who do I have to jump over?", ANIMATION_CHEER);
 
@@ -40,12 +40,12 @@ Task outro_prim_0012_woods_2(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "That evening the cast and crew gather in the parking lot, in two clumps, a bus length apart.", "");
-  co_await dlgA(co, "JENNI", "Love the bandage, Addison. Finally, something that fits. #WrapParty", ANIMATION_ANGRY);
-  co_await dlgA(co, B, "Be nice, Jenni. It's the first time anything's fallen for her in years.", ANIMATION_ANGRY);
-  co_await dlgA(co, A, "That tree gave a warmer performance than you did, and it was made of foam.", ANIMATION_ANGRY);
+  co_await dlgA(co, "JENNI", "Love the sling, Addison. Is that what they mean by a supporting role? #WrapParty", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "Be nice, Jenni. That tree is the only thing that's fallen for her in years.", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "At least the tree knew when to come in, Bianca. And it was less wooden.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Focus! For three hours, we are people who enjoyed making a movie together.", ANIMATION_ANGRY);
   co_await dlg(co, "LISA", "Can we fight in the car? I've been standing on a ~parking lot~ for ten minutes.");
-  co_await dlg(co, "DEAN", "You all go ahead. I've got sixty explosions to finish, and one of them looks sarcastic.");
+  co_await dlg(co, "DEAN", "You all go ahead. I've got eighty explosions to finish, and one of them looks sarcastic.");
   co_await dlgA(co, "SHAE", "You're not coming? Great. I did both eyes for nothing.", ANIMATION_SAD);
   co_await dlgA(co, "DEAN", "They're, um. They're both very... You got them on really even.", ANIMATION_SURPRISED);
   co_await dlgA(co, "SHAE", "Ugh. And that's going to be the high point of my night.", ANIMATION_SAD);
@@ -62,7 +62,7 @@ Task outro_prim_0012_woods_3(Context& co) {
   co_await dlg(co, E, "'No comment,' Bianca. Two words. You've memorized almost that many before.");
   co_await dlgA(co, "MAY", "So you're afraid of her? Can I put 'upstaged'?", ANIMATION_HAPPY);
   co_await dlgA(co, B, "By ~Addison~? She's a washed-up charity case. We only keep her around to hem things.", ANIMATION_ANGRY);
-  co_await evt(co, "Addison looks down into her glass and stays there.", "");
+  co_await evt(co, "Addison straightens her sling, which was already straight.", "");
   co_await dlgA(co, U, "That's enough. Take it back.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "And this one's a fraud on probation who couldn't run a bath, let alone a set!", ANIMATION_ANGRY);
   co_await dlgA(co, "MAY", "Gorgeous. Anything for Lisa? I have room at the bottom.", ANIMATION_HAPPY);
@@ -119,9 +119,9 @@ Task outro_prim_0012_woods_4(Context& co) {
     co_await dlgA(co, CR, "Aw, where's everybody's sense of adventure? Was it in the luggage?", ANIMATION_SAD);
   }
 
-  co_await dlgA(co, A, "These are sitting shoes, Crash. They've never met a hill, and they're frightened.", ANIMATION_SAD);
+  co_await dlgA(co, A, "Crash, I have one good arm, and these are sitting shoes. They've never even met a hill.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Something just bit me! It didn't even ask for a picture first!", ANIMATION_ANGRY);
-  co_await evt(co, "Thunder cracks over the ridge. The rain arrives all at once, like furniture.", "");
+  co_await evt(co, "Thunder cracks over the ridge. The rain comes down all at once, like a dropped piano.", "");
   co_await dlgA(co, "LISA", "No! I had it in writing that I'd never be this wet again!", ANIMATION_SURPRISED);
   co_await dlgA(co, "SHAE", "Bianca, look down! Look ~down~! That face took me two hours!", ANIMATION_SURPRISED);
   co_await dlgA(co, "LANCE", "My hair's getting shorter!", ANIMATION_SURPRISED);
@@ -158,8 +158,8 @@ Task outro_prim_0012_woods_5(Context& co) {
   co_await dlgA(co, A, "I imagine it a lot.", ANIMATION_SAD);
   co_await dlg(co, B, "What's that supposed to mean?");
   co_await dlgA(co, A, "I'd love it if my parents could be around. My mom's sick, Bianca. She doesn't get out of bed much now.", ANIMATION_SAD);
-  co_await dlgA(co, A, "So she looks up my name. Every day, with breakfast. It's her favorite thing.", ANIMATION_SAD);
-  co_await dlgA(co, A, "And when May's story goes up, she'll get 'washed-up charity case.'", ANIMATION_SAD);
+  co_await dlgA(co, A, "She thinks my career's going great. Since I told her about the movie, she checks for news every morning.", ANIMATION_SAD);
+  co_await dlgA(co, A, "So when May's story goes up, she'll get 'washed-up charity case' with her breakfast.", ANIMATION_SAD);
   co_await evt(co, "A log settles. Jenni turns her dead phone face down on her knee.", "");
   co_await dlgA(co, B, "Your mom? But she was fine. She used to cut my sandwiches into stars.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "She still asks about you.", ANIMATION_SAD);
@@ -208,11 +208,11 @@ Task outro_prim_0012_woods_6(Context& co) {
   co_await dlgA(co, B, "That does help. I'll come as far as the edge. Only to look.", ANIMATION_SAD);
   co_await evt(co, "She shuffles up to the brink and freezes, knees knocking. You step toward her.", "");
 
-  const int help = co_await showTextMenu(co, "Bianca can't move.", "Offer your hand and jump together.|Give her a shove.");
-  if (help == 0) {
+  const int approach = co_await showTextMenu(co, "Bianca can't move.", "Offer your hand and jump together.|Give her a shove.");
+  if (approach == 0) {
     co_await dlg(co, U, "Take my hand. We all go, or we all walk the six hours.");
-    co_await dlgA(co, B, "You'd walk? For me? After the bath thing?", ANIMATION_SURPRISED);
-    co_await evt(co, "She grabs on hard enough to rearrange your knuckles. Addison takes her other hand, and Lisa takes Addison's.", "");
+    co_await dlgA(co, B, "You'd walk? For me? After I said you couldn't run a bath?", ANIMATION_SURPRISED);
+    co_await evt(co, "She grabs on hard enough to rearrange your knuckles. Addison gives Bianca her good hand, and Lisa takes your spare.", "");
     co_await dlgA(co, "LISA", "One!", ANIMATION_CHEER);
     co_await dlgA(co, A, "Two!", ANIMATION_CHEER);
     co_await dlgA(co, U, "Three!", ANIMATION_CHEER);
@@ -256,7 +256,7 @@ Task outro_prim_0012_woods_7(Context& co) {
   co_await evt(co, "You file into the campus theater and fill a single row, trailing pine needles.", "");
   co_await dlg(co, "DEAN", "Here we go. If you smell smoke, it's probably just very good editing.");
   co_await evt(co, "The screen blazes. A red sun sinks over a wrecked city, and Lisa climbs out of the rubble.", "");
-  co_await dlgA(co, "LISA", "They took the water and they took the lights. They are not getting my Friday night.", ANIMATION_ANGRY);
+  co_await dlgA(co, "LISA", "They took the water and they took the lights, Vesper. They don't get to take you.", ANIMATION_ANGRY);
   co_await evt(co, "Drums. A wall of flame parts, and Addison strides through it in a crown of spark plugs.", "");
   co_await dlgA(co, A, "Kneel, little travelers! All who enter my city must be warmly received!", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "There's me! That blur! It's just like my ID!", ANIMATION_CHEER);
@@ -265,7 +265,7 @@ Task outro_prim_0012_woods_7(Context& co) {
 
   if (playerIs(CharacterType::MOVIE_STAR)) {
     co_await evt(co, "A steel door crashes open, and there's your own face, twenty feet high and streaked with soot.", "");
-    co_await dlgA(co, U, "Tell your mutants the sun goes down in an hour. They can beat it there!", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "The sun goes down in an hour. Tell your mutants they're going down first!", ANIMATION_ANGRY);
   } else if (playerIs(CharacterType::FASHIONISTA)) {
     co_await evt(co, "The camera pushes in on the mutant horde, every rag and rivet just where you put it.", "");
     co_await dlgA(co, A, "Oh, {YOU}, your costumes! He has three arms and every sleeve hangs perfectly!", ANIMATION_HAPPY);
@@ -278,7 +278,7 @@ Task outro_prim_0012_woods_7(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The credits roll. The row cheers every name, including the company that rented you the fog.", "");
+  co_await evt(co, "The credits roll. The row cheers every name, and stands up for 'Gas Lamp, as Itself.'", "");
   co_await dlgA(co, A, "That's my name! Under ~Cast~! Somebody take a picture for my mom!", ANIMATION_CHEER);
   co_await dlgA(co, E, "Project two is in the can, and it's going to earn. Next campfire, we burn hundreds.", ANIMATION_HAPPY);
   co_await evt(co, "From the dark at the back of the theater comes one slow clap. In its own time, another.", "");

@@ -68,7 +68,7 @@ Task outro_prim_0013_sundance_1(Context& co) {
 Task intro_prim_0013_sundance_2(Context& co) {
   co_await evt(co, "Two hours later, {QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} turn you toward the mirror.", "");
   co_await dlgA(co, Q2, "Look at those cheekbones. I knew they were in there somewhere.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q3, "They're lovely, and nobody will see them, because of my outfit. I made the beige look intentional.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q3, "They're lovely, and nobody will see them, because of my outfit. I built it all around the beige badge.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You're both geniuses. Can I sit down in this?", ANIMATION_SURPRISED);
   co_await dlg(co, Q3, "Once.");
   co_await evt(co, "Outside the theater, a red carpet runs through the snow between two walls of screaming parkas.", "");
@@ -99,10 +99,10 @@ Task intro_prim_0013_sundance_2(Context& co) {
 Task outro_prim_0013_sundance_2(Context& co) {
   co_await evt(co, "The lights go down. ~Clash at Sunset~ fills the screen, and there's nothing more you can do to help it.", "");
   co_await evt(co, "In the temple of burning tires, Addison's queen looks down from her throne at Bianca's android.", "");
-  co_await dlgA(co, A, "Everything melts, tin girl. Give me your friends, and I'll let you go last.", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "Everything melts, tin girl. Hand over your sweetheart, and I'll let you go last.", ANIMATION_ANGRY);
+  co_await evt(co, "An hour on, the city is in flames. Lisa holds out her hand, and the android backs away, weeping oil.", "");
   co_await dlgA(co, B, "Stay away from me! I am nothing like you!", ANIMATION_ANGRY);
-  co_await evt(co, "An hour on, the android lies sparking at the edge of the sea, with her head in Lisa's lap.", "");
-  co_await dlgA(co, "LISA", "Keep your eyes on, Vesper. You promised me a morning, and it's almost here.", ANIMATION_SAD);
+  co_await dlgA(co, "LISA", "I don't care what you're made of, Vesper. You promised me a morning.", ANIMATION_SAD);
   co_await evt(co, "You turn to watch the audience. A critic has stopped writing. A man has been holding one piece of popcorn since the bridge.", "");
   co_await dlgA(co, Q2, "Don't you dare cry. I didn't use the waterproof. Oh, no, I didn't use it on me, either.", ANIMATION_SAD);
   co_await dlgA(co, Q3, "Take my sleeve. The left one, it's cheaper.", ANIMATION_SAD);
@@ -152,7 +152,7 @@ Task outro_prim_0013_sundance_3(Context& co) {
   co_await dlgA(co, "CHANCE", "Love you too, man! {YOU}, put me in a movie. I can act. You ever see me get fouled?", ANIMATION_HAPPY);
   co_await dlg(co, U, "I thought you'd been shot.");
   co_await dlgA(co, "CHANCE", "Never touched me! Call my agent!", ANIMATION_CHEER);
-  co_await dlg(co, "ZOE", "Mine too. Call mine first, Cufflinks. She bites if she's second.");
+  co_await dlg(co, "ZOE", "Mine too, {YOU}. Have Cufflinks here do the dialing. She bites.");
   co_await evt(co, "A flash goes off and catches the three of you together. Chance follows it into the crowd, and Zoe follows Chance.", "");
   co_await dlgA(co, E, "Two superstars just asked ~us~ to call. This is the dream, people. We are standing in it.", ANIMATION_CHEER);
   co_await evt(co, "Holly emerges from behind a stuffed moose, where she has been enjoying the party.", "");
@@ -193,10 +193,10 @@ Task intro_prim_0013_sundance_4(Context& co) {
   co_await dlg(co, U, "Save it. I may need to borrow it.");
   co_await evt(co, "Your table is next to the kitchen. On every chair sits a gift bag too heavy to lift by the handles.", "");
   co_await dlg(co, "DEAN", "Mine has a watch, and a smaller bag with another watch. Hm. I've never been ~given~ something that ticks.");
-  co_await dlgA(co, E, "Nobody open anything. Sealed, this is two car payments.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Nobody open anything. Sealed, this is three months' rent.", ANIMATION_HAPPY);
   co_await evt(co, "Dinner is elk, under gold leaf, under a glass dome full of pine smoke.", "");
   co_await dlgA(co, A, "My food's better dressed than I am, and I can't eat it anyway, because my stomach's up here.", ANIMATION_SAD);
-  co_await evt(co, "The awards begin. Ninety minutes and many ferries later, two familiar figures take the stage.", "");
+  co_await evt(co, "The awards begin. Holly's ferry movie wins five of them. Then two familiar figures take the stage.", "");
   co_await dlgA(co, "CHANCE", "Left side, let me hear you! Right side! Documentary people, I KNOW you got more than that!", ANIMATION_CHEER);
   co_await dlg(co, "ZOE", "Audience Award for a New Voice. You voted. Somebody won.");
   co_await dlg(co, E, "This is our best shot, {YOU}. Juries like suffering. Audiences like Crash on fire.");
@@ -266,7 +266,7 @@ Task outro_prim_0013_sundance_4(Context& co) {
   co_await dlgA(co, B, "This is for Daddy, who always believed I could be worth it. Daddy? Over here. I won.", ANIMATION_HAPPY);
   co_await dlgA(co, B, "He's just busy, everyone. Because he sold our movie today! For fourteen million dollars!", ANIMATION_CHEER);
   co_await dlgA(co, U, "For ~how~ much?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "CHANCE", "Fourteen mil! Hey, that's almost what I get for socks!", ANIMATION_CHEER);
+  co_await dlgA(co, "CHANCE", "Fourteen mil! Hey, that's almost what I get for wearing one brand of socks!", ANIMATION_CHEER);
   co_await evt(co, "That gets Anders to look up. He dabs his lips and slips out through a side door.", "");
   co_await dlgA(co, E, "Fourteen million, and we found out from the ~podium~. I'd like to know what our share is.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Maybe he wanted it to be a surprise.");
@@ -308,7 +308,7 @@ Task outro_prim_0013_sundance_5(Context& co) {
 
   const int reaction = co_await showTextMenu(co, "Anders raises his glass to you.", "Swear revenge.|Knock the wine out of his hand.");
   if (reaction == 0) {
-    co_await dlgA(co, U, "Enjoy it, Anders. One day you're going to want something very badly, and I'll be standing on it.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "Enjoy it, Anders. One day you're going to want something very badly, and I'll be standing in the way.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "And when I'm done, I'll send you the change from this dollar.", ANIMATION_ANGRY);
     co_await dlgA(co, "ANDERS", "A word of advice. Before you threaten a powerful man, check whether he's holding anything of yours.", ANIMATION_ANGRY);
   } else {
@@ -335,7 +335,7 @@ Task outro_prim_0013_sundance_5(Context& co) {
     co_await dlgA(co, U, "That's your advice? Lose?", ANIMATION_SURPRISED);
     co_await dlg(co, "THOMAS", "My first film made thirty million dollars. I received a fruit basket. I was billed for the pears.");
     co_await dlg(co, U, "What did you do?");
-    co_await dlg(co, "THOMAS", "I ate them, and I began the second film. Everyone here has been robbed. The successful ones did something the next morning.");
+    co_await dlg(co, "THOMAS", "I ate them, and I began the second film. Everyone loses, {YOU}. Careers are made the morning after.");
   } else {
     co_await dlgA(co, "THOMAS", "Ah. You have been to see Anders. I did tell you, and in quite short words.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Go ahead and enjoy it. It's the only thing I've made that you ever will.", ANIMATION_ANGRY);
@@ -364,7 +364,7 @@ Task outro_prim_0013_sundance_5(Context& co) {
 
 Task outro_prim_0013_sundance_6(Context& co) {
   co_await dlg(co, U, "Here's how it goes from now on. We work, we save, and we pay for the next movie ourselves.");
-  co_await dlgA(co, E, "A real feature? You'd need a million, minimum.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "A whole feature? You'd need a million, minimum.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Then put this check in the bank. That's one.");
   co_await dlgA(co, E, "I've always liked a running start.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And I never sign anything of Anders Stone's again. Not if it's his get-well card.", ANIMATION_ANGRY);
@@ -391,7 +391,7 @@ Task outro_prim_0013_sundance_6(Context& co) {
   if (playerIs(CharacterType::MOVIE_STAR)) {
     co_await dlgA(co, "CHANCE", "And with that face, you could officiate! You ever play a judge? A ship captain? Close enough!", ANIMATION_HAPPY);
   } else if (playerIs(CharacterType::FASHIONISTA)) {
-    co_await dlgA(co, "CHANCE", "With you on the clothes, we'll make Fashion Week look like laundry day!", ANIMATION_HAPPY);
+    co_await dlgA(co, "CHANCE", "With you on the clothes, we'll make fashion week look like laundry day!", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "CHANCE", "With you directing, it's going to be perfect! I want the kiss from six angles, with replay!", ANIMATION_HAPPY);
   }

@@ -1,5 +1,5 @@
 // Chapter 14. With the final hearing a week off, the player films the run-up to the wedding while BRIAN angles for a fight.
-// CHANCE invites the whole city, and BRIAN gets one.
+// CHANCE invites the whole city, and the couple oblige.
 
 #include "scenes/common.h"
 
@@ -23,7 +23,7 @@ Task outro_prim_0014_love_1(Context& co) {
   co_await dlg(co, "THOMAS", "She is the harshest professor on this campus. I say so with some bitterness, as I have tried.");
   co_await dlgA(co, "THOMAS", "She will expect three finished projects, and three major figures of the industry to endorse you.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I have two projects and Lisa. But I'm about to do a celebrity wedding special!", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "Reality television. You are drowning, and you have reached for the sewer pipe.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Reality television. You are drowning, and you have reached for an anvil.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "It will count. I have searched the bylaws for a reason why it should not. Go away.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
@@ -38,7 +38,7 @@ Task outro_prim_0014_love_1(Context& co) {
   co_await dlg(co, BR, "Long Iron has the contract. No me, no special. No special, and I hear you're off the course for good.");
   co_await dlgA(co, U, "You don't go near Addison. You don't talk to her. You don't stand where she can see you.", ANIMATION_ANGRY);
   co_await dlg(co, BR, "Is she getting married on my show? Then she's scenery.");
-  co_await dlgA(co, E, "One week, {YOU}. Then we both take a very long shower.", ANIMATION_SAD);
+  co_await dlgA(co, E, "One week, {YOU}. Then we burn these clothes.", ANIMATION_SAD);
   co_await dlg(co, BR, "The lovebirds get here at three, and this campus looks like a place where people read. Spruce it up.");
   co_await dlg(co, U, "I'll plant something. With thorns.");
 }
@@ -135,7 +135,7 @@ Task outro_prim_0014_love_3(Context& co) {
     co_await dlg(co, Q3, "On these shows there's always a journey. Somebody has to gasp.");
     co_await dlg(co, Q2, "Try on two more, Zoe. You just stand there. We've got a movie star to have the feelings.");
     co_await dlg(co, "ZOE", "A stunt double. For emotions. Why's nobody offered me that before?");
-    co_await evt(co, "She comes out in a gown made of sixty yards of tulle. Only her head shows, like a cherry.", "");
+    co_await evt(co, "She comes out in a gown made of half a mile of tulle. Only her head shows, like a cherry.", "");
     co_await dlg(co, "ZOE", "Can't find my arms. Go.");
     co_await dlgA(co, U, "No! Take it away! Where is the girl I've known since ~last week~?", ANIMATION_ANGRY);
     co_await dlgA(co, Q3, "Good. Now go sadder. We need a low point before the commercial.", ANIMATION_HAPPY);
@@ -198,7 +198,7 @@ Task outro_prim_0014_love_4(Context& co) {
   co_await dlgA(co, "DESIREE", "You're {YOU}! Oh, come in, I'm so sorry about the steps. There are so many of them.", ANIMATION_HAPPY);
   co_await dlg(co, U, "You should know that your sister and I don't get along. Or your father and I.");
   co_await dlgA(co, "DESIREE", "I know, and I'm sorry. I'd send a card every time they did something, but you'd never find your floor.", ANIMATION_SAD);
-  co_await dlgA(co, "DESIREE", "I saw your film three times. You got Bianca to stand up tall. Nobody in this house is your enemy.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DESIREE", "I saw your film three times. I've never seen Bianca so proud. Nobody in this house is your enemy.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Oh. I had a whole stance prepared. Could I have some slippers?", ANIMATION_SURPRISED);
   co_await evt(co, "She leads you to the garden, where a table is laid with silver urns, thirty kinds of tea and a tower of tiny cakes.", "");
   co_await dlgA(co, Q1, "This sandwich has its own doily. I'm never going home.", ANIMATION_LOVE);
@@ -226,7 +226,7 @@ Task outro_prim_0014_love_4(Context& co) {
   co_await dlg(co, U, "Desiree, what's on that rack in the hall?");
   co_await dlg(co, "DESIREE", "The bridesmaid dresses we didn't choose. They're mostly sleeve.");
   co_await dlgA(co, U, "Perfect. Every guest plays in one. No exceptions.", ANIMATION_CHEER);
-  co_await dlgA(co, A, "Shooting at seafoam taffeta. It's what I'd have wanted for it.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "We get to ~shoot~ seafoam taffeta? I've had this dream!", ANIMATION_HAPPY);
 }
 
 Task intro_prim_0014_love_5(Context& co) {
@@ -235,7 +235,7 @@ Task intro_prim_0014_love_5(Context& co) {
   co_await dlgA(co, Q2, "How am I supposed to hide? I can be heard from the street when I breathe.", ANIMATION_ANGRY);
   co_await dlgA(co, Q3, "Mine has a hoop. I tried to crouch, and the dress stayed up.", ANIMATION_SAD);
   co_await dlg(co, "ZOE", "Rules. Three a side. Get hit, you're out. Last side with somebody clean wins.");
-  co_await dlgA(co, "ZOE", "I take Dez and {YOU}. You three get a ten-second start, and whoever else you can talk into it.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ZOE", "I take Dez and {YOU}. You three get a ten-second start. Bring a spare if you want. Won't help.", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "She's smiling. I didn't know it went that wide.", ANIMATION_SURPRISED);
   co_await evt(co, "The butler rings the tea bell and walks briskly indoors.", "");
 }
@@ -248,7 +248,7 @@ Task outro_prim_0014_love_5(Context& co) {
   co_await dlgA(co, Q1, "I'm out! Oh, thank goodness. Can somebody unzip me?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "One. This is a good shower.", ANIMATION_HAPPY);
   co_await evt(co, "Behind her, the tablecloth stands up.", "");
-  co_await dlgA(co, A, "They talked me into it! And you should never turn your back on someone who can match a linen!", ANIMATION_CHEER);
+  co_await dlgA(co, A, "Surprise! I'm the spare, and my dress matched the linens!", ANIMATION_CHEER);
   co_await dlgA(co, "DESIREE", "Zoe! Excuse me! Sorry!", ANIMATION_SURPRISED);
   co_await evt(co, "Desiree flings herself across the line of fire. A burst of orange blooms over her heart.", "");
   co_await dlgA(co, "ZOE", "Dez! No! That one was mine!", ANIMATION_SURPRISED);
@@ -272,7 +272,7 @@ Task outro_prim_0014_love_5(Context& co) {
 
     const int target = co_await showTextMenu(co, "Which one?", "The one on the left!|The one on the right!", true, 3);
     if (target == 0) {
-      co_await evt(co, "Two shots sound as one. Yours splatters {QUEST_CHAR_2_NAME}, and Zoe's, from sixty feet back, gets {QUEST_CHAR_3_NAME}.", "");
+      co_await evt(co, "Two shots sound as one. Yours splatters {QUEST_CHAR_2_NAME}, and Zoe's, from across the lawn, gets {QUEST_CHAR_3_NAME}.", "");
       co_await dlgA(co, "ZOE", "That's game. We win.", ANIMATION_CHEER);
       co_await dlgA(co, "ZOE", "Clean roll, clean shot. I've worked with commandos who listened worse.", ANIMATION_HAPPY);
       co_await dlgA(co, U, "I'd like to stay down here on one knee for a while. It's a pose. Nothing popped.", ANIMATION_HAPPY);
@@ -309,7 +309,7 @@ Task outro_prim_0014_love_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Back on campus, Brian watches Desiree get shot for the ninth time, in slow motion.", "");
+  co_await evt(co, "Back on campus, Brian watches Desiree get shot over and over, in slow motion.", "");
   co_await dlgA(co, BR, "A Laurelle winner, gunned down in a flower bed. Kid, it's a hole in one.", ANIMATION_HAPPY);
   co_await dlg(co, U, "It was actually a very sweet afternoon.");
   co_await dlg(co, BR, "We can cut that out. Now, the back nine: Chance's bachelor party, tomorrow night at Dissolve.");
@@ -323,9 +323,9 @@ Task outro_prim_0014_love_6(Context& co) {
   co_await evt(co, "The line outside Dissolve wraps around the block. You, your crew and the entire Headliners roster walk past all of it.", "");
   co_await dlg(co, D, "The Dellaway party. Follow me to the VIP section. Gentlemen, mind your heads on everything.");
   co_await evt(co, "Diego parts the dance floor like a slow boat, and drops back to walk beside you.", "");
-  co_await dlg(co, D, "I have rewritten my SCREENPLAY. In this draft of ~Bite Court~, the shark represents himself.");
-  co_await dlg(co, U, "Is that wise?");
-  co_await dlgA(co, D, "It is his tragic flaw. That, and he must keep moving during cross-examination.", ANIMATION_SAD);
+  co_await dlg(co, D, "I have rewritten my SCREENPLAY. In this draft of ~Bite Court~, the shark falls in love with a juror.");
+  co_await dlg(co, U, "Does it work out?");
+  co_await dlgA(co, D, "They go swimming. The trial continues with an alternate.", ANIMATION_SAD);
   co_await evt(co, "The VIP section is a balcony over the dance floor, facing a vast antique mirror behind the bar.", "");
   co_await dlgA(co, "CHANCE", "DISSOLVE! It's my last night as a free agent! Waiter, how much champagne you got?", ANIMATION_CHEER);
   co_await dlg(co, D, "Three hundred bottles, sir.");
@@ -334,7 +334,7 @@ Task outro_prim_0014_love_6(Context& co) {
   co_await dlgA(co, U, "I spilled ~one glass~ in here and had to go before a board!", ANIMATION_SURPRISED);
   co_await evt(co, "The soaked crowd roars his name. He shuts his eyes and basks like a lizard, until it starts to fade.", "");
   co_await dlgA(co, "CHANCE", "They're stopping. Why are they stopping? Somebody hand me my gym bag.", ANIMATION_SAD);
-  co_await evt(co, "He unzips it. There isn't a sock in there.", "");
+  co_await evt(co, "He unzips it. Inside are one sock and a great many bricks of cash.", "");
   co_await dlgA(co, U, "Chance, is that your ~money~? Shouldn't it be in something with a lock?", ANIMATION_SURPRISED);
   co_await dlgA(co, "CHANCE", "This is just my throwing money! WHO LOVES ME?", ANIMATION_CHEER);
   co_await evt(co, "He flings it out by the armful. The air conditioning catches a flurry and blows it right past your face.", "");
@@ -436,7 +436,7 @@ Task outro_prim_0014_love_7(Context& co) {
   }
 
   co_await dlg(co, BR, "Here they come. Roll everything.");
-  co_await evt(co, "Chance creeps in behind enormous sunglasses. Zoe sits down across from him, with five cameras around them and something rolled in her fist.", "");
+  co_await evt(co, "Five cameras close in. Chance hides behind enormous sunglasses. Zoe sits down with something rolled in her fist.", "");
   co_await dlg(co, "ZOE", "Fun night?");
   co_await dlgA(co, "CHANCE", "Pretty quiet. Threw the ball around. Did some reflecting.", ANIMATION_HAPPY);
   co_await evt(co, "She unrolls the morning paper and pins it to the table with a butter knife.", "");
@@ -446,8 +446,8 @@ Task outro_prim_0014_love_7(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, "ZOE", "I've got one speech. Eight words. Hardest thing I ever wrote. It was for you.", ANIMATION_ANGRY);
-  co_await dlgA(co, "CHANCE", "And I'll hear it! It'll be on the big screen! You said as big as I want!", ANIMATION_ANGRY);
+  co_await dlgA(co, "ZOE", "Wrote my vows. Eight words. Took all week. They were meant for one guy.", ANIMATION_ANGRY);
+  co_await dlgA(co, "CHANCE", "And I'll hear them! They'll be on the loudspeakers! You said as big as I want!", ANIMATION_ANGRY);
   co_await dlgA(co, "ZOE", "Thought you'd run out of want.", ANIMATION_ANGRY);
   co_await dlgA(co, "CHANCE", "I'm proud of you! What's so bad about showing everybody?", ANIMATION_ANGRY);
   co_await dlgA(co, "ZOE", "You're looking at the camera right now.", ANIMATION_ANGRY);

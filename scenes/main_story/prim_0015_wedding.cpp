@@ -45,7 +45,7 @@ Task afterTheKickLands(Context& co) {
 }
 
 Task outro_prim_0015_wedding_2(Context& co) {
-  co_await evt(co, "You climb through the ropes with a shield on each arm. Over the ring hangs a faded movie poster of a boxer on a flight of steps.", "");
+  co_await evt(co, "You climb through the ropes with a shield on each arm. Over the ring hangs a faded poster for an old boxing movie.", "");
   co_await dlgA(co, "ZOE", "One rule. Keep the pads up. Don't duck, don't get cute. Just block.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Pads up. So, when Chance said that, how did it make you--");
   co_await evt(co, "Her fist hits the left shield. You travel a yard backward without moving your feet.", "");
@@ -59,7 +59,7 @@ Task outro_prim_0015_wedding_2(Context& co) {
   if (guard == 0) {
     co_await evt(co, "You brace and get a shield in the way. The boom shakes dust from the rafters, but you're still standing.", "");
     co_await dlgA(co, U, "I blocked it! I can't feel anything past the elbow, but I blocked it!", ANIMATION_CHEER);
-    co_await dlg(co, "ZOE", "You're quick. Had a guy lined up to carry you out.");
+    co_await dlg(co, "ZOE", "You're quick. Had the mop ready.");
   } else if (guard == 1) {
     co_await evt(co, "You squeeze your eyes shut and curl up like a shrimp. The kick sails in between the shields and folds you over the ropes.", "");
     co_await afterTheKickLands(co);
@@ -82,8 +82,8 @@ Task outro_prim_0015_wedding_2(Context& co) {
   co_await dlg(co, U, "Isn't there any part of today that you were looking forward to?");
   co_await dlgA(co, "ZOE", "No. One. It's dumb. Take five.", ANIMATION_ANGRY);
   co_await evt(co, "You collapse on a bench. Zoe sits beside you, unwinding the tape from her hands, and nods up at the poster.", "");
-  co_await dlgA(co, "ZOE", "~One More Bell~. Saw it when I was eight. Smallest kid in school. Wore out the tape.", ANIMATION_HAPPY);
-  co_await dlgA(co, "ZOE", "End of the movie, she runs up the courthouse steps. Trumpets come in. Nobody's watching. She just does it.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ZOE", "~One More Bell~. Saw it when I was eight. Smallest kid in school. Watched it till it broke.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ZOE", "She loses the big fight. Runs up six flights anyway, to tell her dad she stayed standing. That's when the trumpets come in.", ANIMATION_HAPPY);
   co_await dlg(co, U, "And there are steps up to the altar.");
   co_await dlgA(co, "ZOE", "Twenty-six. I do the slow walk, wedding march, all that. Get to the bottom. March cuts out.", ANIMATION_HAPPY);
   co_await dlgA(co, "ZOE", "Trumpets. And I ~run~. And he's at the top.", ANIMATION_HAPPY);
@@ -114,8 +114,8 @@ Task intro_prim_0015_wedding_3(Context& co) {
   co_await dlgA(co, "CHANCE", "{YOU}! Look at that guy! It's all wrong! The neck, the suit, the whole ~head~!", ANIMATION_SAD);
   co_await dlg(co, U, "You're on that screen every night.");
   co_await dlgA(co, "CHANCE", "~Moving~! I never held still up there before! Have my ears always been a yard long?", ANIMATION_SURPRISED);
-  co_await dlg(co, Q1, "Let's stay rational. You're a handsome man, and that's just more of him.");
-  co_await dlgA(co, Q2, "And I've never met a face I couldn't fix in five minutes. Yours is a two.", ANIMATION_HAPPY);
+  co_await dlg(co, Q1, "Let's stay rational. You're a handsome man. That screen is just more of you.");
+  co_await dlgA(co, Q2, "And I've never met a face I couldn't fix in five minutes. Yours needs about two.", ANIMATION_HAPPY);
   co_await dlgA(co, Q3, "You look like a prince! A giant, sweating prince, who's about to get his princess!", ANIMATION_LOVE);
   co_await evt(co, "Overhead, an enormous lower lip trembles. You signal the booth to switch off the screen.", "");
   co_await dlg(co, U, "Come sit down. The committee is now in session.");
@@ -147,7 +147,7 @@ Task outro_prim_0015_wedding_3(Context& co) {
   co_await evt(co, "The loading doors rattle up, and workmen begin wheeling in red roses by the hundred.", "");
   co_await dlgA(co, U, "And look, the flowers are right on time. Aren't they beautiful?", ANIMATION_HAPPY);
   co_await dlgA(co, "CHANCE", "Roses? They sell those at the ~gas station~!", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "You ordered them. You ordered nine hundred.");
+  co_await dlg(co, U, "You ordered them. You ordered every rose in the state.");
   co_await dlgA(co, "CHANCE", "That was Monday! I've grown! Everybody's had roses, coach. Racehorses get roses!", ANIMATION_ANGRY);
   co_await dlg(co, U, "We're live in three hours. Nobody's going to be looking at the flowers.");
   co_await dlgA(co, "CHANCE", "Exactly! Something up there has to pop. If it's not the flowers, it's going to have to be me.", ANIMATION_ANGRY);
@@ -169,8 +169,8 @@ Task outro_prim_0015_wedding_4(Context& co) {
   co_await evt(co, "Her footsteps fade down the tunnel.", "");
   co_await dlgA(co, U, "That gap she left was for an apology.", ANIMATION_ANGRY);
   co_await dlgA(co, "CHANCE", "What for? She came back. You don't review a call that went your way. Now listen to this!", ANIMATION_HAPPY);
-  co_await evt(co, "He taps his phone. The speakers erupt in air horns, stomping, and a man demanding to know if you're ready.", "");
-  co_await dlgA(co, "CHANCE", "~Jumbo Jams, Volume 12~! For when she hits the steps! Way more pump than those old trumpets.", ANIMATION_DANCE);
+  co_await evt(co, "He taps his phone. The speakers erupt in air horns, stomping, and a man ordering everybody to bounce.", "");
+  co_await dlgA(co, "CHANCE", "It's our fourth-quarter party mix! For when she hits the steps! Way more pump than those old trumpets.", ANIMATION_DANCE);
   co_await dlgA(co, U, "No. Turn it off. You can have the city and the blimps and the yelling flowers. She gets the trumpets.", ANIMATION_ANGRY);
   co_await dlg(co, "CHANCE", "But nobody in the crowd's going to know that song.");
   co_await dlgA(co, U, "She will. It's the only thing she's asked you for, Chance. It's why she came back.", ANIMATION_ANGRY);
@@ -218,7 +218,7 @@ Task outro_prim_0015_wedding_5(Context& co) {
     co_await dlgA(co, U, "Good evening, ENTIRE CITY! Bride's side, say 'I'! Groom's side, say 'DO'!", ANIMATION_CHEER);
     co_await evt(co, "The two halves of the arena hurl it back and forth until the scoreboard sways.", "");
     co_await dlgA(co, "LISA", "I! I! Woo! I'm in an ~audience~! You can just sit down whenever you want!", ANIMATION_DANCE);
-    co_await dlgA(co, "JENNI", "This is the top nine trends on Natterly. The tenth is people asking what it is. #Zance #Choe", ANIMATION_HAPPY);
+    co_await dlgA(co, "JENNI", "This wedding is the top six trends on Natterly. The seventh is people begging us to stop. #Zance #Choe", ANIMATION_HAPPY);
     co_await evt(co, "The lights dim. The arena organist, who usually plays for timeouts, eases into the wedding march.", "");
     co_await dlgA(co, U, "Dearly beloved, please rise and put down your nachos. We are gathered here today.", ANIMATION_HAPPY);
   } else if (playerIs(CharacterType::FASHIONISTA)) {
@@ -240,7 +240,7 @@ Task outro_prim_0015_wedding_5(Context& co) {
     co_await dlg(co, E, "Photographers checked. I have thirty-one lens caps, and the mascot's the best man.");
     co_await dlgA(co, U, "Then comb him!", ANIMATION_ANGRY);
     co_await evt(co, "At last you check the monitor. A red carpet, a towering stage, a flowered trellis over the altar. It's perfect.", "");
-    co_await dlgA(co, A, "Bridesmaids are ready, {YOU}, sir, ma'am, Captain. It looks like a movie out there.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "Bridesmaids are ready, {YOU}. I mean, Your Directorship. It looks like a movie out there.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "It does, doesn't it? Sorry about the yelling. I'll be doing a little more.", ANIMATION_HAPPY);
     co_await evt(co, "You lower one finger, and the house lights sink.", "");
     co_await evt(co, "You raise another, and the arena organ rolls into the wedding march.", "");
@@ -262,7 +262,7 @@ Task intro_prim_0015_wedding_6(Context& co) {
   co_await dlgA(co, "CHANCE", "Baby, you are going to love this!", ANIMATION_HAPPY);
   co_await evt(co, "She takes the first step, and the second, gathering speed, grinning like an eight-year-old.", "");
   co_await dlgA(co, U, "Now. Cue the trumpets.", ANIMATION_HAPPY);
-  co_await evt(co, "An air horn splits the arena. Then comes the stomping, and a man demanding to know if you're ready.", "");
+  co_await evt(co, "An air horn splits the arena. Then comes the stomping, and a man ordering everybody to bounce.", "");
   co_await dlgA(co, U, "No. No, no, no. Who changed it?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "That's not my song.", ANIMATION_SURPRISED);
 }
@@ -285,7 +285,7 @@ Task outro_prim_0015_wedding_6(Context& co) {
   co_await evt(co, "A man in row ZZ catches it in a foam finger. His section goes wild.", "");
   co_await dlgA(co, E, "That man can retire. I was ~this~ close to sitting up there.", ANIMATION_SURPRISED);
   co_await dlgA(co, "CHANCE", "Zo, wait. Time out. I get a time out, right?", ANIMATION_SAD);
-  co_await dlg(co, "ZOE", "Used them all. Wedding's off. Everybody take a sandwich.");
+  co_await dlg(co, "ZOE", "Used them all. Had eight words for you today. Here's two. Wedding's off.");
   co_await evt(co, "She goes down all twenty-six steps and out of the arena at a dead run, in silence.", "");
   co_await dlgA(co, "CHANCE", "Could somebody turn off the big screen? Please? I don't want anybody to look at me.", ANIMATION_SAD);
   co_await evt(co, "He walks to the locker room with his jacket over his head. Right on schedule, a blimp releases the doves.", "");
@@ -296,12 +296,7 @@ Task outro_prim_0015_wedding_6(Context& co) {
   co_await dlgA(co, U, "What ending? What am I supposed to say?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Anything, as long as there are credits after it. It's only a project if it finishes.");
   co_await evt(co, "A hand lands between your shoulder blades, and every camera in the building swings around.", "");
-  co_await dlgA(co, BR, "Go tell them what they learned. You're away.", ANIMATION_HAPPY);
-}
-
-// The player comes to the lesson by the same words, whatever was said of Zoe.
-Task turnToTheLesson(Context& co) {
-  co_await dlg(co, U, "So here we are, with a nine-foot cake. What should we all take home tonight, besides a slice?");
+  co_await dlgA(co, BR, "Go tell them what they learned, kid. You're on the tee.", ANIMATION_HAPPY);
 }
 
 Task inter_speech(Context& co) {
@@ -324,18 +319,18 @@ Task inter_speech(Context& co) {
   const int verdictOnZoe = co_await showTextMenu(co, "What about Zoe?", "She made the right choice.|She should have seen it coming.");
   if (verdictOnZoe == 0) {
     co_await dlgA(co, U, "Being left at the altar hurts. It'll hurt tomorrow, and it'll hurt in reruns.", ANIMATION_SAD);
-    co_await dlg(co, U, "But to stay, he'd have had to get quieter and she'd have had to get smaller. They'd have missed each other terribly.");
-    co_await turnToTheLesson(co);
+    co_await dlg(co, U, "But to make it work, he'd have had to go quiet and she'd have had to love a crowd. They'd each have married a stranger.");
   } else {
     co_await dlg(co, U, "The man proposed in the middle of somebody else's award. Mine, actually. There were clues.");
     co_await dlgA(co, U, "He's never going to stop being Chance Dellaway, and she can't marry a stadium. It wasn't meant to be.", ANIMATION_SAD);
-    co_await turnToTheLesson(co);
   }
+
+  co_await dlg(co, U, "So here we are, with a twelve-foot cake. What should we all take home tonight, besides a slice?");
 
   const int lesson = co_await showTextMenu(co, "And the lesson is...", "Love is worth fighting for.|I'm single and available!");
   if (lesson == 0) {
     co_await dlg(co, U, "The toughest person I know ran up those steps with her guard down. It went badly. I'm still glad I saw it.");
-    co_await dlgA(co, U, "So take the chance. Somebody near you has a song they've never told anyone about.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "So take a chance on love. Somebody near you has a song they've never told anyone about.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Find out what it is. And then, for heaven's sake, ~play~ it. Good night.", ANIMATION_CHEER);
     co_await evt(co, "Somewhere in the upper deck, one person starts humming a trumpet part. It gets about six percent of the room.", "");
     co_await evt(co, "Then it gets the rest. The whole arena rises, applauding, as the credits roll.", "");
@@ -356,9 +351,9 @@ Task inter_speech(Context& co) {
 
 Task outro_prim_0015_wedding_7(Context& co) {
   co_await evt(co, "You find Chance on the locker room floor. Above him, an orange and lime jacket blinks softly on its hanger.", "");
-  co_await dlgA(co, "CHANCE", "I watched the replay. She was smiling, {YOU}. Right up to the horn. I never saw that one before.", ANIMATION_SAD);
+  co_await dlgA(co, "CHANCE", "I watched the replay. She had this smile, {YOU}, right up to the horn. I never saw that one before.", ANIMATION_SAD);
   co_await dlgA(co, U, "I know. I'm sorry, Chance. You really did love her.", ANIMATION_SAD);
-  co_await dlgA(co, "CHANCE", "I'm never going to love anybody again. I'm going to get a small, quiet house. Like, nine bedrooms.", ANIMATION_SAD);
+  co_await dlgA(co, "CHANCE", "I'm never going to love anybody again. I'm going to get a small, quiet house. Like, ten bedrooms.", ANIMATION_SAD);
   co_await dlg(co, U, "Give it time. Maybe try a whole day without an audience, and see who's there.");
   co_await evt(co, "He nods, and trudges into the showers in his suit. Brian has been listening from the door.", "");
   co_await dlg(co, BR, "Four days. He'll have a new one in four days. The man leads the league in rebounds.");
@@ -368,22 +363,22 @@ Task outro_prim_0015_wedding_7(Context& co) {
   co_await dlgA(co, U, "I can't be happy about money right now.", ANIMATION_SAD);
   co_await dlg(co, E, "Of course not. I'll just mention that it brought the movie fund to nine hundred ninety-nine thousand, nine ninety-nine.");
   co_await dlgA(co, U, "You're kidding. We're ~one~ short?", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "We were. Then I remembered a certain check from Anders Stone. That's our first million, {YOU}.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "We were. Then I finally cashed a certain check from Anders Stone. That's our first million, {YOU}.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Anders made us millionaires. Oh, he'd ~hate~ that.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Stop looking at me. This is a sad room. My mouth is just tired.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "There it is. I've been working on that smile for five minutes, and you can keep all of it.", ANIMATION_GUYFLIRT);
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, E, "Now, I hate to spend it so soon, but there's still a hearing. They can expel a millionaire.");
-  co_await dlgA(co, U, "The deal was that I get them married and they vouch for me. I got them about twenty steps.", ANIMATION_SAD);
+  co_await dlg(co, E, "Now, I hate to spoil it, but there's still a hearing. They can expel a millionaire.");
+  co_await dlgA(co, U, "The deal was that I get them married and they vouch for me. All I got them was flowers.", ANIMATION_SAD);
   co_await dlg(co, E, "So we let them cool off for a few days, and we ask. Zoe first, while we're both healthy.");
 }
 
 Task intro_prim_0015_wedding_8(Context& co) {
   co_await evt(co, "Four days later, you ease open the door of Knuckles. The gym has bought new bags. Zoe is on the last of them.", "");
   co_await dlgA(co, U, "I'm sorry, Zoe. I promised you trumpets. I should have been guarding that booth.", ANIMATION_SAD);
-  co_await dlgA(co, "ZOE", "You fought for it. He told me. In one of the sixty voicemails. What do you need?", ANIMATION_ANGRY);
+  co_await dlgA(co, "ZOE", "You fought for it. He told me. In one of the fifty voicemails. What do you need?", ANIMATION_ANGRY);
   co_await dlg(co, U, "It's about my hearing. I know I didn't hold up my end, so if you'd rather not--");
   co_await dlgA(co, "ZOE", "Said I'd be there. Didn't I?", ANIMATION_ANGRY);
   co_await dlgA(co, "ZOE", "Somebody in this mess is going to do what they said they'd do. I'll talk. They'll listen.", ANIMATION_ANGRY);
@@ -392,12 +387,12 @@ Task intro_prim_0015_wedding_8(Context& co) {
   co_await evt(co, "Outside, Ethan is leaning on the horn. He shoves the passenger door open with one hand and waves his phone with the other.", "");
   co_await dlgA(co, E, "Get in! Blabberazzi has Chance at the airport! He's boarding a plane in half an hour!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "A plane to where? The airport's an hour away!", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "That figure's for people who've finished paying for their cars. Belt.");
+  co_await dlg(co, E, "It's an hour if you love your car. Forgive me, sweetheart. {YOU}, seat belt.");
   co_await evt(co, "You're still reaching for it when the gym disappears from the mirror.", "");
 }
 
 Task outro_prim_0015_wedding_8(Context& co) {
-  co_await evt(co, "Twenty-six minutes later, Ethan skids up to Departures with a traffic cone under the bumper.", "");
+  co_await evt(co, "Nineteen minutes later, Ethan skids up to Departures with a traffic cone under the bumper.", "");
   co_await dlgA(co, E, "Go! I'll circle! Look for a crowd with a head sticking out of it!", ANIMATION_SURPRISED);
   co_await evt(co, "You catch him at the security line. He's wearing a flowered shirt and a hat that says JUST MARRIED, with the second word taped over.", "");
   co_await dlgA(co, U, "Chance! Wait! Where are you going?", ANIMATION_SURPRISED);
