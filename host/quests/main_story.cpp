@@ -21,7 +21,7 @@ std::vector<QuestLine> mainStoryQuests() {
       {.module = "prim_0017_silver", .title = "By Invitation Only", .lastStep = 7, .requirements = {{2, "inter_first"}, {2, "inter_second"}, {2, "inter_third"}}, .follows = "prim_0016_hearing"},
       {.module = "prim_0018_plot", .title = "The Fatal Flaw", .lastStep = 7, .follows = "prim_0017_silver"},
       {.module = "prim_0019_initiation", .title = "Trial by Fire", .lastStep = 6, .requirements = {{2, "inter_firewalk"}, {5, "inter_cleanup"}}, .follows = "prim_0018_plot", .storesAtEnd = {{"FAME_TRACKER", "SHAE_LEFT", 1}}},
-      {.module = "prim_0020_guests", .title = "Not on the List", .lastStep = 6, .follows = "prim_0019_initiation"},
+      {.module = "prim_0020_guests", .title = "The Stone Cut", .lastStep = 6, .follows = "prim_0019_initiation"},
       {.module = "prim_0021_agent", .title = "Under New Management", .lastStep = 6, .requirements = {{5, "inter_wake"}}, .follows = "prim_0020_guests"},
       {.module = "prim_0004_homecoming", .title = "Homecoming: Go, Wombats!", .lastStep = 10, .stem = "homecoming"},
       {.module = "prim_0005_strings", .title = "Strings Attached", .lastStep = 5, .stem = "prim_0005", .follows = "prim_0004_debut"},

@@ -9,14 +9,14 @@ namespace {
 using namespace qan;
 
 Task intro_prim_0019_initiation_1(Context& co) {
-  co_await evt(co, "The bag over your head is pitch black and lined with silk. Two pairs of hands steer you across the gravel.", "");
+  co_await evt(co, "The velvet bag over your head turns out to be lined with silk. Two pairs of hands steer you across the gravel.", "");
   co_await dlgA(co, U, "Kip? I know that's you! I can smell your conditioner!", ANIMATION_ANGRY);
   co_await dlgA(co, "KIP", "Silence, initiate. You are about to ride in my limousine, in the section appropriate to your station.", ANIMATION_ANGRY);
   co_await evt(co, "A latch pops. One good shove later, you're folded around a croquet set, and the trunk slams shut above you.", "");
   co_await dlgA(co, U, "It's a ~limousine~! It seats twelve! There is so much room up there!", ANIMATION_SURPRISED);
   co_await evt(co, "You try to memorize the route, the way they do in thrillers. Left, right, left, mallet to the ribs. You give up.", "");
   co_await evt(co, "At last the engine stops. You're hauled out into cold, salty air, and your feet sink into sand.", "");
-  co_await dlgA(co, U, "A beach. At night. I've read enough scripts to know that nobody gets brought here for volleyball.", ANIMATION_SAD);
+  co_await dlgA(co, U, "A beach. At night. I've read enough scripts to know this isn't volleyball.", ANIMATION_SAD);
   co_await evt(co, "The hood is whisked off. Black waves roll in under the moon, and four figures stand shivering at the tide line.", "");
   co_await dlgA(co, "KIP", "Line up with the other initiates. And do not lose that hood. It is an heirloom, and they are counted.", ANIMATION_ANGRY);
   co_await evt(co, "You stuff the heirloom into your pocket and trudge toward the water.", "");
@@ -63,7 +63,7 @@ Task outro_prim_0019_initiation_1(Context& co) {
   co_await dlgA(co, "JENNI", "Fine! Come on, Shae. If we go now, we can tell Bianca we only came to spy.", ANIMATION_ANGRY);
   co_await evt(co, "Jenni gets ten steps before she notices that she's taking them alone. Shae is unbuckling her sandals.", "");
   co_await dlgA(co, "JENNI", "Shae? What are you doing? We leave things together. It's our whole friendship.", ANIMATION_SURPRISED);
-  co_await dlg(co, "SHAE", "I got an invitation, Jenni. It had my name on it. Spelled right, and no 'plus one' in front.");
+  co_await dlg(co, "SHAE", "I got my own invitation, Jenni. It said 'Shae.' Not 'Sheila.' Not 'and guest.'");
   co_await dlgA(co, "SHAE", "Somebody looked at a face I did and asked who did it. That's never happened before.", ANIMATION_SAD);
   co_await dlgA(co, "JENNI", "Bianca will never speak to you again. And I'll have to not speak to you too.", ANIMATION_SAD);
   co_await dlgA(co, "SHAE", "I know. I'm through with both of you. I'll only miss one.", ANIMATION_SAD);
@@ -168,11 +168,11 @@ Task outro_prim_0019_initiation_2(Context& co) {
   if (pledgeName == 0) {
     co_await dlgA(co, CR, "Hotfoot! Aw, why didn't I think of that? I had two of them right here!", ANIMATION_SURPRISED);
   } else if (pledgeName == 1) {
-    co_await dlg(co, "KIP", "Vulgar, but prophetic. Do not disappoint the Circle, and you shall need help carrying them.");
+    co_await dlg(co, "KIP", "Moneybags. How vulgar. It will also come true, provided you never disappoint the Circle.");
   } else if (pledgeName == 3) {
     co_await dlgA(co, "KIP", "Absolutely not. That position is held by a portrait of my great-grandmother.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Then break it to her gently. Every member, Kip. On request. Yourself included.", ANIMATION_HAPPY);
-    co_await dlgA(co, "KIP", "A hundred years those bylaws have stood, and it never once occurred to us that someone would be ~fresh~.", ANIMATION_ANGRY);
+    co_await dlgA(co, "KIP", "Those bylaws stood for a century, and then somebody had to go and ~listen~ to them.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, "LISA", "Li'l {YOU}? When does the mixtape drop? You are ~not~ opening for me!", ANIMATION_HAPPY);
   }
@@ -190,7 +190,7 @@ Task outro_prim_0019_initiation_3(Context& co) {
   co_await evt(co, "Kip leads the way up a staircase cut into the cliff. It has two hundred steps, and your feet get to know each one.", "");
   co_await evt(co, "At the top stands a mansion with every window blazing. The doors open before anyone can knock.", "");
   co_await evt(co, "Inside, a string quartet plays under the chandeliers. A snow-white carpet runs from wall to wall.", "");
-  co_await dlg(co, "KIP", "Our summer house. The carpet took nine weavers six years, and the china was made for an empress.");
+  co_await dlg(co, "KIP", "Our summer house. The carpet took thirteen weavers six years, and the china was made for an empress.");
   co_await dlgA(co, U, "Is that Dame Verity Thrale? And Anselm Krogh! Did ~they~ all ride in the trunk?", ANIMATION_SURPRISED);
   co_await dlgA(co, "KIP", "Dame Verity rode with the spare tire and wrote to thank us. Go and mingle. I must be seen with someone else.", ANIMATION_ANGRY);
   co_await evt(co, "He glides off. The four of you edge into the crowd, smelling strongly of campfire.", "");
@@ -210,12 +210,12 @@ Task outro_prim_0019_initiation_3(Context& co) {
   } else if (pledgeName == 3) {
     co_await dlgA(co, E, "To Kip's Favorite Person! We never thought he'd find one. Look at him, he's purple with joy.", ANIMATION_CHEER);
   } else {
-    co_await dlgA(co, E, "To Li'l {YOU}! Enjoy the 'Li'l,' everyone. It's the last time you'll see that name in small print.", ANIMATION_CHEER);
+    co_await dlgA(co, E, "To Li'l {YOU}! Enjoy the 'Li'l' while it lasts, everyone. I'm already negotiating for 'Big.'", ANIMATION_CHEER);
   }
 
   co_await dlg(co, "KIP", "And now, to those who went before us. They have taken their final bow, but they still expect to be served. Pour!");
   co_await evt(co, "A hundred arms stretch out. A hundred glasses of red wine tip slowly onto the snow-white carpet.", "");
-  co_await dlgA(co, U, "The weavers! Ethan, what about the nine weavers?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "The weavers! Ethan, what about the thirteen weavers?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "It's a very old tradition. The dead get the first round, and a few of them were big drinkers.");
   co_await evt(co, "He empties his glass beside your shoe, then borrows a passing bottle and empties that too.", "");
   co_await dlg(co, "KIP", "So much for solemnity. All year we are gracious in public. We applaud when other people win. Tonight, let loose!");
@@ -228,9 +228,9 @@ Task outro_prim_0019_initiation_3(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The whole party joins in. Saucers burst like fireworks, and the quartet plays on from behind a sofa.", "");
+  co_await evt(co, "The whole party joins in. Teacups burst like fireworks, and the quartet plays on from behind a sofa.", "");
   co_await dlgA(co, "LISA", "This one's for the tail! This one's for the ~waterproof~ tail! I love it here!", ANIMATION_CHEER);
-  co_await dlgA(co, CR, "I'm not mad at anybody, so I'm using my head! It works on soup bowls too!", ANIMATION_HAPPY);
+  co_await dlgA(co, CR, "I'm not mad at anybody, so I'm using my head! I'm up to saucers!", ANIMATION_HAPPY);
   co_await evt(co, "You're winding up with a butter dish when Ethan catches your wrist.", "");
   co_await dlg(co, E, "Save that one for later. Can I have five minutes, somewhere with less incoming?");
 }
@@ -240,7 +240,7 @@ Task intro_prim_0019_initiation_4(Context& co) {
   co_await dlgA(co, U, "That's tomorrow? I lost track of the date somewhere around the croquet set.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Two movie stars and a full crew, all looking at you. So have a wonderful time, and have it fast.");
   co_await evt(co, "Your phone, newly returned on a silver tray, buzzes in your hand. It's a text from Addison.", "");
-  co_await evt(co, "'Where ARE you?? Where's Ethan?? Last night before the shoot, we have to go out! I'm already wearing the fun earrings!'", "");
+  co_await evt(co, "'Where ARE you?? Where's Ethan?? It's our last free night, we have to go out! I'm already wearing the fun earrings!'", "");
   co_await dlgA(co, U, "Oh, she'd love this. There's a woman over there dressed entirely in one ribbon.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "What's the address here? I'll tell her to bring safety goggles.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Don't invite her, {YOU}. It's a bad idea.", ANIMATION_SAD);
@@ -274,9 +274,9 @@ Task outro_prim_0019_initiation_4(Context& co) {
     co_await dlg(co, E, "I concede the point. You gave away nothing, and she still got something. I'd have just said I had the flu.");
     co_await dlgA(co, U, "I do wish she hadn't been so nice about it.", ANIMATION_SAD);
   } else {
-    co_await evt(co, "You type, 'Can't, buried in homework. Haven't seen Ethan.' She sends back a heart and an offer to bring you soup.", "");
-    co_await dlgA(co, U, "Soup. I lied to her and I'm getting soup. How do you stand this?", ANIMATION_SAD);
-    co_await dlgA(co, E, "Practice. They wouldn't have you either, with that hearing over your head. I had a lot of homework back then.", ANIMATION_SAD);
+    co_await evt(co, "You type, 'Can't, buried in homework. Haven't seen Ethan.' She sends back a heart and offers to make you flash cards.", "");
+    co_await dlgA(co, U, "I lied to her, and I'm getting flash cards. How do you stand this?", ANIMATION_SAD);
+    co_await dlgA(co, E, "Practice. They wouldn't have you either, with that hearing over your head. Remember all that homework I had?", ANIMATION_SAD);
     co_await dlgA(co, E, "But your hearing ended, and they changed their minds. They're still saying no to her.", ANIMATION_SAD);
   }
 
@@ -301,7 +301,7 @@ Task inter_cleanup(Context& co) {
   co_await dlgA(co, "LISA", "Every ~time~? Oh, my gosh. I have to send somebody a car.", ANIMATION_SURPRISED);
   co_await evt(co, "You all kneel and scrub. After half an hour, one square foot of burgundy has faded to a hopeful pink.", "");
   co_await dlg(co, U, "When do the people who poured it come back and help?");
-  co_await dlgA(co, "KIP", "They had their turn on their knees. One obeys now so that one may be obeyed later. It is called character.", ANIMATION_ANGRY);
+  co_await dlgA(co, "KIP", "They have had their turn with the bucket. One obeys now so that one may be obeyed later.", ANIMATION_ANGRY);
   co_await evt(co, "He strolls along the row with a fresh glass, stops over Lisa, and lets a little slop onto her clean patch.", "");
   co_await dlgA(co, "KIP", "You have missed a spot, Encore. And do smile. We have such plans for you, if you'll only do as you're told.", ANIMATION_ANGRY);
   co_await dlg(co, "LISA", "Huh. I know that one. 'Smile, sweetie, we have such plans.'");
@@ -310,7 +310,7 @@ Task inter_cleanup(Context& co) {
   co_await dlgA(co, "KIP", "My HAIR! Apologize this instant, or you forfeit your place in the Circle forever!", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "Forfeit it! I quit! Give it to the umbrella stand!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Lisa, are you sure? The woman from your label winked at you.", ANIMATION_SAD);
-  co_await dlg(co, "LISA", "I know. It felt really good. You stay, {YOU}, you've got a movie to make. Just notice if it starts to itch.");
+  co_await dlg(co, "LISA", "I know. It felt really good. You stay, you've got a movie to make. But if he starts calling you 'we,' run.");
   co_await evt(co, "Two footmen appear and lead her out. You can hear her in the hall, asking them if they're the person.", "");
   co_await dlgA(co, CR, "Aw. She didn't come back for an encore.", ANIMATION_SAD);
   co_await dlgA(co, "KIP", "Her share of the carpet is now yours. I shall be in the powder room, assessing the damage.", ANIMATION_ANGRY);
@@ -355,7 +355,7 @@ Task inter_cleanup(Context& co) {
     co_await dlg(co, U, "Sudden death, then. First one to a thousand pieces.");
   }
 
-  co_await evt(co, "Nineteen sacks later, the worst is over. Only the dusting remains, and you've got something silk-lined in your pocket.", "");
+  co_await evt(co, "Nineteen sacks later, the worst is over. Only the dusting remains, and that heirloom hood looks nice and soft.", "");
 
   markQuestScriptRequirementFinished();
 }
@@ -380,7 +380,7 @@ Task outro_prim_0019_initiation_5(Context& co) {
   co_await dlgA(co, U, "Good night, Toast. Thanks for going first.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "Night! Best kidnapping ever! Let's do it at my place next time!", ANIMATION_HAPPY);
   co_await dlgA(co, "KIP", "Do close the door. You are letting the campus in.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "Good night, Solo. If you need somewhere to sit at lunch now, our table's loud, but nobody has to carry a purse.");
+  co_await dlg(co, U, "Good night, Solo. Want to sit with us at lunch? It's loud, but nobody has to hold Bianca's purse.");
   co_await dlg(co, "SHAE", "I'd hate that. What time?");
   co_await dlgA(co, U, "Noon. We'll save you the grumpy end.", ANIMATION_HAPPY);
   co_await dlg(co, "KIP", "How moving. Good night, {YOU}.");
@@ -398,7 +398,7 @@ Task outro_prim_0019_initiation_5(Context& co) {
     co_await dlgA(co, "KIP", "Good night... Kip's... Favorite... ~Person~.", ANIMATION_ANGRY);
     co_await dlgA(co, "KIP", "Driver! Home, at once, and telephone ahead. I shall be washing out my mouth with the guest soap.", ANIMATION_ANGRY);
   } else {
-    co_await dlgA(co, U, "What did you call me? That sounded a little long. Or a little short.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "What did you call me? I think you left off a li'l something.", ANIMATION_HAPPY);
     co_await dlgA(co, "KIP", "Good night, Li'l {YOU}. Six generations of elocution, and I have just pronounced an apostrophe.", ANIMATION_ANGRY);
   }
 }
@@ -406,7 +406,7 @@ Task outro_prim_0019_initiation_5(Context& co) {
 Task intro_prim_0019_initiation_6(Context& co) {
   co_await evt(co, "You fall face first onto your bed, fully dressed, with your feet hanging off the end to cool.", "");
   co_await dlgA(co, U, "Alarm for eight thirty. That's six whole hours. People have made movies on less. Bad ones, probably.", ANIMATION_SAD);
-  co_await evt(co, "A streetlight is shining right in your eyes. You think it over, then pull on the hood. It really is excellent silk.", "");
+  co_await evt(co, "A streetlight is shining right in your eyes. You shake the dust out of the hood and pull it on. It really is excellent silk.", "");
   co_await evt(co, "Reach the set on time, before the ~bonus timer~ runs out, to earn Diamonds and impress your cast and crew!", "");
 }
 
@@ -419,7 +419,7 @@ Task outro_prim_0019_initiation_6(Context& co) {
     co_await dlg(co, U, "Nineteen sacks of china. You could have warned me before I got to the big platters.");
     co_await dlg(co, E, "You got off easy. My year, the theme was fondue.");
     co_await dlg(co, "ZOE", "Coffee. Black, scalding, tight lid. Good to drink or throw. Thanks.");
-    co_await dlgA(co, C, "You even remembered my two sugars. I've had a lot of first days, {YOU}, and working with you is already my favorite.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "You even remembered my two sugars. Working with you is great, {YOU}, and we haven't even worked yet.", ANIMATION_HAPPY);
     co_await dlg(co, H, "The cinnamon's under the foam, and my script starts shooting today. I have no notes. Can we go before I think of one?");
     co_await dlgA(co, U, "I'd love to. Ethan, the call sheet just says 'Location: trust me.'", ANIMATION_HAPPY);
     co_await dlgA(co, E, "And I stand by it. This way, everybody, and hold on to those lids.", ANIMATION_CHEER);
@@ -438,7 +438,7 @@ Task outro_prim_0019_initiation_6(Context& co) {
     co_await dlg(co, E, "Two? My year they did it with fondue. I was chiseling until dawn, and I made my eight o'clock.");
     co_await dlgA(co, H, "I've waited years for this morning, and you've added a scene where nothing happens. Can we ~start~?", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Yes. Right now. Wherever it is, please let it involve sitting down.", ANIMATION_SAD);
-    co_await dlg(co, E, "For about twenty minutes. This way, everybody. What I'm about to show you will make you forget to be mad.");
+    co_await dlg(co, E, "For about twenty minutes. This way, everybody. You're about to forget you were mad.");
   }
 
   co_await showQuestComplete(co);
@@ -451,7 +451,7 @@ Task outro_prim_0019_initiation_6(Context& co) {
   co_await dlgA(co, H, "'A freighter, vast and ashamed.' Page one. I made it up, and it's ~there~.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Compliments of the Circle, {YOU}. You impressed some people last night, and one of them had a spare.");
   co_await dlg(co, U, "Kip signed off on this? He looks at me like something on his slipper.");
-  co_await dlg(co, "ZOE", "That's his face. He insults everybody. Talent, he insults and sends a boat.");
+  co_await dlg(co, "ZOE", "That's just his face. Kip insults everybody. If you've got talent, he also sends a boat.");
   co_await dlgA(co, U, "Then let's get aboard before he counts the hoods.", ANIMATION_CHEER);
   co_await evt(co, "Filming on ~Permanent Wound~ has begun! Can you keep a whole movie afloat, and a secret from your best friend?", "");
   co_await evt(co, "Keep playing to call your first 'Action!'", "");

@@ -10,7 +10,7 @@ using namespace qan;
 
 Task intro_prim_0020_guests_1(Context& co) {
   co_await evt(co, "Gulls wheel over the deck of the freighter. You climb onto a crate, and the cast and crew gather around.", "");
-  co_await dlg(co, U, "Scene one! Crime boss John Black finds two of a rival gang stowed away on his ship, and kicks them overboard.");
+  co_await dlg(co, U, "Scene one! Crime boss John Black finds two rival gangsters hiding on his ship, and kicks them overboard.");
   co_await dlgA(co, Q3, "That's me! I'm Second Stowaway, and I have a ~line~! I've been up all night with it!", ANIMATION_CHEER);
   co_await dlgA(co, CR, "And I get kicked off a boat by Chris Winters! People win contests for that!", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "Just fall pretty, you two. I'm adding the storm afterward, and I've got some gorgeous lightning picked out.", ANIMATION_HAPPY);
@@ -37,7 +37,7 @@ Task intro_prim_0020_guests_1(Context& co) {
     co_await dlg(co, U, "Surprised!");
     co_await dlgA(co, C, "'Is that ketchup on your cuff, Sal? ~You?~ I held your baby at the christening!'", ANIMATION_SURPRISED);
     co_await dlg(co, U, "Good! Now angry!");
-    co_await dlgA(co, C, "'It had my name on it, Sal. On the bag. In marker.'", ANIMATION_ANGRY);
+    co_await dlgA(co, C, "'It was cut in triangles, Sal. You knew it was special.'", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Angrier! He isn't even sorry!", ANIMATION_ANGRY);
     co_await dlgA(co, C, "'You put the empty foil BACK! You let me look forward to it ALL MORNING!'", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Angrier than that! Go all the way past shouting!", ANIMATION_ANGRY);
@@ -84,11 +84,11 @@ Task outro_prim_0020_guests_1(Context& co) {
   co_await evt(co, "At sundown you go ashore with Ethan and Addison. Lisa is waiting among the fish crates in an enormous ball gown.", "");
   co_await dlgA(co, "LISA", "Why aren't you dressed? The premiere's in an hour! ~Clash at Sunset~! Our movie! It's on all the buses!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "That's ~tonight~? I never got an invitation.", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "Anders owns the picture now, and the guest list comes with it. I doubt that yours is lost in the mail.", ANIMATION_SAD);
+  co_await dlgA(co, E, "Anders owns the picture now, and the guest list comes with it. This one didn't get lost in the mail.", ANIMATION_SAD);
   co_await dlgA(co, A, "We made that movie! I had a tree fall on me for that movie, I'd at least like some free popcorn!", ANIMATION_ANGRY);
   co_await dlg(co, "LISA", "I didn't get one either. Do people need those? I just walk toward things and the rope goes away.");
   co_await dlg(co, U, "Addison, how many of us could walk closely behind that skirt?");
-  co_await dlgA(co, A, "With that much tulle? Three, and give me ten minutes in the costume truck so we're worth catching.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "With that much tulle? All three! Give me ten minutes in the costume truck, I'm not getting arrested in this.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then it's settled. We're crashing our own premiere.", ANIMATION_CHEER);
 }
 
@@ -98,7 +98,7 @@ Task outro_prim_0020_guests_2(Context& co) {
   co_await dlg(co, U, "Hello, May. You look happy. Who's getting divorced?");
   co_await dlgA(co, "MAY", "Even better! The network gave me my own show! ~May I Pry?~ Half an hour a day, and the answer's always yes!", ANIMATION_HAPPY);
   co_await dlg(co, U, "Congratulations. I suppose you want a quote about the movie.");
-  co_await dlgA(co, "MAY", "From you? Oh, sweetie, you're old news. I have yogurt that's more current. Scoot, I'm saving this spot for Anders Stone.", ANIMATION_HAPPY);
+  co_await dlgA(co, "MAY", "From you? Oh, sweetie, you're old news. They're wrapping fish in you. Scoot, I'm waiting for Anders Stone.", ANIMATION_HAPPY);
   co_await evt(co, "A silver car sighs to a stop. Anders emerges, gives each camera its turn, and then sees you.", "");
   co_await dlg(co, "ANDERS", "{YOU}. How curious. I went over the guest list personally, and your absence was my favorite part.");
   co_await dlgA(co, U, "I thought I'd drop by and visit my work. See if you've been feeding it.", ANIMATION_ANGRY);
@@ -119,7 +119,7 @@ Task outro_prim_0020_guests_2(Context& co) {
     co_await dlgA(co, "MAY", "Oh, well. I have my own show! I have a mug with my own face on it!", ANIMATION_HAPPY);
     co_await evt(co, "She bounces off down the carpet, humming her theme song. Anders takes back his arm.", "");
     co_await dlgA(co, "ANDERS", "Nicely done. You may stay. It seems you can be trained after all.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "That was for the people who worked on this movie. Watch your back, Anders. I won't always be on a carpet.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "That was for the people who worked on this movie. Watch your back, Anders. I won't always be this polite.", ANIMATION_ANGRY);
     co_await dlg(co, "ANDERS", "I employ a man to watch it. Do enjoy the picture. I think you'll find it full of surprises.");
   } else {
     co_await dlgA(co, U, "I think he's a wonderful man, and so good to animals. Look how calmly that one's sitting on his head.", ANIMATION_HAPPY);
@@ -150,7 +150,7 @@ Task outro_prim_0020_guests_2(Context& co) {
 }
 
 Task intro_prim_0020_guests_3(Context& co) {
-  co_await evt(co, "The lights go down. Where your ruined city used to be, there is Bianca's face, three stories tall and freshly glossed.", "");
+  co_await evt(co, "The titles go by without your name. Then comes Bianca's face, three stories tall and freshly glossed.", "");
   co_await dlgA(co, B, "'The world has ended. And the worst part is, it happened to ~me~.'", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I don't remember this. Was I at lunch?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "We never shot it. We never had a waterfall, either.");
@@ -178,11 +178,11 @@ Task outro_prim_0020_guests_3(Context& co) {
     co_await dlgA(co, U, "She's sprinting over rubble! Nobody could sprint in those! You couldn't ~sit~ quickly in those!", ANIMATION_SAD);
     co_await dlgA(co, U, "The designer in me is curled up under a cutting table, weeping into the scraps.", ANIMATION_SAD);
   } else {
-    co_await dlgA(co, U, "I directed this. I knew why every shot was there. He's thrown it all in the trash and kept the bag.", ANIMATION_SAD);
+    co_await dlgA(co, U, "I directed this. I knew why every shot was there. He's trashed the whole thing and kept the title.", ANIMATION_SAD);
     co_await dlgA(co, E, "It's like buying the most famous portrait in the museum and drawing your kid on it in crayon!", ANIMATION_ANGRY);
   }
 
-  co_await dlgA(co, U, "He could have just taken my name off. He took all of you off too, and he is not getting away with it.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "I could have lived without the credit. But he cut my friends, and he is not getting away with it.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
@@ -198,13 +198,13 @@ Task outro_prim_0020_guests_3(Context& co) {
 }
 
 Task outro_prim_0020_guests_4(Context& co) {
-  co_await evt(co, "Someone beats you to it. Halfway down, a very large man rises, holding a very worn paperback.", "");
+  co_await evt(co, "Someone beats you to it. Ten rows down, Diego rises to his full height, clutching a worn paperback.", "");
   co_await dlgA(co, "DIEGO", "Diego. Bouncer, author of a SCREENPLAY. I have read this novel fourteen times, sir, and Vesper is a human being.", ANIMATION_ANGRY);
   co_await dlgA(co, "DIEGO", "In chapter six she has a cold. Why did you change the book? Why is she an android?", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "Why is she... Ah. Yes. The android represents... the, er... the overseas market.", ANIMATION_SURPRISED);
   co_await evt(co, "You march down the aisle, past all five lawyers, and plant yourself at the foot of the stage.", "");
   co_await dlgA(co, U, "He can't tell you, because he wasn't there. I can. My name is {YOU}, and I made this movie.", ANIMATION_ANGRY);
-  co_await dlg(co, "DIEGO", "You are not on the poster. But I know the look of someone who should have been let in. Proceed.");
+  co_await dlg(co, "DIEGO", "You are not on the poster. But lists can be wrong. I have always feared it. Proceed.");
 
   const int reason = co_await showTextMenu(co, "Why is she an android?", "It served the story.|Have you seen Bianca act?");
   if (reason == 0) {
@@ -217,14 +217,14 @@ Task outro_prim_0020_guests_4(Context& co) {
     co_await dlgA(co, B, "Take that back, or I will have you destroyed!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "See? Even that came out a little like a recording.", ANIMATION_HAPPY);
     co_await dlgA(co, B, "I was playing her as a PERSON! Nobody even ~told~ me about the robot until you-- I mean, it was my idea!", ANIMATION_ANGRY);
-    co_await dlg(co, "DIEGO", "Let me understand. The artistic decisions were made by this young person, and not by Mr. Stone?");
+    co_await dlg(co, "DIEGO", "Let me understand. The artistic decisions were made by {YOU}, and not by Mr. Stone?");
   }
 
   co_await dlgA(co, "ANDERS", "I have the final cut! The final cut is the film! And here comes some student, grabbing at other people's glory!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Other people's glory? You're standing in it, Anders! You've tracked it all over the stage!", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "Forgive me, friends. I had hoped to keep this private. I took this child under my wing, and it has been painful.", ANIMATION_SAD);
-  co_await dlgA(co, "ANDERS", "My next picture, ~Sisterhoods~, is about undercover police. No sooner do I announce it than {YOU} digs up some old script...", ANIMATION_SAD);
-  co_await dlgA(co, "ANDERS", "About an undercover policewoman. Opening the very same weekend. I don't say 'copy.' I only grieve.", ANIMATION_SAD);
+  co_await dlgA(co, "ANDERS", "Forgive me, friends. I had hoped to keep this private. I took this student under my wing, and I was bitten.", ANIMATION_SAD);
+  co_await dlgA(co, "ANDERS", "My next picture, ~Sisterhoods~, is about undercover police. And what does {YOU} suddenly dig up?", ANIMATION_SAD);
+  co_await dlgA(co, "ANDERS", "Some old script about an undercover policewoman. I don't say 'copy.' I only grieve.", ANIMATION_SAD);
   co_await dlgA(co, U, "~You~ copied ~me~! You told me so! You were eating a crab cake!", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "The head of Stonecrown Studios, cribbing from a freshman's homework. Do you hear how it sounds? They do.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "Security! This person hasn't got a ticket.", ANIMATION_ANGRY);
@@ -237,7 +237,7 @@ Task outro_prim_0020_guests_4(Context& co) {
   co_await dlgA(co, U, "But I was telling the truth!", ANIMATION_ANGRY);
   co_await dlg(co, E, "To one theater. He'll tell his version to ten million people. The press is his game, so that's where we beat him.");
   co_await evt(co, "He turns you by the shoulders. Under the marquee, May is interviewing people as they leave, and finishing their sentences.", "");
-  co_await dlgA(co, E, "Brand-new show, half an hour to fill, and no guests yet. Get booked, and you've got thirty minutes with no guards.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "She's got a brand-new show to fill. Get booked, and you'll have half an hour with no security guards.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Just give yourself a second to cool down, and go in friendly.");
   co_await dlgA(co, U, "This ~is~ friendly. Hold my mint.", ANIMATION_ANGRY);
 }
@@ -248,7 +248,7 @@ Task intro_prim_0020_guests_5(Context& co) {
   co_await dlg(co, U, "You've only heard Anders's side. Put me on your show, and I'll give you mine.");
   co_await dlgA(co, "MAY", "'Copycat Begs for Airtime.' Cute! But it's my very first episode, and I was hoping for somebody people have heard of.", ANIMATION_HAPPY);
   co_await dlgA(co, "MAY", "What would you bring, your little Entourage? The retired fish, the crash dummy and the cautionary tale?", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Their names are Lisa, Crash and Addison. They just watched their best work get thrown out, and they stayed for the credits.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Their names are Lisa, Crash and Addison. Their best work just got thrown away, and they still clapped for the crew.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Any one of them is worth that whole theater. Write that down, and don't fix it.", ANIMATION_ANGRY);
   co_await dlgA(co, "MAY", "Oh, dear, loyalty. It tests so badly. Still, you do go a nice color when you're upset.", ANIMATION_SAD);
   co_await dlgA(co, "MAY", "And all I've got booked is a psychic who does pets. Fine. You have ten seconds to pitch me.", ANIMATION_SAD);
@@ -294,7 +294,7 @@ Task outro_prim_0020_guests_5(Context& co) {
   co_await dlgA(co, U, "You saw Addison's face tonight. I don't want to be positive. I want him to feel like that, with everybody watching.", ANIMATION_SAD);
   co_await dlg(co, E, "Get even in public, and never mind what it costs the movie. Who does that sound like? He has a silver car.");
   co_await dlgA(co, U, "That was low.", ANIMATION_SAD);
-  co_await dlgA(co, E, "I know. I like you the way you came. Just tell me that you won't do anything crazy.", ANIMATION_SAD);
+  co_await dlgA(co, E, "I know. I'd just hate to end up representing him. Tell me you won't do anything crazy.", ANIMATION_SAD);
 
   const int reply = co_await showTextMenu(co, "Ethan is waiting.", "I promise.|We'll see how it goes.");
   if (reply == 0) {
@@ -340,7 +340,7 @@ Task outro_prim_0020_guests_6(Context& co) {
   co_await dlgA(co, B, "The truth is, on the set of ~Clash at Sunset~, {YOU} terrorized me.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "~I~ terrorized ~you~?", ANIMATION_SURPRISED);
   co_await dlgA(co, B, "I was followed. Everywhere I went, there was somebody behind a plant.", ANIMATION_SAD);
-  co_await dlgA(co, B, "I was provoked on purpose, and ~taped~, in secret, while I was upset! And it's in the movie!", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "I was ~taped~, in secret, while I was having a feeling! And it's in the movie!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "And then one morning, halfway through the shoot, I came to work and I wasn't a person anymore.", ANIMATION_SAD);
   co_await dlgA(co, "MAY", "Stalked, bugged and turned into an appliance! Oh, this is a wonderful first day. Get closer on the cardigan.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Wait a minute! That's all... Okay, some of that is... This was supposed to be ~my~ interview!", ANIMATION_SURPRISED);

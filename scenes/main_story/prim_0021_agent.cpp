@@ -14,10 +14,10 @@ constexpr int JOG_SECONDS_TO_TAP = 2;
 Task intro_prim_0021_agent_1(Context& co) {
   co_await evt(co, "The commercials end. A new caption slides onto the monitor, right under your face: ~MONSTER?~", "");
   co_await dlgA(co, "MAY", "And we're back! Bianca, before the break you were being so brave. Can you do it again, toward camera one?", ANIMATION_HAPPY);
-  co_await dlgA(co, B, "I only want to warn people, May. Working with {YOU} is ~dangerous~. Ask the stuntman who was sent out in a tank with no brakes!", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "People must be warned. Working with {YOU} is ~dangerous~! Our stuntman was sent out in a tank with no brakes!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "That was an accident! Crash walked away without a scratch!", ANIMATION_SURPRISED);
   co_await dlgA(co, "MAY", "'Victim Fled on Foot.' Chilling. Who else?", ANIMATION_HAPPY);
-  co_await dlgA(co, B, "Poor Addison Tolliver, the so-called best friend. Crushed by a ~tree~. Her arm was in a sling, and it didn't go with anything!", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "Poor Addison, the so-called best friend. Hit by a ~tree~! She had to wear a sling, and it didn't go with anything!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You were in that scene! You're the one who shoved her!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Because it was in the script! Which {YOU} had that screenwriter rip apart and rewrite, just to get at me!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "If you'd let me finish one sentence, I could explain that every single--", ANIMATION_ANGRY);
@@ -25,7 +25,7 @@ Task intro_prim_0021_agent_1(Context& co) {
 }
 
 Task outro_prim_0021_agent_1(Context& co) {
-  co_await evt(co, "Behind the cameras, Ethan is begging the producer to stop the interview. She points at the ratings and puts her headset back on.", "");
+  co_await evt(co, "Behind the cameras, Ethan begs the producer to stop the interview. She just points at the ratings.", "");
   co_await dlgA(co, U, "Bianca, you know it wasn't like that. We got out of those woods together. For a day or so, I thought we were okay.", ANIMATION_SAD);
   co_await dlgA(co, B, "I used to be so trusting, May. I believed that deep down, everybody was good. Even people who take the bus.", ANIMATION_SAD);
   co_await dlgA(co, B, "But {YOU} taught me something. People ~aren't~ good. They just haven't turned the camera on yet.", ANIMATION_ANGRY);
@@ -42,7 +42,7 @@ Task outro_prim_0021_agent_1(Context& co) {
 }
 
 Task outro_prim_0021_agent_2(Context& co) {
-  co_await evt(co, "A gloved hand closes on your collar and lifts you off the couch. Your microphone stays behind, with a button.", "");
+  co_await evt(co, "A gloved hand closes on your collar and lifts you off the couch. Your microphone stays behind, and so does a button.", "");
   co_await dlgA(co, "MAY", "You can't take my guest! I wasn't done with it! Who are you? How do you spell it?", ANIMATION_ANGRY);
   co_await dlgA(co, "KIP", "I am a technical difficulty, madam. Please stand by. Farther by. You are on my foot.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Kip? I can't believe I'm saying this, but I'm glad to see you. What I can see of you.", ANIMATION_SURPRISED);
@@ -51,7 +51,7 @@ Task outro_prim_0021_agent_2(Context& co) {
   co_await dlgA(co, E, "The whole building's out. Tell me the Circle didn't black out a television network.", ANIMATION_SURPRISED);
   co_await dlgA(co, "KIP", "We asked them nicely at ten past. At a quarter past, we remembered that one of us owns the electricity.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You cut the power to thirty floors for ~me~?", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "They don't do it as a favor. The last time was before I was born, and nobody will tell me what happened to the agent.");
+  co_await dlg(co, E, "Don't be flattered. They've only done this once before, and nobody will tell me what happened to the agent.");
   co_await dlgA(co, "KIP", "He sells patio furniture. Watch the stairs.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
@@ -88,11 +88,11 @@ Task outro_prim_0021_agent_3(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The woman in the doorway wears a gray suit and a stopwatch. She walks once around you, like someone buying a horse.", "");
-  co_await dlg(co, "SAMANTHA", "So you're {YOU}. Good instincts, no discipline, sleeps late. I've made stars out of less.");
+  co_await evt(co, "The woman in the doorway wears a gray suit and a stopwatch. She walks once around you, checking for dents.", "");
+  co_await dlg(co, "SAMANTHA", "So you're {YOU}. Good instincts, no discipline, a disaster on a couch. I've made stars out of less.");
   co_await dlg(co, U, "Hello to you too.");
   co_await dlg(co, "SAMANTHA", "That took a second and a half. Don't do it again. Why is the previous agent still here?");
-  co_await dlg(co, E, "I thought I'd help with the handover. I have notes. {YOU} forgets to eat on shoot days, so I usually--");
+  co_await dlgA(co, E, "I thought I'd help with the handover. I have notes. {YOU} forgets to eat on shoot days, so I usually--", ANIMATION_SAD);
   co_await dlgA(co, "SAMANTHA", "No. Stay off my set and out of my client's phone. No calls, no lunches, no bumping into each other.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "He's my friend!", ANIMATION_ANGRY);
   co_await dlg(co, "SAMANTHA", "Yes. That's how you ended up on that couch. Say goodbye. You have one minute, starting four seconds ago.");
@@ -110,8 +110,8 @@ Task outro_prim_0021_agent_3(Context& co) {
 }
 
 Task intro_prim_0021_agent_4(Context& co) {
-  co_await evt(co, "Next morning, the mansion's front hall is a tangle of cables and yawning crew. You come in with the granola bar in your pocket.", "");
-  co_await dlgA(co, Q1, "There's our monster! Don't worry, nobody here believes a word. Can we start shooting? I've been ready since the driveway!", ANIMATION_HAPPY);
+  co_await evt(co, "Next morning, the mansion's front hall is all cables and yawning crew. The granola bar is still in your pocket.", "");
+  co_await dlgA(co, Q1, "There's our favorite monster! Can we start shooting? I've been ready since the driveway!", ANIMATION_HAPPY);
   co_await dlg(co, U, "Thanks. In a minute. There's something I have to tell everybody first.");
   co_await dlg(co, Q2, "Can it wait until Ethan gets here? I need to ask him about my contract. I think I initialed a coffee stain.");
   co_await dlg(co, Q3, "I'm next. I need him to approve the fabric budget, or John Black's gang is going to be wearing tablecloths.");
@@ -126,8 +126,8 @@ Task intro_prim_0021_agent_4(Context& co) {
   co_await dlg(co, "SAMANTHA", "Go ahead, {YOU}. Tell her whose decision it was.");
   co_await dlgA(co, U, "Mine. It was a business decision. I can't really go into it.", ANIMATION_SAD);
   co_await dlgA(co, A, "You can't go into it. With me.", ANIMATION_SAD);
-  co_await dlgA(co, A, "He's our Ethan. I brought him a muffin.", ANIMATION_SAD);
-  co_await dlgA(co, "SAMANTHA", "Then there's a spare muffin. Everyone else, this chat has cost two thousand dollars. Get to work!", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "He's our Ethan. I brought him a coffee.", ANIMATION_SAD);
+  co_await dlgA(co, "SAMANTHA", "Then there's a spare coffee. Everyone else, this chat has cost two thousand dollars. Get to work!", ANIMATION_ANGRY);
 }
 
 Task outro_prim_0021_agent_4(Context& co) {
@@ -135,7 +135,7 @@ Task outro_prim_0021_agent_4(Context& co) {
   co_await dlgA(co, "SAMANTHA", "Twenty-six minutes to light one staircase. The sun does half the planet in less. What are they waiting for?", ANIMATION_ANGRY);
   co_await dlg(co, U, "They're students, and they're going as fast as they can. It usually helps to say thank you.");
   co_await dlgA(co, "SAMANTHA", "I'll say it at the Laurelles. Places! Now! If you're holding a bagel, you're holding up a film!", ANIMATION_ANGRY);
-  co_await evt(co, "At last the set falls silent. Chris takes his mark on the stairs, every inch John Black. His pocket begins to play a banjo tune.", "");
+  co_await evt(co, "The set falls silent. Chris takes his mark on the stairs, every inch John Black. His pocket starts playing the banjo.", "");
   co_await dlgA(co, C, "Shoot. Sorry, folks, that's my kid brother. He hasn't picked up in a week, I've got to take it.", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "Tyler? Where on earth are you? Mom's been calling the hospitals. She called the ~vet~.", ANIMATION_SAD);
   co_await dlgA(co, "SAMANTHA", "Mr. Winters. Personal calls happen in personal time. You'll have some in the spring.", ANIMATION_ANGRY);
@@ -158,7 +158,7 @@ Task outro_prim_0021_agent_4(Context& co) {
   co_await dlgA(co, Q3, "Night. I hope that woman's sleeve slides down while she's washing her hands. Every day. For life.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Get some rest, {QUEST_CHAR_3_NAME}. She has to go home sometime, and then I'm going to lie on a floor.");
   co_await evt(co, "Upstairs, there's a light on in the bedroom next to yours. Someone is hanging up fourteen identical gray suits.", "");
-  co_await dlg(co, "SAMANTHA", "Your bathroom slot is nine-ten to nine-eighteen. You're missing it.");
+  co_await dlg(co, "SAMANTHA", "Your bathroom slot is eight-ten to eight-sixteen. You're missing it.");
   co_await dlgA(co, U, "Why do I have a slot? Why do you have ~slippers~?", ANIMATION_SURPRISED);
   co_await dlg(co, "SAMANTHA", "Clients make their worst decisions at home, so I live here until we wrap. Lights out, roommate.");
 }
@@ -167,7 +167,7 @@ Task outro_prim_0021_agent_4(Context& co) {
 Task jogOneRound(Context& co) {
   const int tap = co_await showTextMenu(co, "Keep up with Samantha!", "Run!", true, JOG_SECONDS_TO_TAP);
   if (tap != 0) {
-    co_await dlgA(co, "SAMANTHA", "Keep up, {YOU}! I've seen faster contracts!", ANIMATION_ANGRY);
+    co_await dlgA(co, "SAMANTHA", "Keep up, {YOU}! I can hear you resting!", ANIMATION_ANGRY);
     co_return;
   }
 
@@ -189,7 +189,7 @@ Task inter_wake(Context& co) {
   co_await dlg(co, "SAMANTHA", "It's five thirty. You've now had your shower and your first glass of water. You're ahead of schedule.");
   co_await dlgA(co, U, "You could have knocked! You could have said my name!", ANIMATION_ANGRY);
   co_await dlg(co, "SAMANTHA", "Names take four tries, {YOU}. Get up. We run three miles before every shoot.");
-  co_await dlgA(co, U, "Who's 'we'? I walked on hot coals this week. My feet are still under warranty.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Who's 'we'? I walked on hot coals this week. My feet aren't speaking to me.", ANIMATION_SAD);
   co_await dlg(co, "SAMANTHA", "A film is sixty days long, and it goes to whoever's still standing. Shoes. Ninety seconds. I'm refilling this.");
   co_await evt(co, "Eighty seconds later you're dripping on the front steps. The stars are still out. Even the sprinklers are asleep.", "");
   co_await dlgA(co, U, "Do we at least get to stretch?", ANIMATION_SAD);
@@ -243,7 +243,7 @@ Task outro_prim_0021_agent_5(Context& co) {
   co_await evt(co, "By ten to seven, the whole company is standing in an abandoned warehouse, ready to shoot and barely alive.", "");
   co_await dlg(co, "SAMANTHA", "Everyone present, nobody chewing. You see, {YOU}? They only needed to be frightened.");
   co_await dlgA(co, "ZOE", "A dawn call. For a scene where I ~talk~. I only get up this early to ambush people.", ANIMATION_ANGRY);
-  co_await dlg(co, H, "It says 'dawn,' Zoe. Maria's counting her mornings. If we fake one with a lamp, the scene's a lie, and so am I.");
+  co_await dlg(co, H, "It says 'dawn,' Zoe. Maria's counting her mornings. Fake one with a lamp and I'll unplug the lamp.");
   co_await dlg(co, "SAMANTHA", "The sun comes through that broken window for twenty minutes, and it's the only one here I can't threaten. Places.");
 
   co_await showQuestComplete(co);
@@ -262,7 +262,7 @@ Task outro_prim_0021_agent_5(Context& co) {
     co_await dlgA(co, "ZOE", "'Black's finally asked me to dinner. I'm not leaving before dessert.'", ANIMATION_ANGRY);
     co_await dlgA(co, A, "'Then button up. It's all I'm authorized to do for you.'", ANIMATION_SAD);
     co_await evt(co, "The take ends just as the sun slides off the window. Addison lingers, rubbing a frayed cuff between her fingers.", "");
-    co_await dlgA(co, A, "These are beautiful, {YOU}. I knew who she was the second I put it on, I barely had to do anything, it's your best work.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "These costumes are beautiful, {YOU}. I knew who she was the second I put the coat on, I barely had to act.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "That means a lot, coming from you. Are we okay?", ANIMATION_HAPPY);
     co_await dlgA(co, A, "I said the coat was beautiful.", ANIMATION_SAD);
     co_await evt(co, "She hangs it up very carefully and goes to wait by the van.", "");
@@ -280,7 +280,7 @@ Task outro_prim_0021_agent_5(Context& co) {
 
   co_await evt(co, "Back at the mansion, Dean draws the curtains and runs the dailies. Nobody moves until the screen goes white.", "");
   co_await dlgA(co, "DEAN", "I, um, don't have anything to do. It's perfect. I was going to blow up a barrel in the background, but it'd be rude.", ANIMATION_SURPRISED);
-  co_await dlg(co, "SAMANTHA", "Your friend Ethan would have let them sleep, and they'd all adore you. And you wouldn't have that.");
+  co_await dlg(co, "SAMANTHA", "Your friend Ethan would have let them sleep. You'd have a happy crew and no footage.");
   co_await dlgA(co, U, "It's the best thing we've ever shot. I was really hoping it wouldn't be.", ANIMATION_SAD);
   co_await dlg(co, "SAMANTHA", "Business first, friendship after. Friends forgive you or they don't, but that footage will be here in a hundred years.");
   co_await dlg(co, "SAMANTHA", "So tell me what matters most to you, {YOU}. I need to know what I'm working with. Five seconds.");
