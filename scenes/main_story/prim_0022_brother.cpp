@@ -28,7 +28,7 @@ Task outro_prim_0022_brother_1(Context& co) {
   co_await dlg(co, "TYLER", "You went two thousand miles for that tape. I figured I'd come see what was so good about it.");
   co_await dlgA(co, C, "I guess I had that coming. {YOU}, could he help out on set? He can lift a calf.", ANIMATION_SAD);
   co_await dlgA(co, "SAMANTHA", "There is no calf in this picture. Ten seconds.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "He fixed my spine, Samantha. It's the most anyone's done for me all week.");
+  co_await dlg(co, U, "He just fixed my spine, Samantha. That's a skilled trade.");
   co_await dlgA(co, U, "Welcome to ~Permanent Wound~, Tyler. You're hired.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
@@ -45,7 +45,7 @@ Task outro_prim_0022_brother_1(Context& co) {
     co_await dlgA(co, U, "In fact, put down the cable. I've had an idea.", ANIMATION_HAPPY);
   } else {
     co_await dlg(co, U, "Everybody starts at the bottom here. It's long days and dirty work, and no one learns your name.");
-    co_await dlg(co, "TYLER", "I spent last summer up to the shoulder in a dairy herd. How low does your bottom go?");
+    co_await dlg(co, "TYLER", "I spent last summer up to the shoulder in a dairy herd. Is the bottom lower than that?");
     co_await dlg(co, "TYLER", "I mean it. Any job you've got, I'll take.");
     co_await dlg(co, U, "Any job. Turn sideways a second? Huh. That gives me an idea.");
   }
@@ -61,7 +61,7 @@ Task intro_prim_0022_brother_2(Context& co) {
   co_await evt(co, "Samantha corners you outside the dining room, holding the cast list by one edge.", "");
   co_await dlgA(co, "SAMANTHA", "You gave it a ~line~. I thought it was going to carry things.", ANIMATION_ANGRY);
   co_await dlg(co, U, "He is carrying something. He just mentions it on the way.");
-  co_await dlgA(co, "SAMANTHA", "You. Farm. This room costs ninety dollars a second. Say it right, and say it once.", ANIMATION_ANGRY);
+  co_await dlgA(co, "SAMANTHA", "You. Farm. This room costs fifty dollars a second. Say it right, and say it once.", ANIMATION_ANGRY);
   co_await dlgA(co, "TYLER", "Yes, ma'am. I wasn't nervous before, but I can see now that was an oversight.", ANIMATION_SAD);
   co_await evt(co, "The doors open on candles, crystal and a roast with little paper hats on. The actors take their seats.", "");
   co_await evt(co, "On either side of Chris sit two of your friends, in pinstripes you could see from the street.", "");
@@ -105,7 +105,7 @@ Task outro_prim_0022_brother_2(Context& co) {
   co_await dlgA(co, C, "Well, now {YOU} can remember it for both of us.", ANIMATION_SAD);
   co_await dlg(co, C, "So I'll have the jet gassed up. You could be home for morning chores.");
   co_await dlgA(co, "TYLER", "Home? That was one test plot! You don't sell the farm because the rhubarb failed.", ANIMATION_SURPRISED);
-  co_await dlg(co, "TYLER", "Right before I came in, everybody in that room was holding their breath over something made up.");
+  co_await dlg(co, "TYLER", "Right before I came in, that whole room was holding its breath over something made up.");
   co_await dlg(co, "TYLER", "I want to be part of whatever did that. I just don't know which part it was.");
   co_await dlg(co, U, "Then let's try some more plots. I've got friends in editing, stunts and music. We'll catch them at work.");
   co_await dlgA(co, "TYLER", "Crop rotation! I'll get my coat! I'll give this one back first!", ANIMATION_CHEER);
@@ -140,7 +140,7 @@ Task inter_dean(Context& co) {
     co_await dlg(co, U, "Have you thought about online dating?");
     co_await dlgA(co, "DEAN", "I tried. I listed my interests, and two men came from the government.", ANIMATION_SAD);
     co_await dlg(co, U, "Try again, and put 'chemistry.' What are you looking for in a person?");
-    co_await dlgA(co, "DEAN", "I'm flexible. Sour, about five foot six, smells of brush cleaner.", ANIMATION_SAD);
+    co_await dlgA(co, "DEAN", "I'm flexible. Sour, has cheekbones, smells of brush cleaner.", ANIMATION_SAD);
     co_await dlgA(co, U, "We may need to widen the search.", ANIMATION_SAD);
   } else if (advice == 1) {
     setGameProperty("SHAE_DATE", "DATE_FLAG", "FALSE");
@@ -177,7 +177,7 @@ Task inter_dean(Context& co) {
   }
 
   co_await dlg(co, U, "Anyway, this is Chris's brother, Tyler. He's curious about special effects.");
-  co_await dlgA(co, "DEAN", "Oh, it's thrilling. See this smoke? I change one number, and in six hours we find out if it's wispier.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "Oh, it's thrilling. See this smoke? I change one number, and by morning we find out if it's wispier.", ANIMATION_HAPPY);
   co_await dlgA(co, "TYLER", "And if it isn't, you change the number back and run it again?", ANIMATION_SAD);
   co_await dlgA(co, "DEAN", "You've done this before!", ANIMATION_SURPRISED);
   co_await dlgA(co, "TYLER", "It's a crop simulation. That's the same progress bar. I spent my twenty-first birthday with that bar.", ANIMATION_SAD);
@@ -300,7 +300,7 @@ Task outro_prim_0022_brother_4(Context& co) {
   co_await dlgA(co, "TYLER", "No, that's a bank. I saw it happen to the neighbors' combine. They always leave you a plant.", ANIMATION_SAD);
   co_await dlgA(co, H, "'Repossessed.' It's a good word. It sounds as if the boat got its demon back.", ANIMATION_SAD);
   co_await dlg(co, U, "But we paid you for the script!");
-  co_await dlg(co, H, "You paid me, and I paid six years of back taxes. I was solvent from the mailbox to the corner.");
+  co_await dlg(co, H, "You paid me, and I paid my back taxes. I was solvent from the mailbox to the corner.");
   co_await dlgA(co, U, "Why didn't you tell me?", ANIMATION_SAD);
   co_await dlgA(co, H, "You were finally shooting my movie. I was happy. I didn't want to cut away.", ANIMATION_SAD);
   co_await dlg(co, H, "Who's the silo?");
@@ -334,13 +334,13 @@ Task outro_prim_0022_brother_4(Context& co) {
 
 Task outro_prim_0022_brother_5(Context& co) {
   co_await evt(co, "Professor Singh looks up from her desk. You and Holly stand before it, draining onto the carpet.", "");
-  co_await dlg(co, "PRIYA", "{YOU}. And Ms. Straker, with foliage. Have you come to update my slide?");
+  co_await dlg(co, "PRIYA", "{YOU}. And the person with a document, now with foliage. Have you come to update my slide?");
   co_await dlg(co, U, "She's here about the junior professorship.");
   co_await dlgA(co, "PRIYA", "Ha. Forgive me. That was a laugh.", ANIMATION_HAPPY);
   co_await dlgA(co, H, "This was fun. I'll be under the pier.", ANIMATION_ANGRY);
   co_await dlg(co, "PRIYA", "The record shows four studios insulted and one producer bitten. It shows no teaching whatever.");
   co_await dlgA(co, U, "Does it show ~Permanent Wound~? Have you even read it?", ANIMATION_ANGRY);
-  co_await evt(co, "She opens a drawer and takes out the revised script. It has no red flags in it. The last page has been wet and dried.", "");
+  co_await evt(co, "She opens a drawer and takes out the revised script. There isn't a red mark on it. The last page has been cried on.", "");
   co_await dlg(co, "PRIYA", "It is exceptional. The new ending in particular. I was extremely annoyed.");
   co_await dlgA(co, H, "Could you say that again, near a notary?", ANIMATION_SURPRISED);
   co_await dlg(co, "PRIYA", "One question. A student comes to you in tears. His third act is dead. How does he save it?");
@@ -365,11 +365,11 @@ Task outro_prim_0022_brother_5(Context& co) {
   co_await dlg(co, "TYLER", "I'm leaving the major blank. I declared too early last time. I'd like to see what comes up.");
   co_await dlgA(co, C, "Listen, if this is about me leaving you with the farm... I know you've been sore. You've got a right.", ANIMATION_SAD);
   co_await dlgA(co, "TYLER", "Sore? I ~missed~ you, you big lobster. Here. I've been meaning to catch you up.", ANIMATION_SURPRISED);
-  co_await evt(co, "He hands over the journal. Chris reads the first page, and then has a use for one of the towels.", "");
+  co_await evt(co, "He hands over the journal. Chris reads the first page and finds a use for one of the towels.", "");
   co_await dlgA(co, C, "'Day one. Nothing to report. Your chair is still pushed out.'", ANIMATION_SAD);
   co_await dlg(co, H, "No adverbs. He can sit in front.");
   co_await dlgA(co, C, "You stay as long as you like, Ty. Study anything. I'll square it with Mom.", ANIMATION_HAPPY);
-  co_await dlg(co, "TYLER", "Would you? She thinks I'm at a seed conference.");
+  co_await dlg(co, "TYLER", "Would you? And ask her to quit calling the vet.");
   co_await dlgA(co, C, "Thanks, {YOU}. You said one piece, and I think I got back a little extra.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "He did the hard part. All I did was drop him off a building.", ANIMATION_HAPPY);
   co_await dlg(co, H, "I hate to interrupt a scene that's working, but where do I live?");

@@ -17,7 +17,7 @@ Task outro_prim_0023_revisions_1(Context& co) {
   co_await dlg(co, U, "There's central heating.");
   co_await dlgA(co, H, "I wrote Maria's diagnosis in mittens. You can ~hear~ the mittens.", ANIMATION_ANGRY);
   co_await dlg(co, U, "And a bathtub.");
-  co_await dlg(co, H, "Water on the inside. I've spent years preventing that. No, this was a mistake. I'm going back to the... What's that hiss?");
+  co_await dlg(co, H, "Water on the inside. I've spent years preventing that. No, I'm leaving, and... What's that hiss?");
   co_await evt(co, "She follows it to the kitchen. Tyler is on his back under three feet of gleaming copper, tightening a valve.", "");
   co_await dlgA(co, "TYLER", "Morning, Professor! Chris sent an espresso machine. It's just a milking rig that runs backward.", ANIMATION_HAPPY);
   co_await dlgA(co, "TYLER", "Triple ristretto, half oat, half almond, pump and a half of cardamom. Did I get it right?", ANIMATION_HAPPY);
@@ -42,7 +42,7 @@ Task outro_prim_0023_revisions_1(Context& co) {
   co_await dlg(co, H, "That's how people come to write the books about it. Go and make something bad. Today.");
   co_await dlgA(co, U, "Tomorrow. Tonight we're throwing you a dorm-warming. Writing theme! Come as your favorite punctuation!", ANIMATION_CHEER);
   co_await dlgA(co, "TYLER", "Dibs on exclamation point!", ANIMATION_CHEER);
-  co_await dlg(co, H, "Nobody was going to fight you. I'm not coming. I loathe parties, and I'd have to walk all the way from that chair.");
+  co_await dlg(co, H, "Nobody was going to fight you. And I'm not coming. It's a long way from this chair.");
   co_await dlgA(co, H, "...One hour. And only because somebody's bound to misuse a semicolon.", ANIMATION_ANGRY);
 }
 
@@ -69,7 +69,7 @@ Task outro_prim_0023_revisions_2(Context& co) {
   co_await dlgA(co, A, "He asks about you. He asks if you're ~eating~. And I have to say I don't know, because I don't!", ANIMATION_ANGRY);
   co_await dlg(co, U, "You see me every day.");
   co_await dlgA(co, A, "I see you on the call sheet. You live in a mansion you can't explain, with a woman who times my bathroom breaks.", ANIMATION_ANGRY);
-  co_await dlgA(co, A, "You found Tyler a whole life in one day, and Holly a home, and that's so you, I love that. But they're ~new~ problems.", ANIMATION_SAD);
+  co_await dlgA(co, A, "You found Tyler a whole life in one day, and Holly a home, and I love that, it's so you. You're great with ~new~ people.", ANIMATION_SAD);
   co_await dlgA(co, A, "Some of us are just the old friends. We were here when you had one shoe.", ANIMATION_SAD);
   co_await dlgA(co, U, "Addison, if I could tell you, I would.", ANIMATION_SAD);
   co_await dlgA(co, A, "I told you the worst thing that ever happened to me.", ANIMATION_SAD);
@@ -98,7 +98,7 @@ Task outro_prim_0023_revisions_2(Context& co) {
     co_await dlgA(co, "SAMANTHA", "It's also stupid, which is why I don't see it twice.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, U, "That's the worst story I've ever heard! He stepped on his ~ears~ for you!", ANIMATION_ANGRY);
-    co_await dlgA(co, "SAMANTHA", "He has a yard. He's gained six pounds. They call him Pickles.", ANIMATION_ANGRY);
+    co_await dlgA(co, "SAMANTHA", "He has a yard. He's gotten stout. They call him Pickles.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "How would you know? Wait. The yellow house, where you always retie your shoe. Every single morning, you--", ANIMATION_ANGRY);
     co_await dlgA(co, "SAMANTHA", "It's a bad lace. This conversation is over.", ANIMATION_ANGRY);
   }
@@ -113,7 +113,7 @@ Task intro_prim_0023_revisions_3(Context& co) {
   co_await dlg(co, H, "It's John Black's son's birthday. While a magician works, Black tells Maria about his own childhood.");
   co_await dlg(co, U, "Which was nice?");
   co_await dlg(co, H, "Which will make the audience need to lie down. I've brought my class to watch it be perfect.");
-  co_await dlgA(co, "TYLER", "Sad speech, happy place! It's like planting marigolds next to onions, Professor!", ANIMATION_CHEER);
+  co_await dlgA(co, "TYLER", "Sad speech, happy place! It's like salt on a watermelon, Professor!", ANIMATION_CHEER);
   co_await evt(co, "A bus pulls up, and a dozen child actors pour out in party hats. Several are on the phone with their managers.", "");
   co_await dlgA(co, "TYLER", "Look at the little fellas! That one gave me his headshot.", ANIMATION_HAPPY);
   co_await evt(co, "There's a puff of purple smoke. When it clears, {QUEST_CHAR_2_NAME} is standing a few feet to the left of it, in a cape.", "");
@@ -121,7 +121,7 @@ Task intro_prim_0023_revisions_3(Context& co) {
   co_await dlgA(co, Q3, "And I'm the assistant. I'm a fox. I go in the cabinet, and I vanish.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Isn't it usually a rabbit?");
   co_await dlg(co, Q3, "I've decided there used to be a rabbit. It's informing my whole performance.");
-  co_await dlgA(co, Q2, "The trick only takes six minutes. And the kids don't know how it ends, so we'll get real gasps!", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "The trick only takes a quarter of an hour. And the kids don't know how it ends, so we'll get real gasps!", ANIMATION_HAPPY);
   co_await dlg(co, U, "If we can hear them. They've found the cake.");
   co_await dlgA(co, "SAMANTHA", "CHILDREN. Eyes here. Which of you would like to have a career at ten?", ANIMATION_ANGRY);
   co_await dlgA(co, "SAMANTHA", "I know all your agents. I know the tooth fairy's agent. One more sound, and she stops coming.", ANIMATION_ANGRY);
@@ -201,15 +201,15 @@ Task outro_prim_0023_revisions_4(Context& co) {
     co_await dlg(co, H, "That's how I knew it was a principle. The free ones are just opinions. Stand up for one sometime.");
   } else {
     co_await dlgA(co, U, "None of it. I'll go to the Circle and tell them to take her back.", ANIMATION_ANGRY);
-    co_await dlg(co, H, "And they'll send the next one. Samantha at least went off to feel bad. They'll have fixed that in the new model.");
+    co_await dlg(co, H, "And they'll send another. This one at least went off to feel bad. They'll have fixed that in the new model.");
     co_await dlgA(co, U, "There's someone ~worse~? Of course there is. She must have had a mentor.", ANIMATION_SAD);
   }
 
-  co_await dlg(co, H, "Look at what they've given you. A mansion. A ship. You can see it all from here, that's the point of it.");
+  co_await dlg(co, H, "Look at what they've given you. A mansion. A ship. Their presents are always easy to see.");
   co_await dlg(co, U, "And they've never sent a bill.");
   co_await dlg(co, H, "Haven't they? Who used to stand there, eating a tenth of your lunch?");
   co_await dlgA(co, U, "That's low.", ANIMATION_SAD);
-  co_await dlg(co, H, "It's accurate. They bill you in whatever you've got. I never had friends, so with me it's the work.");
+  co_await dlg(co, H, "It's accurate. They bill you in whatever you've got. I'm short on friends, so with me it's the work.");
   co_await dlgA(co, H, "First my ending, now my magician. Both times I said, 'Well, it's better.' One day it won't be, and I'll say it anyway.", ANIMATION_SAD);
   co_await dlgA(co, U, "You do have friends, you know. But I'll add up my side.", ANIMATION_SAD);
 
@@ -230,17 +230,17 @@ Task outro_prim_0023_revisions_5(Context& co) {
   co_await dlgA(co, E, "{YOU}! You can't be here! I mean, what a treat. You've caught me between meetings.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Meet Pumpernickel. Huge upside. We're updating his headshots.", ANIMATION_HAPPY);
   co_await evt(co, "A corgi puppy in a bow tie sits on a bedsheet. Ethan raises the camera, and the puppy turns to face the wall.", "");
-  co_await dlgA(co, E, "Three hours. I have six hundred pictures of that end.", ANIMATION_SAD);
+  co_await dlgA(co, E, "Three hours. I have eight hundred pictures of that end.", ANIMATION_SAD);
   co_await dlgA(co, U, "Addison said there was an emergency.", ANIMATION_SURPRISED);
   co_await evt(co, "Addison steps out from behind the bedsheet, holding a reflector made of a pizza box.", "");
   co_await dlgA(co, A, "He's wearing ~drawstrings~, {YOU}. In the daytime. I'd have called an ambulance if I thought they'd understand.", ANIMATION_ANGRY);
   co_await dlgA(co, E, "It's a slow quarter.", ANIMATION_SAD);
-  co_await dlgA(co, A, "They all left. Every client with thumbs, just about, except me and Lisa. They got a phone call and they dropped him.", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "He's lost every client with thumbs, except me and Lisa. They each got one phone call, and they dropped him.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "All of them? How could anyone do that to him?", ANIMATION_ANGRY);
   co_await dlgA(co, A, "I don't know. You went first.", ANIMATION_SAD);
   co_await dlgA(co, E, "Leave it, Addison. It wasn't like that.", ANIMATION_SAD);
   co_await dlgA(co, U, "Ethan, I didn't see your car outside.", ANIMATION_SAD);
-  co_await dlgA(co, E, "She's with a nice family. I have an interview Monday, actually. It's in outdoor seating.", ANIMATION_SAD);
+  co_await dlgA(co, E, "She's with a nice family. I have an interview Monday, actually. The firm's very big in outdoor seating.", ANIMATION_SAD);
   co_await dlgA(co, U, "Not patio furniture.", ANIMATION_SURPRISED);
   co_await evt(co, "He shrugs, and tries for the old smile. It gets about ten percent of the way.", "");
   co_await dlgA(co, E, "I hear the dailies are terrific. So it was a good deal. I keep going over it, and it was a good deal.", ANIMATION_SAD);
@@ -269,9 +269,9 @@ Task intro_prim_0023_revisions_6(Context& co) {
   co_await evt(co, "At the Circle's headquarters, light shows under a door at the end of a long hall. Kip steps out from between two tapestries.", "");
   co_await dlgA(co, "KIP", "Not another step. The leadership is in session, and you are covered in ~dog~.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Good, they're all in one place. Move, Kip.", ANIMATION_ANGRY);
-  co_await dlgA(co, "KIP", "One does not drop in on the leadership. I have guarded that door for seven years and never seen the other side of it!", ANIMATION_ANGRY);
+  co_await dlgA(co, "KIP", "One does not drop in on the leadership. I have guarded that door for a decade and never seen the other side of it!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I'll tell you what it's like.", ANIMATION_ANGRY);
-  co_await dlgA(co, "KIP", "You will turn around, go back to our house and get into our bed, or I shall become unpleasant.", ANIMATION_ANGRY);
+  co_await dlgA(co, "KIP", "You will turn around and go home to the bed we lent you, or I shall become unpleasant.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I walked over fire to get in here. I can walk over you.", ANIMATION_ANGRY);
 }
 
@@ -284,7 +284,7 @@ Task outro_prim_0023_revisions_6(Context& co) {
   const int answer = co_await showPremiumTextMenu(co, "Kip just flicked your nose.", "Keep your composure.|Insult him.|[rings:15]Slap him.");
   if (answer == 0) {
     co_await dlg(co, U, "Umbrella stand. Boop. Six calls. I want to be sure I have it all.");
-    co_await dlg(co, U, "I've kept every one, Kip, since the day we met. As long as I'm a member, I have to just hold on to them.");
+    co_await dlg(co, U, "I've saved every insult since the day we met, Kip. Members aren't allowed to give them back.");
     co_await dlgA(co, U, "So you'd better hope I stay a member.", ANIMATION_HAPPY);
     co_await evt(co, "You smile pleasantly. Kip puts his glove back on, and gets two fingers in the same hole.", "");
   } else if (answer == 1) {

@@ -14,7 +14,7 @@ Task intro_prim_0024_broken_1(Context& co) {
   co_await dlgA(co, U, "Hello? I always pictured you with more... face.", ANIMATION_SURPRISED);
   co_await evt(co, "~People do. Stanton, a chair for {YOU}.~", "");
   co_await evt(co, "What you took for a wardrobe steps away from the wall. A chair meets the backs of your knees, and you're sitting.", "");
-  co_await evt(co, "~There. I chose you out of six thousand applicants, and I have so enjoyed being right.~", "");
+  co_await evt(co, "~There. I chose you out of twelve thousand applicants, and I have so enjoyed being right.~", "");
   co_await evt(co, "Beside the hands lie a stick of silver wax and a stack of cream envelopes. The top one is already addressed to you.", "");
   co_await dlg(co, U, "And I'm grateful. I've wanted to say that since the first letter. But I came here tonight because--");
   co_await evt(co, "~I know why you came. I knew before you did. You will find it saves time if I do both halves of the conversation.~", "");
@@ -24,14 +24,14 @@ Task outro_prim_0024_broken_1(Context& co) {
   co_await evt(co, "~You wish me to restore Mr. Dresner. He was entrusted with something of mine, and he dropped it on television.~", "");
   co_await dlgA(co, U, "He made one mistake, and you took everything he had!", ANIMATION_ANGRY);
   co_await evt(co, "~I pruned him. It is how one keeps a garden. And I believe I left him a dog.~", "");
-  co_await evt(co, "~Miss Tolliver is the graver matter. She has known our secret for two hours, and she has never in her life reached the end of a sentence.~", "");
+  co_await evt(co, "~Miss Tolliver is the graver matter. She now knows our secret, and I am told that she does not pause for breath.~", "");
   co_await dlgA(co, U, "How do you know I told her? You leave Addison alone.", ANIMATION_ANGRY);
   co_await evt(co, "~That is precisely what I am asking of you. Leave her alone. Leave them both. Do not call, and in time they will stop expecting it.~", "");
   co_await dlgA(co, U, "They're the reason I'm any good!", ANIMATION_ANGRY);
   co_await evt(co, "~They were the reason. You will have five Laurelles, {YOU}. I have picked out the years. You will hardly remember their names.~", "");
   co_await dlgA(co, U, "And when I win, who do I look for in the audience? Stanton?", ANIMATION_ANGRY);
   co_await evt(co, "~I have been courteous, so you may have mistaken this for advice. Cut them off, or be put out of the Circle tonight.~", "");
-  co_await dlgA(co, U, "You sent me letters. Addison showed up. Ethan signed me when I had one shoe.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "You sent me letters. Addison and Ethan ~showed up~.", ANIMATION_ANGRY);
   co_await evt(co, "~Everything you have, I gave you. Think very carefully about your next word.~", "");
   co_await dlgA(co, U, "No.", ANIMATION_ANGRY);
   co_await evt(co, "~I beg your pardon?~", "");
@@ -41,7 +41,7 @@ Task outro_prim_0024_broken_1(Context& co) {
 
   co_await evt(co, "~You UNGRATEFUL little investment! I wrote to you by HAND!~", "");
   co_await evt(co, "~Get out. Get out of my house, and see how far you travel on affection.~", "");
-  co_await evt(co, "You stand and glare into the dark, at about the height where eyes would be. Stanton watches you like a parked truck.", "");
+  co_await evt(co, "You stand and glare into the dark, at about the height where eyes would be. Stanton looks you over for a good place to lift.", "");
   co_await evt(co, "At the edge of the lamplight, the Benefactor's fingers begin to drum.", "");
   co_await evt(co, "The door is five steps behind you. His face is ten steps ahead, and you'll never be this close again.", "");
 
@@ -89,12 +89,12 @@ Task outro_prim_0024_broken_2(Context& co) {
   co_await dlgA(co, U, "ETHAN!", ANIMATION_CHEER);
   co_await dlgA(co, "SAMANTHA", "This is a closed set. Who let him in? Why is that dog looking at me?", ANIMATION_ANGRY);
   co_await dlgA(co, A, "I invited him! And I pressed the suit, and I burned the sweatpants, it's been a huge night.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Some light reading. Signed by {YOU} and Holly, before you people ever turned up. It covers the script and every frame shot from it.");
+  co_await dlg(co, E, "Some light reading. {YOU} and Holly signed this contract before you people turned up. It covers every frame.");
   co_await dlgA(co, E, "Now show me yours. Oh, that's right. A secret society can't put anything in writing. Legally, you're a rumor.", ANIMATION_HAPPY);
   co_await dlg(co, "DEAN", "Also, I back everything up. There are copies in three places, and I wouldn't, um, dig near any of them.");
   co_await evt(co, "While Samantha reads, you unwrap a very old granola bar and hold it out. Ethan takes exactly one bite, and has to look at the ceiling.", "");
   co_await dlgA(co, E, "It's terrible. It's the best deal I ever closed.", ANIMATION_HAPPY);
-  co_await dlg(co, "SAMANTHA", "This is airtight, Dresner. I'd have been proud of clause six. Keep the footage. It's two-thirds of a film.");
+  co_await dlg(co, "SAMANTHA", "This is airtight, Dresner. I'd have been proud of clause four. Keep the footage. It's two-thirds of a film.");
   co_await dlg(co, "SAMANTHA", "The other third needs your star, and your star is still one of ours. Members don't work with people who leave.");
   co_await dlgA(co, U, "Zoe?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "She's right. I'm still in. Swore an oath. Never broken one.", ANIMATION_SAD);
@@ -107,7 +107,7 @@ Task intro_prim_0024_broken_3(Context& co) {
   co_await dlgA(co, U, "I can lose the house and the cameras. I can't lose Maria. There's no movie without you.", ANIMATION_SAD);
   co_await dlgA(co, H, "I heard her voice in my head for six years. Now when I try, I get yours. You've ruined her for anyone else.", ANIMATION_SAD);
   co_await dlg(co, "SAMANTHA", "Touching. Are you going to walk out on the Silver Circle for somebody's ~homework~? Thirty seconds.");
-  co_await evt(co, "Click.", "");
+  co_await evt(co, "The stopwatch clicks. Nobody has ever given Zoe a countdown that wasn't attached to a bomb.", "");
 }
 
 /// How either appeal ends: SAMANTHA says the one thing that ZOE cannot let stand.
@@ -128,7 +128,7 @@ Task outro_prim_0024_broken_3(Context& co) {
     co_await dlg(co, U, "And who did the audition?");
     co_await dlg(co, "ZOE", "Me. Went in through the window. Wasn't open.");
     co_await dlgA(co, U, "You were always coming through that window. They just stood next to it and took a bow.", ANIMATION_HAPPY);
-    co_await dlgA(co, "ZOE", "Huh. Did do my own ribs.", ANIMATION_SURPRISED);
+    co_await dlgA(co, "ZOE", "Huh. Wasn't them picking glass out of their hair.", ANIMATION_SURPRISED);
     co_await samanthaOverreaches(co);
   } else {
     co_await dlg(co, U, "Some rich man in a dark room says he'll decide who she works with. Does Maria Lopez go and get her jacket?");
@@ -138,7 +138,7 @@ Task outro_prim_0024_broken_3(Context& co) {
     co_await samanthaOverreaches(co);
   }
 
-  co_await dlgA(co, "ZOE", "{YOU} walked out for two friends. Best stunt I've seen all year. I'm doing it too. I quit.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ZOE", "{YOU} walked out for two friends. Right call. Circle owes me one favor, any size. Here it is: I quit.", ANIMATION_HAPPY);
   co_await dlgA(co, "KIP", "Then I wish you a long, long career, Miss Tarrick, and may every review contain the word 'serviceable.'", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
@@ -147,9 +147,9 @@ Task outro_prim_0024_broken_3(Context& co) {
   co_await dlgA(co, U, "My old dorm! My thin little walls! Whatever else happens, they can't take this.", ANIMATION_HAPPY);
   co_await evt(co, "There's an orange notice taped to your door.", "");
   co_await dlgA(co, E, "You had to say it. 'Eviction. Vacate by sundown. Tuition unpaid.'", ANIMATION_SAD);
-  co_await dlgA(co, A, "But that's silly, your tuition's always paid, it's paid by your... oh. Oh, that petty old ~lamp~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "But that's silly, your tuition's always paid, it's paid by your... oh. Oh, that petty old ~pen pal~.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "He stopped the checks. I never even saw a bill. How bad can it be?", ANIMATION_SAD);
-  co_await evt(co, "At the administration office, Professor Singh already has your file open. It has its own cart now.", "");
+  co_await evt(co, "At the administration office, Professor Singh already has your file open. For once, she doesn't seem to be enjoying it.", "");
   co_await dlg(co, "PRIYA", "Your sponsor withdrew at one this morning, retroactively. The balance is one hundred thousand dollars.");
   co_await dlgA(co, U, "A hundred ~thousand~? I built half this campus!", ANIMATION_SURPRISED);
   co_await dlg(co, "PRIYA", "And it has become a very desirable school. We have had to raise the fees.");
@@ -188,7 +188,7 @@ Task outro_prim_0024_broken_4(Context& co) {
     co_await evt(co, "Addison has stuffed the end of Ethan's tie in her mouth.", "");
     co_await dlgA(co, "THOMAS", "You might close the file yourself, you know. Somewhere there is a person who would love to be corrected by you.", ANIMATION_SAD);
     co_await dlgA(co, "PRIYA", "I have tried. I keep rereading one page. The day we missed the ferry.", ANIMATION_SAD);
-    co_await dlgA(co, "THOMAS", "Six hours on a bench, with one orange. It is the only time I have ever been late for anything.", ANIMATION_SAD);
+    co_await dlgA(co, "THOMAS", "Five hours on a bench, with one pear. It is the only time I have ever been late for anything.", ANIMATION_SAD);
     co_await dlgA(co, "PRIYA", "I had read the timetable. I knew perfectly well when it left.", ANIMATION_SAD);
     co_await dlgA(co, "THOMAS", "So did I.", ANIMATION_SAD);
     co_await evt(co, "He lifts a hand toward her shoulder. She moves a stapler half an inch, and he puts the hand in his pocket.", "");
@@ -196,7 +196,7 @@ Task outro_prim_0024_broken_4(Context& co) {
     co_await dlgA(co, "THOMAS", "Good afternoon, Professor Singh.", ANIMATION_SAD);
     co_await evt(co, "His footsteps pass your hiding place and fade. After a while, the little sign on her desk turns to ~Closed~.", "");
     co_await evt(co, "The three of you tiptoe out into the sunshine.", "");
-    co_await dlgA(co, A, "They both ~knew~ about the ~ferry~! I'm never going to be able to eat an orange again!", ANIMATION_SAD);
+    co_await dlgA(co, A, "They both ~knew~ about the ~ferry~! I'm never going to be able to eat a pear again!", ANIMATION_SAD);
     co_await dlgA(co, E, "But who is it? Who's dating ~Hunt~? Who goes into that negotiation voluntarily?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "We never heard any of it. And I'm going to be nicer to her.", ANIMATION_SAD);
     co_await dlg(co, E, "Agreed. Addison, you can keep the tie.");
@@ -208,16 +208,16 @@ Task outro_prim_0024_broken_4(Context& co) {
   co_await dlgA(co, U, "No mansion, no cameras, no benefactor. Why do I feel like I've put down a piano?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Because you've got us! And I'm still furious, so scoot over, I need to lean on you.", ANIMATION_HAPPY);
   co_await dlg(co, E, "I hate to bring arithmetic to a reunion. We have half a million left from Zoe and Chance's wedding.");
-  co_await dlgA(co, E, "To finish the movie Holly wrote, we need five. So we've got exactly my commission.", ANIMATION_SAD);
+  co_await dlgA(co, E, "To finish the movie Holly wrote, we need five million. So we've raised exactly my commission.", ANIMATION_SAD);
   co_await dlg(co, U, "Then we fake the expensive parts. Dean's got a green screen. He can put a mansion behind anybody.");
-  co_await dlg(co, E, "That's either brilliant or the last thing people say.");
+  co_await dlg(co, E, "I once talked you into daytime television, so I'm in no position to object.");
   co_await dlgA(co, U, "Call everyone. We shoot tomorrow, Circle or no Circle. And nobody's getting up before eight.", ANIMATION_CHEER);
 }
 
 Task intro_prim_0024_broken_5(Context& co) {
   co_await evt(co, "Next morning, the lounge of the Screenwriter Dorm has been hung with green bedsheets. Chris is holding up one corner.", "");
   co_await dlg(co, C, "Those Circle folks sent me a riddle once, {YOU}. I figured anybody who wanted to be friends would just say so.");
-  co_await dlgA(co, U, "That would have saved me a lot of skin off my feet.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Where were you when I was taking my shoes off for the hot coals?", ANIMATION_SAD);
   co_await dlg(co, H, "I have fourteen scenes that begin 'Interior, mansion.' How do we shoot them in 'Interior, laundry'?");
   co_await dlg(co, "DEAN", "I did a test. The good computer went back to the Circle, so this was made on, um, Tyler's phone.");
   co_await evt(co, "He presses play. John Black hovers a foot above a smear that may be a staircase. His edges sizzle.", "");
@@ -246,7 +246,7 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await dlg(co, "ARIA", "I do like the first one better, though. Why don't you just make it all like that?");
   co_await dlg(co, U, "We're a little short. About five million dollars.");
   co_await dlgA(co, "ARIA", "Oh, thank goodness, I thought it was something serious! Just get another teeny producer.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "I've made ninety calls. The Circle got to half of them, and the rest are scared of Anders Stone.", ANIMATION_SAD);
+  co_await dlgA(co, E, "I've called every producer in town. The Circle got to half of them, and the rest are scared of Anders Stone.", ANIMATION_SAD);
   co_await dlg(co, H, "We need someone rich, fearless and completely out of the loop. It isn't a character I could make believable.");
   co_await dlgA(co, "LISA", "Aria, who's that man who's always at your house? With the puns?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ARIA", "My dad! Oh my gosh, use my dad! He does movies when he's tired of hotels!", ANIMATION_CHEER);
@@ -254,7 +254,7 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Ethan drops his sandwich. Pumpernickel takes ninety percent.", "");
-  co_await dlgA(co, E, "Richard Sheridan. The one man alive who can match Anders check for check. I didn't call because I didn't think he had a ~phone~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Richard Sheridan. The one man who can match Anders check for check. I didn't think he had a ~phone~!", ANIMATION_SURPRISED);
   co_await dlgA(co, "ARIA", "He has a man who has one!", ANIMATION_HAPPY);
   co_await evt(co, "Ethan smiles at her with all his teeth and tows you behind a bedsheet.", "");
   co_await dlg(co, E, "This is it. This is the cavalry. Why do you have that face on?");
@@ -267,8 +267,8 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await dlg(co, "ARIA", "He likes it if you laugh at his jokes. It's a lot to ask. Some people have returned the money.");
   co_await dlgA(co, "ARIA", "But he's never once told me who to be friends with. And I've brought home some really loud people.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Okay. That's the right answer. Where do we find him?");
-  co_await dlgA(co, "ARIA", "At the country club, playing cards! I'll take you! I've had my license since March, and I've hardly hit anything we didn't own!", ANIMATION_CHEER);
-  co_await evt(co, "Aria drives. It's a twenty-minute trip, and you're there in six.", "");
+  co_await dlgA(co, "ARIA", "At the country club, playing cards! I'll take you! I've hardly ever hit anything we didn't own!", ANIMATION_CHEER);
+  co_await evt(co, "You pile into Aria's car with Ethan and Holly. It's a twenty-minute trip, and you're there in seven.", "");
 }
 
 Task outro_prim_0024_broken_6(Context& co) {
@@ -276,7 +276,7 @@ Task outro_prim_0024_broken_6(Context& co) {
   co_await dlgA(co, E, "That's Duke Ferraday. That's Warren Oakhurst. Dame Verity Thrale has lost her shoes. Act like we belong.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Ethan, I know the back of that head. I know where the hair came from.", ANIMATION_SURPRISED);
   co_await evt(co, "Anders Stone turns around, behind a wall of chips.", "");
-  co_await dlgA(co, "ANDERS", "Who let in the caddies? I heard you'd been disowned, {YOU}. I opened a six-thousand-dollar cognac.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "Who let in the caddies? I heard you'd been disowned, {YOU}. I opened a ten-thousand-dollar cognac.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "This is a private club. Leave now, with your dog walker, or I'll arrange for you both to be found in a water hazard.", ANIMATION_ANGRY);
   co_await dlgA(co, "RICHARD", "Now, Anders. If they came with my daughter, they're my guests. Don't be such a ~club~ sandwich.", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "Hi, Dad! This is {YOU}, who's making the best movie ever, and I'm desperate!", ANIMATION_CHEER);
@@ -290,7 +290,7 @@ Task outro_prim_0024_broken_6(Context& co) {
   co_await dlgA(co, "RICHARD", "That's all the research I need. She cried at a motel once, and now it's the Halcyon.", ANIMATION_HAPPY);
   co_await evt(co, "Anders looks at his cards and shoves the entire wall of chips into the middle of the table.", "");
   co_await dlgA(co, "ANDERS", "All in. That should end the chitchat.", ANIMATION_ANGRY);
-  co_await dlg(co, "RICHARD", "Tell you what, {YOU}. You've been lied to by this man more recently than I have. Tell me if he's bluffing, and the winnings go to your picture.");
+  co_await dlg(co, "RICHARD", "You know his lies better than I do, {YOU}. Tell me if he's bluffing, and the winnings go to your picture.");
   co_await dlgA(co, U, "Me? How much is that pile?", ANIMATION_SURPRISED);
   co_await dlgA(co, "RICHARD", "Five million dollars. I thought I'd ~chip~ in.", ANIMATION_HAPPY);
   co_await evt(co, "This time, Ethan can't make any sound at all.", "");
@@ -316,7 +316,7 @@ Task outro_prim_0024_broken_6(Context& co) {
     co_await dlgA(co, "RICHARD", "Really? You're sure? Have another look. Take the good light.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "He hasn't twitched once. There's no tell at all.", ANIMATION_SAD);
     co_await dlgA(co, H, "Oh, for the love of subtext. That ~is~ the tell! Have you learned nothing from me?", ANIMATION_ANGRY);
-    co_await dlg(co, H, "A man with good cards gloats. That one is holding his face like a full bowl. Why work that hard, unless he's got nothing?");
+    co_await dlg(co, H, "A man with good cards gloats. That one's carrying his face like a full bowl. He's got nothing.");
     co_await dlgA(co, "ANDERS", "No coaching! Who is this person? She's not even wearing a collar!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Can I change my answer?", ANIMATION_SURPRISED);
     co_await dlgA(co, "RICHARD", "No need. I always get expert advice, and it's a great comfort to ignore it. All in!", ANIMATION_HAPPY);

@@ -32,12 +32,12 @@ Task outro_prim_0025_blaze_1(Context& co) {
   co_await dlgA(co, "LISA", "Wait, that little paper is the money? You can just ~write~ it? Why doesn't everybody?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "It's no tanks, Crash. And I'm holding the check until Lisa's had that explained.");
   co_await dlgA(co, "DEAN", "So I can delete the hovering? Oh, good. I'd started seeing it when I shut my eyes.", ANIMATION_HAPPY);
-  co_await dlg(co, H, "Before anyone gets attached to being rich, I'd like to direct your attention to page one hundred and four.");
-  co_await dlgA(co, U, "'Exterior, Fablemere.' The theme park? The ~whole~ theme park?", ANIMATION_SURPRISED);
+  co_await dlg(co, H, "Before anyone gets attached to being rich, remember where I moved the ending.");
+  co_await dlgA(co, U, "'Exterior, Fablemere.' The ~whole~ theme park. I miss the penthouse.", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Could it be a miniature golf course? They have castles. I could shoot from low down.");
   co_await dlgA(co, H, "A dying woman hunts a monster through the land of happy endings. She does not do it past a ~windmill~.", ANIMATION_ANGRY);
-  co_await dlgA(co, H, "I gave up my ending and I gave up my magician. This is the one I keep.", ANIMATION_ANGRY);
-  co_await dlgA(co, E, "Which is why I booked it from the back of Aria's car, while screaming. It's ours all day tomorrow.", ANIMATION_HAPPY);
+  co_await dlgA(co, H, "I gave up my first ending and I gave up my magician. This one I keep.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "Which is why I booked it while Anders's signature was still wet. It's ours all day tomorrow.", ANIMATION_HAPPY);
   co_await dlg(co, U, "How much of the five million does that leave?");
   co_await dlg(co, E, "Let's just say everyone should bring a sandwich.");
   co_await dlgA(co, H, "You booked it before I asked. Don't anybody look at me.", ANIMATION_HAPPY);
@@ -54,7 +54,7 @@ Task intro_prim_0025_blaze_2(Context& co) {
   co_await dlgA(co, "ARIA", "It's so pretty with nobody in it! It's just like on my birthdays!", ANIMATION_LOVE);
   co_await dlgA(co, U, "Okay, let's get those gates open. Why is there a chain on them?", ANIMATION_SURPRISED);
   co_await evt(co, "A carriage shaped like a swan glides up on the other side of the bars. Anders is reclining in it.", "");
-  co_await dlgA(co, "ANDERS", "I'm afraid the kingdom is closed, my young friend. Private function.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ANDERS", "I'm afraid the kingdom is closed, {YOU}. Private function.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Yes. Ours. I have a contract.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "You did. I paid the park double to tear it up. I believe it's being used in the parade.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "But you don't even need it! Nobody in that suit has ever been on a ride!", ANIMATION_ANGRY);
@@ -69,14 +69,14 @@ Task intro_prim_0025_blaze_2(Context& co) {
   co_await evt(co, "She marches off behind a gingerbread ticket booth, typing with both thumbs.", "");
 }
 
-/// What every jibe that is paid for ends with.
+/// The player's last word after any of the priced jibes.
 Task gloat(Context& co) {
-  co_await dlgA(co, U, "Oh, that one went all the way in. I'm going to think about this on my birthday.", ANIMATION_CHEER);
+  co_await dlgA(co, U, "Oh, that one went all the way in. I'll be warming my hands on it all winter.", ANIMATION_CHEER);
 }
 
 Task outro_prim_0025_blaze_2(Context& co) {
   co_await evt(co, "The chain comes off just long enough to admit Bianca and her clique, in matching souvenir crowns.", "");
-  co_await dlgA(co, "LANCE", "Hi, {YOU}! Are you coming in too? There's a ride that's a ~teapot~!", ANIMATION_CHEER);
+  co_await dlgA(co, "LANCE", "Hi, everybody! Are you coming in too? There's a ride that's a ~teapot~!", ANIMATION_CHEER);
   co_await dlgA(co, B, "They can't, Lance. But it's so sweet of them to come and look through the bars. It's like a zoo, with us winning.", ANIMATION_HAPPY);
   co_await dlgA(co, B, "Daddy, you'll go on the carousel with me, won't you? You said maybe.", ANIMATION_HAPPY);
   co_await dlg(co, "ANDERS", "Not now, Bianca. I'm on the ride I came for.");
@@ -120,7 +120,7 @@ Task outro_prim_0025_blaze_2(Context& co) {
     co_await dlgA(co, U, "Go on, then. Do surprised.", ANIMATION_HAPPY);
     co_await dlgA(co, "ANDERS", "There.", ANIMATION_ANGRY);
     co_await dlg(co, U, "Whenever you're ready.");
-    co_await dlgA(co, "ANDERS", "I am DOING it! Dr. Lindqvist said it might take a year to come back! ...Who is my ~accountant~!", ANIMATION_ANGRY);
+    co_await dlgA(co, "ANDERS", "I am DOING it! Dr. Lindqvist says it takes a year to come back! And he is my ~accountant~!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Careful. When you shout, your sock goes up.", ANIMATION_HAPPY);
     co_await evt(co, "Anders whirls around and kicks the badger. It bounces the whole length of the street, singing about sharing.", "");
     co_await dlgA(co, "ANDERS", "Put it on my bill! And tell it to stop ~smiling~ like that's easy!", ANIMATION_ANGRY);
@@ -148,7 +148,7 @@ Task outro_prim_0025_blaze_2(Context& co) {
   co_await evt(co, "The gates swing wide. A man dressed as a hedgehog escorts the ~Sisterhoods~ party out, collecting crowns.", "");
   co_await dlgA(co, B, "We didn't go on ~one thing~. I only wanted the carousel, Daddy. It's the one that stays near the ground.", ANIMATION_SAD);
   co_await dlgA(co, B, "And I am not sulking. This is how my face rests when it's been robbed.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "Get in the car. Enjoy your day, {YOU}. A film is a delicate object. It only takes one person having a bad afternoon.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "Get in the car. And you, my young friend, enjoy your day. It only takes one star having a bad afternoon.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I don't know how to thank you, Mr. Sheridan. That was a fortune.", ANIMATION_HAPPY);
   co_await dlgA(co, "RICHARD", "Oh, it was a ~fair~ price. Fair! Because it's a... I'll leave you with that. I've got half a merger going cold.", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "Bye, Dad! You're the best! Mind the gnomes!", ANIMATION_CHEER);
@@ -162,11 +162,11 @@ Task outro_prim_0025_blaze_2(Context& co) {
 Task intro_prim_0025_blaze_3(Context& co) {
   co_await evt(co, "Cast and crew gather in the castle square. Dean has wired it with two hundred tiny charges, and is asking people not to sneeze.", "");
   co_await dlg(co, U, "This is the big one. John Black takes his son for a day out, and Maria's waiting. We can afford to do it once.");
-  co_await dlgA(co, "ZOE", "Ninety pages of coughing and feelings. Finally. I get to jump out of a pumpkin.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ZOE", "A hundred pages of coughing and feelings. Finally. I get to jump out of a pumpkin.", ANIMATION_HAPPY);
   co_await dlg(co, H, "It isn't meant to be fun. She's opening fire in front of a child. This is where she becomes what she's hunting.");
   co_await dlg(co, "ZOE", "Got it. Sad jump.");
   co_await dlgA(co, H, "It's a moral descent! Every bullet takes a piece of her soul!", ANIMATION_ANGRY);
-  co_await dlg(co, "ZOE", "I know, Holly. Read it on the plane. Why do you think I bent the armrest?");
+  co_await dlg(co, "ZOE", "I know, Holly. Read the new pages in my truck. Bent the wheel.");
   co_await dlgA(co, Q2, "First Bodyguard, padded and ready. I go backward into the wishing well.", ANIMATION_HAPPY);
   co_await dlgA(co, Q3, "Second Bodyguard. I take out the candy apple cart. I've been practicing on my own furniture.", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "And I'm the last henchman standing! All those visits, I waited in line and never touched the ropes.", ANIMATION_CHEER);
@@ -175,7 +175,7 @@ Task intro_prim_0025_blaze_3(Context& co) {
 }
 
 Task outro_prim_0025_blaze_3(Context& co) {
-  co_await dlgA(co, U, "Six cameras, one chance. Action!", ANIMATION_CHEER);
+  co_await dlgA(co, U, "Five cameras, one take. Action!", ANIMATION_CHEER);
   co_await evt(co, "Music tinkles. John Black strolls across the square, hand in hand with a small, large-eared boy holding a balloon.", "");
   co_await dlgA(co, C, "'Anything you want today, son. If they won't sell it, I'll have a word with them.'", ANIMATION_HAPPY);
   co_await dlg(co, C, "'See the castle? Nothing bad can happen here. It's the only place I've never done business.'");
@@ -211,7 +211,7 @@ Task outro_prim_0025_blaze_3(Context& co) {
   co_await dlgA(co, Q1, "I saw the whole park upside down! There's a gnome I didn't know about!", ANIMATION_CHEER);
   co_await dlg(co, H, "I did not write 'takes a toll.' I'm furious at how well it plays. And nobody relax, those were only the employees.");
   co_await dlg(co, H, "Maria still has to face John Black. Four pages, two people. If they don't work, we've made a very loud nothing.");
-  co_await dlg(co, "ZOE", "They'll work. She's in me up to the neck. Nothing on earth could knock her out now.");
+  co_await dlg(co, "ZOE", "They'll work. Got Maria locked in. Nothing on earth could shake her loose.");
   co_await dlgA(co, U, "I wish people would stop saying things like that. To the boats!", ANIMATION_HAPPY);
 }
 
@@ -231,9 +231,9 @@ Task inter_action(Context& co) {
   co_await dlgA(co, C, "'Johnny? Johnny, come back here. It's Dad. It's only Dad!'", ANIMATION_SURPRISED);
   co_await evt(co, "Small footsteps splash off into the dark. Behind the monitor, nobody is breathing. It's the best take of your life.", "");
   co_await dlgA(co, "ZOE", "'Look at that, Mr. Black. You finally did it. You made him--'", ANIMATION_SAD);
-  co_await evt(co, "'ZOE! HEY, ZO! IS THIS THING A BOAT?'", "");
+  co_await evt(co, "'ZOE! HEY, ZO! DID I MISS ANYTHING?'", "");
   co_await dlgA(co, U, "No. No, no, no. Cut! Who ~is~ that?", ANIMATION_ANGRY);
-  co_await evt(co, "Someone extremely tall is walking up the middle of the river, ducking under the stars, with an armful of roses.", "");
+  co_await evt(co, "Someone extremely tall is walking up the middle of the river, ducking under the stars, with an armful of spiky orange flowers.", "");
   co_await dlgA(co, "CHANCE", "How's everybody doing tonight? Chance Dellaway! Don't get up!", ANIMATION_CHEER);
   co_await dlgA(co, "ZOE", "Chance.", ANIMATION_SURPRISED);
   co_await dlgA(co, "CHANCE", "Hey, Zo. You've got a little blood there. Can we talk?", ANIMATION_SAD);
@@ -246,35 +246,35 @@ Task outro_prim_0025_blaze_4(Context& co) {
   co_await dlgA(co, U, "Do you have any idea what you just walked through?", ANIMATION_ANGRY);
   co_await dlgA(co, "CHANCE", "About two feet of water, and I'd do it again! Folks, I'm here to win back the woman I love!", ANIMATION_CHEER);
   co_await dlgA(co, E, "There are no folks, Chance. Those are sheep. And that speech cost about eighty thousand dollars.", ANIMATION_ANGRY);
-  co_await evt(co, "He starts toward Zoe. You step in front of him, which puts you eye to eye with the roses.", "");
+  co_await evt(co, "He starts toward Zoe. You step in front of him, which puts you eye to eye with the bouquet.", "");
   co_await dlgA(co, U, "You wrecked your own wedding on live TV. Then you flew off and left me a witness short at my hearing.", ANIMATION_ANGRY);
-  co_await dlg(co, "CHANCE", "That was last season, {YOU}. Come on. Are you really going to guard me?");
+  co_await dlg(co, "CHANCE", "That was last season, coach. Come on. Are you really going to guard me?");
   co_await dlgA(co, U, "Yes. And I'll tell you what I can't get past.", ANIMATION_ANGRY);
 
   const int grudge = co_await showTextMenu(co, "What can't you forgive?", "The way you treated Zoe.|You let me down at my hearing.");
   if (grudge == 0) {
-    co_await dlgA(co, U, "She asked for one song. In that whole circus it was the only thing she wanted, and you put it to a vote.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "She asked for fifteen seconds of trumpets. You put them in a poll and gave her air horns.", ANIMATION_ANGRY);
     co_await dlgA(co, "CHANCE", "I know. I've watched the tape. I've broken it down with my coach.", ANIMATION_SAD);
-    co_await dlgA(co, U, "And then you took somebody else on the honeymoon!", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "And then you took a ~commenter~ on the honeymoon!", ANIMATION_ANGRY);
     co_await dlgA(co, "CHANCE", "And I sat on that beach, and nobody told me my form was bad. I've never been so lonely.", ANIMATION_SAD);
-    co_await dlg(co, "CHANCE", "I found out what matters. Twenty thousand people love me, and she's the only one who ever met me.");
+    co_await dlg(co, "CHANCE", "I found out what matters. Two million people follow me, and Zoe's the only one who ever met me.");
     co_await dlg(co, U, "That's annoyingly close to a real feeling. Two minutes, and only if she wants to hear it.");
     co_await dlgA(co, "CHANCE", "Two minutes is a lifetime! I've won whole games in less!", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, U, "I needed three people to say I was worth keeping. I was counting on you, and you were on a ~jet ski~.", ANIMATION_ANGRY);
-    co_await dlgA(co, "CHANCE", "That was that week? Oh, man. I thought I had a weird number of voicemails.", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "I was ten minutes from being expelled.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "I begged you for ten minutes. You led the airport in a cheer and got on the plane.", ANIMATION_ANGRY);
+    co_await dlgA(co, "CHANCE", "But you pulled it out, right? I said you were clutch!", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "I was one signature from being expelled.", ANIMATION_ANGRY);
     co_await dlgA(co, "CHANCE", "You were wide open, and I didn't pass. I'm sorry, {YOU}. No excuses. That one's on me.", ANIMATION_SAD);
     co_await dlg(co, U, "Thank you. I'm still not moving.");
     co_await dlg(co, "ZOE", "{YOU}. Stand down. Let him by.");
     co_await dlgA(co, U, "You don't owe him anything, Zoe.", ANIMATION_SAD);
-    co_await dlg(co, "ZOE", "Know that. Don't use human shields.");
+    co_await dlg(co, "ZOE", "Know that. But I don't use human shields.");
   }
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Chance wades up to the plaster moon and holds out the roses. Zoe stares at them as if they might go off.", "");
-  co_await dlgA(co, "CHANCE", "I got the kind with thorns. I remembered you like those.", ANIMATION_HAPPY);
+  co_await evt(co, "Chance wades up to the plaster moon and holds out the flowers. Zoe stares at them as if they might go off.", "");
+  co_await dlgA(co, "CHANCE", "Birds of paradise, like at the wedding. You said they could put an eye out.", ANIMATION_HAPPY);
   co_await dlgA(co, "ZOE", "I had her. I was right there. Could feel the bullet.", ANIMATION_SAD);
   co_await dlg(co, "CHANCE", "Had who? I miss you, Zo. The house is so quiet. Nothing's been broken in months.");
   co_await dlgA(co, "ZOE", "Stop talking. 'Look at that, Mr. Black.' 'Look at that...' No. That's just me. That's my ~voice~.", ANIMATION_SURPRISED);
@@ -323,9 +323,9 @@ Task outro_prim_0025_blaze_5(Context& co) {
   const int approach = co_await showTextMenu(co, "How do you get Zoe back?", "You ARE Maria.|You're acting like a child.");
   if (approach == 0) {
     co_await dlgA(co, "ZOE", "Maria wouldn't hide in a turret.", ANIMATION_SAD);
-    co_await dlg(co, U, "She got the worst news of her life and went to work. She walked out on the only club she belonged to. Sound like anyone's year?");
+    co_await dlg(co, U, "She took the worst hit of her life, quit her own club and kept working. Sound like anyone's year?");
     co_await dlg(co, U, "You didn't lose her, Zoe. She's been hurt the whole movie. This is just what it feels like from inside.");
-    co_await dlgA(co, "ZOE", "It doesn't close. You go anyway. ...Oh. That's the ~title~.", ANIMATION_SURPRISED);
+    co_await dlgA(co, "ZOE", "Wound doesn't close. You go anyway. ...Oh. That's the ~title~.", ANIMATION_SURPRISED);
     co_await dlgA(co, "ZOE", "Right. Finishing the job. My way, my order. Him first.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, "ZOE", "Excuse me?", ANIMATION_ANGRY);
@@ -348,14 +348,14 @@ Task outro_prim_0025_blaze_5(Context& co) {
   co_await dlgA(co, "CHANCE", "It's, uh. Boats?", ANIMATION_SURPRISED);
   co_await evt(co, "He glances at the crew for help. She watches him do it.", "");
   co_await dlg(co, "ZOE", "Your shooting. Your fans. Biggest day of my life, and you walked through the middle of it to tell me how ~you've~ been.");
-  co_await dlgA(co, "CHANCE", "We'll play your song this time. I swear. The whole thing.", ANIMATION_SAD);
-  co_await dlgA(co, "ZOE", "I know you would. And you'd be looking to see who noticed.", ANIMATION_SAD);
+  co_await dlgA(co, "CHANCE", "We'll do the trumpets this time. No poll. I swear.", ANIMATION_SAD);
+  co_await dlgA(co, "ZOE", "You would, too. And you'd be looking to see who noticed.", ANIMATION_SAD);
   co_await evt(co, "She reaches out. Everybody flinches. Very gently, she closes the box.", "");
   co_await dlg(co, "ZOE", "You're not bad, Chance. There's just only room in there for one. It's no. It's no for good. Go home.");
   co_await dlgA(co, "CHANCE", "No overtime?", ANIMATION_SAD);
   co_await dlgA(co, "ZOE", "That was the buzzer.", ANIMATION_SAD);
   co_await evt(co, "He gets up. He turns to say something to the crowd, thinks about it, and for once just leaves.", "");
-  co_await evt(co, "Zoe watches until he's through the gates. Under her breath she's humming something. It sounds like running up steps.", "");
+  co_await evt(co, "Zoe watches until he's through the gates. Under her breath she hums four bars of trumpet, all for herself.", "");
   co_await dlgA(co, U, "How bad does it hurt?", ANIMATION_SAD);
   co_await dlg(co, "ZOE", "Plenty. Don't want to waste it.");
   co_await evt(co, "She turns around. Her shoulders have dropped, and her eyes are about a thousand years old.", "");
@@ -367,13 +367,13 @@ Task outro_prim_0025_blaze_5(Context& co) {
   co_await evt(co, "Then he turns to the woman slumped against the moon. Her pistol slips from her fingers into the water.", "");
   co_await dlgA(co, C, "'He'll come back. They've got nowhere else to go. That's all a family is.'", ANIMATION_ANGRY);
   co_await dlgA(co, "ZOE", "'Come closer. Can't hear you. It's the dying.'", ANIMATION_SAD);
-  co_await evt(co, "He wades over and crouches beside her, quite close. It's perfectly safe. Anyone can see she has nothing left.", "");
+  co_await evt(co, "He crouches close beside her and starts peeling an orange. Anyone can see she has nothing left.", "");
   co_await dlg(co, C, "'All those months you had, Maria. You could have spent them on a beach. What did it buy you?'");
   co_await evt(co, "Her hand comes up out of the water. It's holding his gun, from right where the boy knocked it.", "");
-  co_await dlgA(co, "ZOE", "'About six inches.'", ANIMATION_ANGRY);
+  co_await dlgA(co, "ZOE", "'One clear shot.'", ANIMATION_ANGRY);
   co_await evt(co, "~BANG.~", "");
   co_await dlgA(co, C, "'Oh. So that's... where they all went.'", ANIMATION_SURPRISED);
-  co_await evt(co, "John Black slides under the Lullaby River, and the water closes over him without a mark.", "");
+  co_await evt(co, "John Black slides under the Lullaby River. The orange bobs away, half peeled.", "");
   co_await evt(co, "Maria stands. She manages one step, and another, and collapses into an empty boat as it comes bumping by.", "");
 
   if (playerIs(CharacterType::MOVIE_STAR)) {
@@ -417,7 +417,7 @@ Task outro_prim_0025_blaze_6(Context& co) {
     co_await dlgA(co, "DESIREE", "It makes this much harder. I've brought bad news, and I'm afraid I'm related to it.", ANIMATION_SAD);
   } else {
     co_await dlgA(co, U, "Her face is on the ~Sisterhoods~ poster, Zoe. Anders has already sent us one surprise guest today.", ANIMATION_ANGRY);
-    co_await dlg(co, "ZOE", "After the wedding, she sat outside my door three nights. Never knocked. She's solid. My word on it.");
+    co_await dlg(co, "ZOE", "Took a paintball for me. Paid for every bag I split after the wedding. She's solid. My word on it.");
     co_await dlgA(co, "DESIREE", "No, {YOU} is quite right. I wouldn't trust me either. I should have brought something.", ANIMATION_SAD);
     co_await dlg(co, "DESIREE", "Would one of my father's secrets do? I've never told one before. I may need to sit down.");
     co_await dlg(co, U, "Pull up a toadstool.");
