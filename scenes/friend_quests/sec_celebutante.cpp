@@ -14,7 +14,7 @@ Task intro_sec_celebutante_1(Context& co) {
   co_await dlg(co, "THOMAS", "...and so the close-up must be earned. Most faces, I regret to say, never earn it.");
   co_await dlgA(co, U, "Psst! {CONNECTED_CHARACTER_NAME}! Put the phone away before he makes you eat it.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Can't, precious, I'm working. I live-post all his lectures.");
-  co_await dlgA(co, PARTNER, "My six million adore him. Last week he sighed, and someone had it tattooed.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "My six million adore him. He sighed once, and someone had it tattooed.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "{YOU}. I hear mumbling. Either enunciate or see a doctor.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Well, Professor, the thing is...");
 
@@ -44,7 +44,7 @@ Task intro_sec_celebutante_1(Context& co) {
     co_await dlg(co, PARTNER, "It's what you're known for! This was like meeting a volcano on its day off.");
   }
 
-  co_await dlgA(co, U, "I don't ~always~ talk back. I don't! No, I don't!", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "I do not ~always~ talk back! ...That one doesn't count.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Hush, everybody loves it. You two are the best couple on Natterly, and you can't stand each other.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "So the back row has a larger audience than the lecture. Very well. Close your books.");
   co_await dlg(co, "THOMAS", "This week you will learn to build a fan base on social media. I shall be washing my hands frequently.");
@@ -102,7 +102,7 @@ Task outro_sec_celebutante_2(Context& co) {
     co_await dlg(co, U, "Sass. I'd explain, but I can see you've had a long day of sitting.");
     co_await dlgA(co, PARTNER, "Ow! Yes! That's the mouth that makes Hunt's eyebrow twitch.", ANIMATION_CHEER);
     co_await evt(co, "You bite the straw and look at the lens as if it has asked you for a ride to the airport. ~Ka-chick.~", "");
-    co_await dlgA(co, U, "'Finally, a drink with as much to spit out as I have.' Posted.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "'Ordered it unsweetened, so we'd have something in common.' Posted.", ANIMATION_HAPPY);
   } else if (brand == 1) {
     co_await dlg(co, U, "Class, I hope. Though it's hardly for me to say.");
     co_await dlgA(co, PARTNER, "Manners! On the internet! You'll have the whole field to yourself.", ANIMATION_CHEER);
@@ -168,7 +168,7 @@ Task outro_sec_celebutante_3(Context& co) {
     co_await dlg(co, PARTNER, "It will really happen. I've scheduled it.");
   }
 
-  co_await evt(co, "A manicured hand lands between your shoulders. You and {QUEST_CHAR_2_NAME} skid to a stop under the mirror ball.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} gives one manicured shove. You and {QUEST_CHAR_2_NAME} skid to a stop under the mirror ball.", "");
 
   const int embrace = co_await showTextMenu(co, "Your move.", "Go in for the kiss.|Offer a polite hug.");
   if (embrace == 0) {
@@ -181,7 +181,7 @@ Task outro_sec_celebutante_3(Context& co) {
   } else {
     co_await evt(co, "{QUEST_CHAR_2_NAME} puckers. You swerve, and deliver a hug with two brisk pats. The whole bar gasps.", "");
     co_await dlgA(co, Q2, "I just kissed your collar.", ANIMATION_SURPRISED);
-    co_await dlgA(co, PARTNER, "The ~pats~! A public rejection! That's so much juicier than mine.", ANIMATION_CHEER);
+    co_await dlgA(co, PARTNER, "The ~pats~! A public rejection! That's so much juicier than my idea.", ANIMATION_CHEER);
     co_await dlgA(co, U, "I was trying to be respectful!", ANIMATION_SURPRISED);
     co_await dlg(co, PARTNER, "It was savage. Now finish it. Dump {QUEST_CHAR_2_NAME}, and remember your trademark.");
     co_await dlgA(co, Q2, "Ugh. I'm getting the breakup without the relationship?", ANIMATION_SAD);
@@ -205,7 +205,7 @@ Task outro_sec_celebutante_3(Context& co) {
   }
 
   if (brand == breakup) {
-    co_await dlgA(co, PARTNER, "And dead on brand! You made a promise over tea, and you kept it all over that poor soul.", ANIMATION_HAPPY, REWARD_COINS, 100);
+    co_await dlgA(co, PARTNER, "And dead on brand! I could tell that was your breakup with the sound off.", ANIMATION_HAPPY, REWARD_COINS, 100);
   } else {
     co_await dlg(co, PARTNER, "It isn't the brand we agreed on. But the whole bar's posting it, so I'll bruise quietly.");
   }
@@ -226,7 +226,7 @@ Task outro_sec_celebutante_3(Context& co) {
   co_await dlgA(co, PARTNER, "I built an empire on never helping anyone. I have a fragrance called No.", ANIMATION_ANGRY);
   co_await dlg(co, PARTNER, "They come to me for poison. One whiff of sweetheart and they'll go find a fresher snake.");
   co_await dlg(co, U, "That sounds exhausting.");
-  co_await dlgA(co, PARTNER, "It's nineteen minutes past. Finish your drinks, we're turning into customers.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "That's nineteen minutes. Drink up, before we turn into customers.", ANIMATION_SAD);
   co_await evt(co, "Next morning, a text from {CONNECTED_CHARACTER_NAME} wakes you: 'Beach. Noon. Dress like you didn't try. Try very hard.'", "");
   co_await dlgA(co, U, "I used to be able to do that without trying.", ANIMATION_YAWN);
 }
@@ -301,14 +301,14 @@ Task outro_sec_celebutante_5(Context& co) {
   co_await dlgA(co, PARTNER, "Hit her now, while she's still rereading her own joke.", ANIMATION_ANGRY);
   co_await evt(co, "You type something, delete it on legal grounds, and type again.", "");
 
-  const int retort = co_await showTextMenu(co, "Reply to Jenni:", "Cute! Did Bianca say you could have an opinion?|I'd block you, but I hate to halve your audience.|Sorry, who is this? I only know you as an arm.");
+  const int retort = co_await showTextMenu(co, "Reply to Jenni:", "Cute! Did Bianca say you could have an opinion?|I'd block you, but I hate to halve your audience.|Big talk from a selfie stick with a student ID.");
   co_await dlgA(co, U, "And... send. My thumb feels dirty.", ANIMATION_HAPPY);
   if (retort == 0) {
     co_await dlgA(co, PARTNER, "She's typing. She's stopped. Oh, bliss, I think she's gone to ask.", ANIMATION_CHEER);
   } else if (retort == 1) {
     co_await dlgA(co, PARTNER, "Right in the numbers! That's where we keep our organs.", ANIMATION_SURPRISED);
   } else {
-    co_await dlgA(co, PARTNER, "The selfie arm! Someone's already made it an account. It's outdrawing her.", ANIMATION_CHEER);
+    co_await dlgA(co, PARTNER, "Someone's already given the stick its own account. It's outdrawing her!", ANIMATION_CHEER);
   }
   co_await dlgA(co, U, "Twenty-six thousand. Twenty-eight! This is a terrible thing to learn about people.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I can't just watch you eat. Move over, I want a bite of her.", ANIMATION_HAPPY);
@@ -316,7 +316,7 @@ Task outro_sec_celebutante_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} composes with one finger, eyes closed, like a concert pianist.", "");
-  co_await dlgA(co, PARTNER, "'Love how Jenni wears Bianca's old looks. It's so important to have somewhere for them to go to die.'", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "'So sweet of Jenni to wear Bianca's old outfits. They deserve somewhere quiet to die.'", ANIMATION_HAPPY);
   co_await dlg(co, U, "Aren't you worried she'll hit back?");
   co_await dlg(co, PARTNER, "With what? There isn't a bad picture of me in existence. I've paid to be sure.");
   co_await evt(co, "Jenni's reply has no caption, and not one hashtag. Just four photos from an old school yearbook.", "");
@@ -325,13 +325,13 @@ Task outro_sec_celebutante_5(Context& co) {
 }
 
 Task intro_sec_celebutante_6(Context& co) {
-  co_await evt(co, "You look. A ten-year-old in orthodontic headgear and a green felt cape beams at you, holding up a jar.", "");
+  co_await evt(co, "You look. A ten-year-old in orthodontic headgear and a felt cape beams at you over a jar of green fuzz.", "");
   co_await dlgA(co, U, "'{CONNECTED_CHARACTER_NAME}, President, Moss Club.' There was a Moss Club?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "The next one's the club photo.", ANIMATION_SAD);
   co_await dlg(co, U, "It's just you again. With the jar.");
-  co_await dlgA(co, PARTNER, "Gerald was the treasurer.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "That's Gerald. He was treasurer.", ANIMATION_SAD);
   co_await evt(co, "You hold it in for almost two seconds. While you're howling, the pictures pass ninety thousand shares.", "");
-  co_await dlgA(co, U, "I'm sorry! It's the little gavel! You gave him a little gavel!", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I'm sorry! It's the necktie! You made the moss a little necktie!", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Yes. That's how everyone laughed then, too.", ANIMATION_SAD);
   co_await dlgA(co, U, "Oh. Hey. I didn't mean it like that.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "I tell people what to wear, and there I am in felt. The brand is dead.", ANIMATION_SAD);
@@ -370,7 +370,7 @@ Task outro_sec_celebutante_6(Context& co) {
   co_await dlgA(co, PARTNER, "And?", ANIMATION_SAD);
   co_await dlgA(co, U, "And I'm starving. I like that kid. I think other people would, too.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Repost the pictures yourself. Jenni can't leak what you're bragging about.");
-  co_await dlgA(co, PARTNER, "With no filter? Just my ~pores~, out there, at ten?", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "With no filter? Not even on the ~headgear~?", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "...Help me dig up my phone.");
 
   co_await showQuestComplete(co);
@@ -378,10 +378,10 @@ Task outro_sec_celebutante_6(Context& co) {
   co_await evt(co, "It takes {CONNECTED_CHARACTER_NAME} half an hour to write three sentences.", "");
   co_await dlg(co, PARTNER, "'This is me. I still have Gerald, and he's thriving. Meetings are open to all. #MossClub'");
   co_await dlgA(co, PARTNER, "Nothing. Six whole seconds. Put me back in the hole.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Wait, here's one. It's a swimsuit model, age twelve, with a ventriloquist's dummy. 'Sorry I'm late. #MossClub'", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Wait, here's one! A senator's old school photo, with a ventriloquist's dummy. 'Sorry I'm late. #MossClub'", ANIMATION_SURPRISED);
   co_await evt(co, "Then comes a quarterback with a perm. A judge dressed as a wizard. Bowl cuts, by the thousand.", "");
   co_await dlgA(co, PARTNER, "They're hideous. Every one of them. Oh, look at their little ~teeth~.", ANIMATION_LOVE);
-  co_await dlg(co, U, "Here's mine. School play. I was a turnip, and there was no turnip in it.");
+  co_await dlg(co, U, "Here's mine. I'm a turnip in the school play. The play didn't call for a turnip.");
   co_await dlgA(co, PARTNER, "I have eight devastating things to say, and I don't want to say any of them.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Check the trends. You're number one. {CONNECTED_CHARACTER_NAME}, that's the ~worldwide~ list!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "I'm going to need more chairs.", ANIMATION_HAPPY);
@@ -396,7 +396,7 @@ Task outro_sec_celebutante_6(Context& co) {
 
 Task outro_sec_celebutante_7(Context& co) {
   co_await evt(co, "Aloof has no sign, and a doorman who won't admit to being one. Inside, the VIP night is roaring.", "");
-  co_await evt(co, "You find {CONNECTED_CHARACTER_NAME} on the dance floor, in couture and a very small green cape.", "");
+  co_await evt(co, "You find {CONNECTED_CHARACTER_NAME} on the dance floor, in couture and a very small felt cape.", "");
   co_await dlgA(co, U, "THIS PLACE IS REALLY LOUD!", ANIMATION_DANCE);
   co_await dlgA(co, PARTNER, "I'M REALLY PROUD, TOO!", ANIMATION_DANCE);
   co_await evt(co, "Six songs later, you stagger to the bar. The man on the next stool is regarding the decor like a bad diagnosis.", "");
@@ -412,7 +412,7 @@ Task outro_sec_celebutante_7(Context& co) {
   co_await dlgA(co, U, "You promoted me. What about your contract?", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Void. They've asked for the money back, and I believe I'm being charged for this olive.");
   co_await dlgA(co, U, "That was a fortune! Why would you do that?", ANIMATION_SAD);
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} lays the phone on the bar, face down. You've never seen the back of it.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} lays the phone on the bar, face down. You didn't know it came off the hand.", "");
   co_await dlgA(co, PARTNER, "Because you're my friend. Did I pronounce that right?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Perfectly. That's two favors I owe you.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I'm calling in the first. Monday at four, my place. Gerald will take attendance.");

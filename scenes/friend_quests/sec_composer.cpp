@@ -9,8 +9,8 @@ namespace {
 using namespace qan;
 
 Task outro_sec_composer_1(Context& co) {
-  co_await evt(co, "A kettledrum roll blasts you off your bed at ten at night. {CONNECTED_CHARACTER_NAME} has been at your ringtones again.", "");
-  co_await evt(co, "'Dear {YOU},' says the text. 'The score of your festival short is complete. Kindly come at once. Yours faithfully.'", "");
+  co_await evt(co, "At ten at night, you get a text from {CONNECTED_CHARACTER_NAME}. It has a return address.", "");
+  co_await evt(co, "'Dear {YOU}: The score of your festival short is complete. Kindly come at once. Yours faithfully.'", "");
   co_await evt(co, "In the campus mixing studio, a figure in enormous headphones is conducting the wall.", "");
   co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}? I got your letter.");
   co_await dlgA(co, PARTNER, "Pom, pom, pa-POM... and ~now~, horns, you cowards...", ANIMATION_DANCE);
@@ -19,7 +19,7 @@ Task outro_sec_composer_1(Context& co) {
   co_await evt(co, "The volume goes down by one notch. The headphones stay on. You have never seen this person's ears.", "");
   co_await dlgA(co, PARTNER, "Forgive me, I was being proud. That is Track 88, the end credits of ~The Admiral's Return~.", ANIMATION_HAPPY);
   co_await dlg(co, U, "You have a track for being proud?");
-  co_await dlg(co, PARTNER, "I play it whenever I accomplish something. Otherwise, how would I know when to stop?");
+  co_await dlg(co, PARTNER, "I play it whenever I accomplish something. Otherwise I might not notice.");
   co_await dlgA(co, PARTNER, "But you will be wild to hear your score. Are you wild?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I ran here in slippers. Play it!", ANIMATION_CHEER);
 
@@ -41,7 +41,7 @@ Task outro_sec_composer_1(Context& co) {
     co_await dlgA(co, U, "Full of himself. If he could, he'd put 'A Thomas Hunt Film' on the sunrise.", ANIMATION_ANGRY);
     co_await dlgA(co, PARTNER, "{YOU}! The man is a visionary. He had a Laurelle before he had a sofa!", ANIMATION_SURPRISED);
     co_await dlg(co, U, "Then why is your knee shaking?");
-    co_await dlgA(co, PARTNER, "Because he is also cruel. He once asked a harpist whether she had considered slicing eggs with it.", ANIMATION_SAD);
+    co_await dlgA(co, PARTNER, "Because he is also cruel. He advised one student to keep her harp for slicing eggs.", ANIMATION_SAD);
   } else {
     co_await dlgA(co, U, "Dreamy. When he's disappointed in me, his jaw does this wonderful thing.", ANIMATION_LOVE);
     co_await dlg(co, PARTNER, "I grant you the jaw. One could tune a piano by it.");
@@ -49,7 +49,7 @@ Task outro_sec_composer_1(Context& co) {
   }
 
   co_await evt(co, "~Eee-aww-eee~, goes the studio door. You get the feeling that someone has been standing behind it for a while.", "");
-  co_await dlg(co, "THOMAS", "The truth often hurts. I merely decline to warm my hands first.");
+  co_await dlg(co, "THOMAS", "The truth often hurts. I merely decline to hand out lollipops afterward.");
   co_await dlg(co, "THOMAS", "A score must tell me what the actors cannot, which in a student film is nearly everything.");
   co_await dlg(co, "THOMAS", "It should make me feel something I did not bring with me. Does yours?");
   co_await dlgA(co, PARTNER, "I... do hope so, Professor.", ANIMATION_SAD);
@@ -61,14 +61,14 @@ Task intro_sec_composer_2(Context& co) {
   co_await dlgA(co, PARTNER, "I played every part myself. I am trained in seventeen instruments, and the viola.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "It's gorgeous! It's just like that part in ~The Admiral's Return~ where they sight land!", ANIMATION_CHEER);
   co_await evt(co, "The last chord fades. The professor has not moved.", "");
-  co_await dlg(co, "THOMAS", "It is exactly like it. The opening is Ottokar Venn's ~Admiral~, played slightly faster, as one drives a stolen car.");
+  co_await dlg(co, "THOMAS", "It is that part. Ottokar Venn wrote it. You take it slightly faster, as one does a stolen car.");
   co_await dlg(co, "THOMAS", "The love theme is from Ilse Marrow's ~Snow on the Orchard~. The rest is Venn again, in a false beard.");
   co_await dlgA(co, PARTNER, "Sir, I protest! Every note came out of my own head!", ANIMATION_ANGRY);
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} plays it again, then thumbs the headphones to Track 88. The two fit together like spoons.", "");
-  co_await dlgA(co, PARTNER, "Oh. That is where I had been keeping them.", ANIMATION_SAD);
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} plays it again, then thumbs the headphones to Track 88. They match, note for note.", "");
+  co_await dlgA(co, PARTNER, "Oh. They did come out of my head. I never asked how they got in.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "You are quite right. I have even copied the place where the trumpeter coughs.", ANIMATION_SAD);
   co_await dlg(co, U, "Hey. Everybody starts out sounding like someone they love. And it was a beautiful cough.");
-  co_await dlg(co, "THOMAS", "The world has an Ottokar Venn. He is eighty-three, and he is still using himself.");
+  co_await dlg(co, "THOMAS", "The world has an Ottokar Venn. He is eighty-three, and the position is not yet vacant.");
   co_await dlgA(co, "THOMAS", "I am interested in new voices. Recycling is collected behind the cafeteria.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "Voices that might inspire the world, {YOU}. One does come across them. It is why I keep looking.");
   co_await evt(co, "He says this last from the doorway, his eyes on you. Then he pulls the door shut behind him. ~Eee-aww-eee.~", "");
@@ -84,7 +84,7 @@ Task outro_sec_composer_2(Context& co) {
   co_await dlg(co, U, "Take them off.");
   co_await dlgA(co, PARTNER, "I beg your pardon! We have known each other one semester!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I wear them to sleep. I have a bag for them in the shower. Music is my life!", ANIMATION_ANGRY);
-  co_await dlg(co, U, "Then your life has to get into the music. Right now it can't find a way in.");
+  co_await dlg(co, U, "Then let your life be your music. It's been out here knocking for years.");
   co_await dlgA(co, PARTNER, "I have no track for that remark. Very well. Please look away.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
@@ -177,9 +177,9 @@ Task intro_sec_composer_4(Context& co) {
   co_await dlgA(co, Q1, "It doesn't work here. After you!", ANIMATION_HAPPY);
 }
 
-// The bet is settled the same way unless the monster has been punched.
+// How the prank ends unless the monster has been punched.
 Task boastAndDenial(Context& co) {
-  co_await dlgA(co, Q1, "Ninety seconds, in the dark, with no mirror! Best scare of my career. Pay up, {QUEST_CHAR_2_NAME}.", ANIMATION_CHEER);
+  co_await dlgA(co, Q1, "Best scare of my career! Keep the twenty, {QUEST_CHAR_2_NAME}. That shriek was worth fifty.", ANIMATION_CHEER);
   co_await dlgA(co, Q2, "I wasn't scared. I was giving our composer a note to work with.", ANIMATION_ANGRY);
 }
 
@@ -214,7 +214,7 @@ Task outro_sec_composer_4(Context& co) {
     co_await evt(co, "Your fist goes off by itself and catches the thing square on the jaw.", "");
     co_await dlgA(co, PARTNER, "Oh, what a ~sound~! Like a melon in a cathedral!", ANIMATION_SURPRISED);
     co_await evt(co, "The face stays on your knuckles. The rest of the monster, blinking up from the floor, is {QUEST_CHAR_1_NAME}.", "");
-    co_await dlgA(co, Q1, "Boo. I was aiming for {QUEST_CHAR_2_NAME}. Either one of them.", ANIMATION_SAD);
+    co_await dlgA(co, Q1, "Boo. I only wanted to scare {QUEST_CHAR_2_NAME}. When did you all get twins?", ANIMATION_SAD);
     co_await dlgA(co, U, "I'm so sorry! Are you okay?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Did everyone see how fast that was, though? Like lightning.", ANIMATION_HAPPY);
     co_await dlg(co, Q2, "I missed it. I was inspecting the inside of this curtain.");
@@ -313,7 +313,7 @@ Task outro_sec_composer_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Days later, someone knocks on your dorm room door, tries a different panel, and knocks again.", "");
-  co_await dlgA(co, PARTNER, "You have a lovely lower left. Make haste! It is the festival's closing night, and your short makes its debut!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "What a fine door! Make haste. The festival closes tonight, with the debut of your short!", ANIMATION_CHEER);
   co_await dlgA(co, U, "I know. I've been lying on the floor about it since noon.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "So I see from the lint. We cannot be applauded looking like this.");
   co_await dlgA(co, PARTNER, "First we dress. I want something that rustles.", ANIMATION_HAPPY);
@@ -322,7 +322,7 @@ Task outro_sec_composer_6(Context& co) {
 Task outro_sec_composer_7(Context& co) {
   co_await evt(co, "You arrive at the festival by the front door, with tickets. It feels like cheating.", "");
   co_await dlgA(co, U, "Look at you! Is that velvet?", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "With a taffeta lining. And you look splendid. Your shoes are a perfect fifth apart.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "With a taffeta lining. And you look splendid. Your shoes squeak in harmony.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Something's missing, though. Your head's narrower.");
   co_await dlg(co, PARTNER, "I left the headphones at the studio. I should hate to miss anything.");
   co_await evt(co, "The lights dim. A spoon rings on a glass, a heartbeat answers it, and three aching notes rise to fill the theater.", "");
@@ -340,8 +340,8 @@ Task outro_sec_composer_7(Context& co) {
   co_await dlgA(co, PARTNER, "No, Professor. I hope you have had a pleasant evening.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "This is the point at which you ask me, trembling, what I thought.");
   co_await dlgA(co, PARTNER, "You are welcome to tell me, if it would be a relief to you.", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "No groveling. Good. It is hard on the carpets, and no one ever wrote anything down there.", ANIMATION_HAPPY);
-  co_await dlg(co, "THOMAS", "I spent the whole film trying to place that three-note theme. I know it from somewhere, yet it is in no score.");
+  co_await dlgA(co, "THOMAS", "No groveling. Good. Nothing worth hearing was ever composed at ankle height.", ANIMATION_HAPPY);
+  co_await dlg(co, "THOMAS", "That three-note theme. I have heard it somewhere, yet I cannot find anyone you stole it from.");
   co_await dlg(co, "THOMAS", "I am forced to conclude that it sounded different. In places, inspired.");
   co_await evt(co, "He meets your eyes for a moment, gives a quarter of a nod, and strolls away. He is humming. ~Eee-aww-eee.~", "");
   co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}. The theme. Is that the studio door? From when he walked out on you?", ANIMATION_SURPRISED);

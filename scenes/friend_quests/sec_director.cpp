@@ -9,7 +9,7 @@ namespace {
 using namespace qan;
 
 Task outro_sec_director_1(Context& co) {
-  co_await evt(co, "~SKREEEE.~ Next morning, a bullhorn feeds back six inches from your ear. {CONNECTED_CHARACTER_NAME} has spotted you outside class.", "");
+  co_await evt(co, "Next morning, {CONNECTED_CHARACTER_NAME} greets you outside class, from six inches away, through a bullhorn.", "");
   if (playerIs(CharacterType::MOVIE_STAR)) {
     co_await dlgA(co, PARTNER, "THERE'S MY STAR! What a face! I can't wait to see it with soot on it!", ANIMATION_CHEER);
     co_await dlgA(co, PARTNER, "We'll be like Buck Dunnigan and Duke Ferraday! Eight pictures together, and one working eardrum!", ANIMATION_HAPPY);
@@ -32,7 +32,7 @@ Task outro_sec_director_1(Context& co) {
   co_await dlg(co, "THOMAS", "Each team will make a short film, from nothing, in twenty-four hours.");
   co_await evt(co, "A moan travels through the class. Someone in the front row quietly calls home.", "");
   co_await dlgA(co, PARTNER, "'One day. Two students. No naps.' That's the poster! I've got chills!", ANIMATION_CHEER);
-  co_await dlgA(co, U, "It takes me longer than that to return a library book.", ANIMATION_SAD);
+  co_await dlgA(co, U, "One day? It takes me longer than that to pick a font for the title.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "Relax! I've never panicked in my life. I wouldn't know where to put my hands.", ANIMATION_HAPPY);
 }
 
@@ -66,7 +66,7 @@ Task outro_sec_director_2(Context& co) {
   co_await dlgA(co, PARTNER, "Now get me a location and two stars! The story can catch up!", ANIMATION_CHEER);
 }
 
-// The player learns who the rider is, unless acting is the player's trade.
+// Only a movie star expects to be the one on the horse.
 Task draftedToRide(Context& co) {
   co_await dlgA(co, U, "Me? I thought he came with a rider!", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "He did, but they had a falling-out. It's you or me, and I belong behind the camera. It's stationary.");
@@ -179,7 +179,7 @@ Task intro_sec_director_5(Context& co) {
   co_await evt(co, "Out of the straw comes a huge, speckled ostrich egg. In the red light, you could swear it's about to hatch.", "");
   co_await dlgA(co, U, "It's perfect. Maybe use both hands?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Last one in the shop, and Marv locked up right after! Hang on, I want to announce it.", ANIMATION_HAPPY);
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} reaches for the bullhorn. There is a short silence, and then a long, wet crunch.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} reaches for the bullhorn. The egg rolls off the other hand. There is a long, wet crunch.", "");
   co_await dlgA(co, U, "Tell me that was my ankle. Please let that be my ankle.", ANIMATION_SURPRISED);
 }
 
@@ -199,11 +199,11 @@ Task outro_sec_director_5(Context& co) {
     co_await dlgA(co, PARTNER, "I can hardly see it, and it's ~scarier~. You can ~not show~ things? Who else knows about this?", ANIMATION_SURPRISED);
   } else {
     co_await dlgA(co, PARTNER, "I appreciate it, but I'm too sad to eat.", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "It's for the hero. Who's so tough, they have dragon eggs for ~breakfast~. The prop's still in the film.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "It's for the movie! Our hero's so tough, dragon eggs are ~breakfast~. The prop stays in.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "'Evil never sleeps. But it's good with chives.' You thought of that just NOW? Somebody find a pan!", ANIMATION_CHEER);
   }
 
-  co_await evt(co, "You get the last shot at midnight. Then you look at the backpack, and at the empty field, and say, 'Now.'", "");
+  co_await evt(co, "You get the last shot at midnight. Then you nod at the backpack and say, 'Now.' The boom sets off the tire store's alarm.", "");
   co_await dlgA(co, PARTNER, "Thanks. I needed that. And I'm sorry I fell apart back there. Some partner.", ANIMATION_SAD);
   co_await dlgA(co, U, "I'd pick you again. I'd hold the egg, but I'd pick you.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Don't. My eyes are already watering from the smoke. Let's go cut this thing.", ANIMATION_HAPPY);
@@ -263,7 +263,7 @@ Task outro_sec_director_6(Context& co) {
   co_await evt(co, "The lovers gaze out over a peaceful meadow. The meadow explodes. Fire fills the screen from edge to edge.", "");
   co_await dlg(co, U, "I still don't know what that means for the story.");
   co_await dlgA(co, PARTNER, "It means it's over. I told you it had to stay in.", ANIMATION_LOVE);
-  co_await evt(co, "The class leaps to its feet. No other film tonight gets half the applause, even the rake.", "");
+  co_await evt(co, "The class leaps to its feet. No other film tonight gets half the applause, not even the rake.", "");
 
   co_await showQuestComplete(co);
 
@@ -286,14 +286,14 @@ Task intro_sec_director_7(Context& co) {
   }
 
   co_await dlg(co, "THOMAS", "I have now seen all of your films, and none of them disgraced its makers.");
-  co_await dlg(co, "THOMAS", "The class therefore survives another day. I had booked the room for something else, but no matter.");
+  co_await dlg(co, "THOMAS", "The class therefore survives another day. I shall have to cancel the movers.");
   co_await dlg(co, "THOMAS", "It is customary to draw these things out. I should like to go home.");
   co_await dlgA(co, PARTNER, "Get your speech ready. Thank Dumpling first, he holds a grudge.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "The award for best film goes to...");
 }
 
 Task outro_sec_director_7(Context& co) {
-  co_await dlg(co, "THOMAS", "As I was saying before someone stood up, the award for best film goes to...");
+  co_await dlg(co, "THOMAS", "As I was saying before someone started down the aisle, the award for best film goes to...");
   co_await dlg(co, "THOMAS", "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME}, for ~Two Sisters and a Letter~.");
   co_await dlgA(co, PARTNER, "WHAT? They didn't even leave the PARLOR!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Oh. I didn't know how much I wanted it until just now.", ANIMATION_SAD);
@@ -319,8 +319,8 @@ Task outro_sec_director_7(Context& co) {
     co_await dlgA(co, U, "Win or lose, I was going to get up tomorrow and make another.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Yeah! Who needs a prize from a guy who'd mark a sunrise tardy?", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, U, "We had the best film, and he knew it. He was looking for a reason, and we ran one over to him.", ANIMATION_ANGRY);
-    co_await dlgA(co, PARTNER, "He does get a special eyebrow just for you. Is it a grudge? Did you kill his partner?", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "We had the best film. He wanted an excuse to disqualify us, and we delivered it at a sprint.", ANIMATION_ANGRY);
+    co_await dlgA(co, PARTNER, "He does get a special eyebrow just for you. Is it a grudge? Did you sink his boat in a prequel?", ANIMATION_SURPRISED);
     co_await dlg(co, U, "No idea. But he'll need more than eight seconds to stop me.");
     co_await dlgA(co, PARTNER, "Or me! 'They were late. Now they're back. Slightly earlier.'", ANIMATION_CHEER);
   }

@@ -26,8 +26,8 @@ Task outro_sec_diva_1(Context& co) {
   co_await dlg(co, "THOMAS", "Good morning.");
   co_await evt(co, "Most of the class is under the desks. One person is clapping, slowly, with tears running down.", "");
   co_await dlgA(co, PARTNER, "Oh, he's ~severe~.", ANIMATION_LOVE);
-  co_await dlg(co, "THOMAS", "The apparatus is on loan from Buck Dunnigan's crew, who use it to depict thinking.");
-  co_await dlg(co, "THOMAS", "Yesterday I said four brilliant things, and you watched a moth. Today I have said two words, and you will tell your grandchildren.");
+  co_await dlg(co, "THOMAS", "The apparatus is on loan from Buck Dunnigan's crew, who use it for the quiet scenes.");
+  co_await dlg(co, "THOMAS", "Yesterday I was brilliant, and you watched a moth. Today you will remember 'Good morning' until you die.");
   co_await dlg(co, "THOMAS", "That is spectacle. Talent without showmanship is a lighthouse with the bulb out.");
   co_await dlg(co, "THOMAS", "It may be beautifully built. People will only learn of it by accident.");
   co_await dlgA(co, PARTNER, "I'm misting up. Patchy at first, then widespread.", ANIMATION_SAD);
@@ -109,9 +109,9 @@ Task outro_sec_diva_2(Context& co) {
   co_await dlg(co, E, "Near it. The arena. Eighteen thousand seats, and you're the opening act.");
   co_await dlgA(co, PARTNER, "But the arena's taken. That's the week of... oh. Oh, the pressure's dropping.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Marvella's thirtieth anniversary tour. Her opener for this stop has laryngitis.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "He doesn't know that yet, but he's been very well compensated.");
+  co_await dlg(co, E, "It came on suddenly, right after I sent him a week at a spa.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} climbs across the table, takes Ethan by the ears, and kisses him on the forehead.", "");
-  co_await dlgA(co, PARTNER, "Marvella is why I sing! I have her poster over my bed, and my bed under her poster!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "Marvella is why I sing! I've had her poster so long, it's faded to just the eyelashes!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Eighteen thousand people. Somebody get me dancers!", ANIMATION_CHEER);
 }
 
@@ -136,7 +136,7 @@ Task intro_sec_diva_3(Context& co) {
     co_await greetingAndVerse(co);
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} wriggles out, a little at a time, and unfurls two shimmering wings as wide as the drum riser.", "");
   } else if (firstShow == 1) {
-    co_await evt(co, "An eight-foot plaster egg rises out of the floor. It wobbles. It ticks.", "");
+    co_await evt(co, "An eight-foot plaster egg rises out of the floor. It wobbles. It clucks.", "");
     co_await evt(co, "A crack runs down the shell, and {CONNECTED_CHARACTER_NAME} pecks through it with a rhinestone beak, on the beat.", "");
     co_await greetingAndVerse(co);
     co_await evt(co, "At the key change, the chicken suit flies off. Beneath it is an egg. A man in the front row grips his own head.", "");
@@ -147,7 +147,7 @@ Task intro_sec_diva_3(Context& co) {
     co_await evt(co, "The whole gray-faced company lurches, lurches, and breaks into soaring leaps, shedding the odd finger.", "");
   }
 
-  co_await dlgA(co, PARTNER, "~So love me like a wet cement! I'm permanent! I'm Inclement!~", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "~So write my name in wet cement! I'm permanent! I'm Inclement!~", ANIMATION_CHEER);
   co_await evt(co, "The last note rings out. {CONNECTED_CHARACTER_NAME} stands with arms flung wide, beaming.", "");
   co_await evt(co, "Eighteen thousand people make no sound at all. High in the upper deck, you hear a nacho snap.", "");
   co_await dlgA(co, U, "Oh, no. Come on, somebody. Anybody with two hands.", ANIMATION_SAD);
@@ -180,7 +180,7 @@ Task intro_sec_diva_4(Context& co) {
 }
 
 // Both excuses that blame the reporter run into the same question.
-Task andTheRest(Context& co) {
+Task huntDoubtsTheTheory(Context& co) {
   co_await dlgA(co, "THOMAS", "A convenient theory. Does it also account for what I am about to show you?", ANIMATION_ANGRY);
 }
 
@@ -198,14 +198,14 @@ Task outro_sec_diva_4(Context& co) {
   const int excuse = co_await showTextMenu(co, "What's your excuse?", "Only a fool could miss what we were doing.|There's no excuse.|May has a vendetta against me.|Any press is good press.", true);
   if (excuse == 0) {
     co_await dlgA(co, U, "May Gordon thinks a metaphor is a kind of space rock. Of course she didn't get it!", ANIMATION_ANGRY);
-    co_await andTheRest(co);
+    co_await huntDoubtsTheTheory(co);
   } else if (excuse == 1) {
     co_await dlgA(co, U, "Most people will never see the show. They'll see this, and think they did.", ANIMATION_SAD);
     co_await dlgA(co, U, "I should have thought of that. I'm sorry I disappointed you.", ANIMATION_SAD);
-    co_await dlgA(co, "THOMAS", "If it were only me. I am merely the one with an office.", ANIMATION_ANGRY);
+    co_await dlgA(co, "THOMAS", "You have disappointed thousands. I am merely the one with an office.", ANIMATION_ANGRY);
   } else if (excuse == 2) {
     co_await dlgA(co, U, "She's a troll with a press pass! She'd pan a sunset if I was standing near it!", ANIMATION_ANGRY);
-    co_await andTheRest(co);
+    co_await huntDoubtsTheTheory(co);
   } else {
     co_await dlgA(co, U, "You said get attention. That's a full page! It all counts!", ANIMATION_ANGRY);
     co_await dlgA(co, "THOMAS", "That is the motto of every man who has fallen into a fountain.", ANIMATION_ANGRY);
@@ -254,7 +254,7 @@ Task outro_sec_diva_5(Context& co) {
   co_await dlg(co, U, "Here it comes. Any second now, bees come out of the guitar.");
   co_await dlgA(co, PARTNER, "~It's a nice, nice day, and it's nice with you! Ooh, ooh! And also, ooh!~", ANIMATION_DANCE);
   co_await dlgA(co, U, "There are no bees.", ANIMATION_SAD);
-  co_await evt(co, "By the second chorus, the whole room is singing along. Several of them got there before the song did.", "");
+  co_await evt(co, "By the second chorus, the whole room is singing along. Some of them get to the rhymes first.", "");
   co_await dlgA(co, U, "They love it. And it could be anybody up there.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
@@ -275,7 +275,7 @@ Task outro_sec_diva_6(Context& co) {
   co_await evt(co, "It arrives. You both watch a bubble give up.", "");
   co_await dlg(co, U, "Hum me the song you just sang.");
   co_await dlgA(co, PARTNER, "Of course. It goes... it's got an 'ooh.'", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Ten minutes, and it's gone. I've had the fog song in my head for three days. That one had you in it.");
+  co_await dlg(co, U, "Ten minutes, and it's gone. I've had the fog song in my head since the arena. That one had you in it.");
   co_await dlgA(co, PARTNER, "And they hated it. Marvella's own fans. If there was anywhere I belonged, it was that room.", ANIMATION_SAD);
   co_await dlgA(co, U, "Marvella? You want to talk about Marvella? What happened at her first concert?", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Come on, you've got the poster!", ANIMATION_ANGRY);
@@ -313,7 +313,7 @@ Task intro_sec_diva_7(Context& co) {
   co_await evt(co, "{QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME} meet you at the campus recording studio. May's review is taped to the microphone.", "");
   co_await dlg(co, PARTNER, "I've read it sixty times now. It's stopped stinging, and I've noticed that it scans.");
   co_await dlgA(co, PARTNER, "'Un-NAT-ural di-SAS-ter.' That woman wrote my title for me, and she's not getting a cent.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "I want an anthem. For everyone who's ever been stared at and kept their legs on!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "I want an anthem. For every fish that ever got stared at and kept walking!", ANIMATION_CHEER);
   co_await dlgA(co, Q1, "What if the intro's a storm siren, and then a second siren comes in on harmony?", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "I'll produce. These dials have a red part I've always wanted to visit.");
 }
@@ -362,12 +362,12 @@ Task outro_sec_diva_8(Context& co) {
     co_await dlgA(co, PARTNER, "The war is over, and I have won! I'm sorry you weren't told there was one!", ANIMATION_CHEER);
     co_await evt(co, "The horse rears. Around its hooves, the warriors rise onto their toes and clank into a ballet.", "");
     co_await evt(co, "The crowd gasps. A famous editor pours champagne straight past her glass.", "");
-    co_await dlgA(co, PARTNER, "~You built your fence, I grew my wings. I'm hard on roofs and little things!~", ANIMATION_DANCE);
+    co_await dlgA(co, PARTNER, "~You built a fence, so I grew wings! I hope you tied down all your things!~", ANIMATION_DANCE);
     co_await evt(co, "Ropes draw tight. Horse and rider sail up among the chandeliers for the last chorus, the horse still chewing.", "");
   } else if (secondShow == 2) {
-    co_await evt(co, "Two sirens wail in harmony. Before a rippling blue backdrop, twenty plush cartoon sharks pirouette on, with googly eyes spinning.", "");
+    co_await evt(co, "Two sirens wail in harmony. Twenty plush sharks pirouette across a rippling blue backdrop, googly eyes spinning.", "");
     co_await evt(co, "One shark stands perfectly still, thinking about its life. Its jaws creak open, and inside is the face of {CONNECTED_CHARACTER_NAME}.", "");
-    co_await dlgA(co, PARTNER, "~They told me, 'Swim, or else you'll die.' I said, 'I'd rather wear a tie!'~", ANIMATION_DANCE);
+    co_await dlgA(co, PARTNER, "~They said, 'Swim straight and stay in school.' I ate the rules and drained the pool!~", ANIMATION_DANCE);
     co_await evt(co, "The other sharks smell individuality. They give chase, twice around the buffet, in a kick line.", "");
     co_await evt(co, "They pounce. The star vanishes under a heap of wiggling felt tails.", "");
     co_await dlgA(co, PARTNER, "~So take a bite! There's lots of me! Ow, Kevin, that's my actual knee!~", ANIMATION_SURPRISED);
@@ -409,7 +409,7 @@ Task outro_sec_diva_8(Context& co) {
   co_await dlg(co, "THOMAS", "I asked whether you found such a review acceptable. You were at liberty to say yes.");
   co_await dlg(co, "THOMAS", "When I was twenty-four, a critic called ~The Quiet Arithmetic~ 'two hours of a man not finding his keys.'");
   co_await dlg(co, "THOMAS", "It is now taught in thirty countries. He wrote the foreword to the anniversary edition.");
-  co_await dlg(co, "THOMAS", "Anything bold will be loathed by someone. If no one is complaining, check that you were there.");
+  co_await dlg(co, "THOMAS", "Anything bold will be loathed by someone. If no one is complaining, check that the microphone is on.");
   co_await dlg(co, "THOMAS", "So remain whatever it is you are, and pay no attention to criticism.");
   co_await dlg(co, "THOMAS", "Except mine. The second verse was flat. Good evening.");
   co_await evt(co, "He crinkles away through the crowd with immense dignity.", "");
