@@ -11,7 +11,7 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_diva", .title = "Severe Weather Warning", .lastStep = 8, .partner = "_DIVA_"},
       {.module = "sec_action_hero", .title = "One Last Job", .lastStep = 8, .partner = "_ACTION_HERO_"},
       {.module = "sec_agent", .title = "Name Your Price", .lastStep = 8, .requirements = {{3, "inter_sec_agent_3"}, {6, "inter_sec_agent_6"}}, .partner = "_AGENT_"},
-      {.module = "sec_award_host", .title = "The Envelope, Please", .lastStep = 8, .requirements = {{2, "inter_sec_award_host_2_video"}, {2, "inter_sec_award_host_2_swag"}, {2, "inter_sec_award_host_2_music"}}, .partner = "_AWARD_HOST_"},
+      {.module = "sec_award_host", .title = "Open in Case of Bat", .lastStep = 8, .requirements = {{2, "inter_sec_award_host_2_video"}, {2, "inter_sec_award_host_2_swag"}, {2, "inter_sec_award_host_2_music"}}, .partner = "_AWARD_HOST_"},
       {.module = "sec_make_up", .title = "Stay for the Credits", .lastStep = 8, .partner = "_MAKE_UP_"},
       {.module = "sec_mo_cap", .title = "Gorilla Marketing", .lastStep = 7, .partner = "_MO_CAP_"},
       {.module = "sec_model", .title = "Your Good Side", .lastStep = 8, .partner = "_MODEL_"},

@@ -24,13 +24,13 @@ Task outro_sec_action_hero_1(Context& co) {
   co_await evt(co, "Mile four. The streets are empty, the sun is barely up, and your left lung has given notice.", "");
   co_await evt(co, "Ahead of you, {CONNECTED_CHARACTER_NAME} rolls across the hood of a parked car. There was plenty of sidewalk.", "");
   co_await dlgA(co, U, "When Hunt paired us up... for the week... I pictured a library.", ANIMATION_SAD);
-  co_await dlg(co, PARTNER, "I was in a library once. Went in through the skylight. Lost a good friend in Periodicals.");
-  co_await dlgA(co, U, "That's awful!", ANIMATION_SURPRISED);
-  co_await dlg(co, PARTNER, "He turned up at the copier. But you don't forget a thing like that, rookie.");
+  co_await dlg(co, PARTNER, "Too quiet. In my kind of movie, the only reason to enter a library is through the skylight.");
+  co_await dlgA(co, U, "Does your kind of movie... ever sit down?", ANIMATION_SURPRISED);
+  co_await dlg(co, PARTNER, "Keep up, rookie. We're only halfway through the montage.");
   co_await dlgA(co, U, "Why are we doing this at dawn?", ANIMATION_YAWN);
   co_await dlg(co, PARTNER, "Heroes always train at dawn. Orange light, long shadows. Sweat at noon and you're only damp.");
-  co_await dlg(co, U, "You talk like you've been through three wars. How old are you?");
-  co_await dlgA(co, PARTNER, "Twenty-four. Never thought I'd see it.", ANIMATION_SAD);
+  co_await dlg(co, U, "We've been running straight at the sun for a mile. Can you even see?");
+  co_await dlgA(co, PARTNER, "Not a thing. That's how you get the squint.", ANIMATION_SAD);
   co_await evt(co, "You round a corner. A flight of stone steps climbs the hillside and disappears into the haze.", "");
   co_await dlgA(co, U, "No. Whatever you're squinting at, no.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Race you to the top, {YOU}. If I fall, leave me.", ANIMATION_HAPPY);
@@ -62,7 +62,7 @@ Task outro_sec_action_hero_1(Context& co) {
     co_await dlgA(co, U, "Breathable, sleek, and padded wherever you land when you lie down in the road.", ANIMATION_HAPPY);
   }
 
-  co_await dlg(co, PARTNER, "Good a reason as any. Hold on to it when the nights get long.");
+  co_await dlg(co, PARTNER, "Good a reason as any. Save it for the scene where all seems lost.");
   co_await evt(co, "A phone buzzes. {CONNECTED_CHARACTER_NAME} reads the text, and a scowl rolls in like bad weather.", "");
   co_await dlgA(co, PARTNER, "Hunt. His office, both of us. I knew he'd find me someday. I'm in his class.", ANIMATION_ANGRY);
 }
@@ -203,7 +203,7 @@ Task intro_sec_action_hero_3(Context& co) {
   co_await dlg(co, U, "I'm calling Hunt. He can send a car. He can send a ~stamp~.");
   co_await dlgA(co, PARTNER, "No calls. Think. Who knew about this job?", ANIMATION_ANGRY);
   co_await dlg(co, U, "You, me and Hunt.");
-  co_await dlg(co, PARTNER, "Plus whoever wrote that post. They had the car and the route before we'd left the lot.");
+  co_await dlg(co, PARTNER, "Plus whoever wrote that post. That's four. They had our car and our route before we left the lot.");
   co_await dlgA(co, U, "So it came from campus. Someone at Velmora set us up!", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Could go all the way to the top. Could go as high as the registrar.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} stops and grips you by both shoulders.", "");
@@ -285,13 +285,13 @@ Task intro_sec_action_hero_5(Context& co) {
   co_await dlg(co, PARTNER, "He wanted to shoot the ending at a real lighthouse. The producer said to use a tall lamp.");
   co_await dlg(co, U, "I can't see that going over well.");
   co_await dlg(co, PARTNER, "That night he asks me to tail one of the cast. An acting exercise, he says.");
-  co_await dlg(co, PARTNER, "I follow her right to the producer's house. His wife's out of town. She stays for breakfast.");
+  co_await dlg(co, PARTNER, "She leads me right to the producer's house. The married producer. And she stays for breakfast.");
   co_await dlgA(co, U, "Oh, no. And you told Hunt.", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "I thought I was getting a grade. Next day he tells the producer he has a witness, and points.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "I thought I was getting a grade. Next day he tells the producer, 'I have a witness,' and points at me.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "I waved, rookie. I didn't know, and I waved.", ANIMATION_SAD);
   co_await dlgA(co, U, "That's blackmail! He used you for a ~location~?", ANIMATION_ANGRY);
-  co_await dlgA(co, PARTNER, "He got his lighthouse. I got my letter. I still don't know if I'd have made it in without it.", ANIMATION_SAD);
-  co_await dlg(co, U, "I saw you drive under a truck. You'd have made it in.");
+  co_await dlgA(co, PARTNER, "He got his lighthouse. I got my letter. Maybe it's the only reason Velmora took me.", ANIMATION_SAD);
+  co_await dlg(co, U, "I saw you drive under a truck. You'd have gotten in. Probably through a wall.");
   co_await evt(co, "BANG. The door you propped up crashes down again.", "");
 
   if (shaeLeftClique()) {
@@ -361,7 +361,7 @@ Task outro_sec_action_hero_5(Context& co) {
   }
 
   co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}! Stay with me!", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "Sorry, rookie. Let you down. Tell the van... 'cone'... no, that's nothing...", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "Sorry, rookie. Let you down. Wait, the van... 'cone voyage'... no, that's nothing...", ANIMATION_SAD);
   co_await evt(co, "Your partner is out cold. The belt delivers you gently into a bin.", "");
   co_await dlgA(co, "JENNI", "Tie them up, Lance, and hurry. It's sixty floors up, and the wind's going to murder my bangs.", ANIMATION_HAPPY);
 }
@@ -369,7 +369,7 @@ Task outro_sec_action_hero_5(Context& co) {
 Task outro_sec_action_hero_6(Context& co) {
   co_await evt(co, "You sit on the cold floor, tied back to back with {CONNECTED_CHARACTER_NAME}. Lance has finished the knot with a bow.", "");
   co_await dlgA(co, PARTNER, "Ugh. How long was I out? What year is it?", ANIMATION_YAWN);
-  co_await dlg(co, U, "It's ten past four.");
+  co_await dlg(co, U, "It's ten to five.");
   co_await dlgA(co, PARTNER, "So much has changed. The script?", ANIMATION_SAD);
   co_await dlgA(co, U, "Gone. I've tried yelling, but you picked a really good hideout. Nobody will find us for hours.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "Then there's one way out. You squeamish?");
@@ -385,7 +385,7 @@ Task outro_sec_action_hero_6(Context& co) {
   co_await dlgA(co, PARTNER, "Oh, so much. Wow. Yes.", ANIMATION_SAD);
   co_await dlg(co, U, "It's a terrible script. You don't owe Hunt an arm.");
   co_await dlg(co, PARTNER, "Forget Hunt. I said I'd get it there. A hero finishes the job, whatever falls off along the way.");
-  co_await dlgA(co, PARTNER, "And they put you in a bin. Nobody puts my partner in a bin.", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "And they put you in a bin. I'm taking that personally.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
@@ -414,7 +414,7 @@ Task outro_sec_action_hero_6(Context& co) {
   co_await dlg(co, U, "Lance said Bianca's at 'the place where you have to duck.' Jenni said sixty floors, and windy.");
   co_await dlgA(co, PARTNER, "High up. Windy. Keep your head down... Rotor blades. They're meeting a helicopter.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Stonecrown Tower! Her father has a helipad on the roof!", ANIMATION_CHEER);
-  co_await dlgA(co, PARTNER, "Lend me your phone on the way. And cheer up. Sixty floors is a lot of stairs.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "I'll need your phone on the way. And stretch, rookie. We're taking the stairs.", ANIMATION_HAPPY);
 }
 
 Task intro_sec_action_hero_7(Context& co) {
@@ -434,7 +434,7 @@ Task intro_sec_action_hero_7(Context& co) {
   co_await dlg(co, "JENNI", "Isn't that blackmail?");
   co_await dlgA(co, B, "Daddy calls it 'auditioning from strength.'", ANIMATION_HAPPY);
   co_await evt(co, "The stairwell door flies off its hinges.", "");
-  co_await evt(co, "You and {CONNECTED_CHARACTER_NAME} stride out of the dust. After sixty floors, you are hardly even winded.", "");
+  co_await evt(co, "You and {CONNECTED_CHARACTER_NAME} stride out of the dust, sixty floors up and barely winded. The montage worked.", "");
   co_await dlgA(co, U, "Going somewhere, Bianca?", ANIMATION_ANGRY);
   co_await dlgA(co, B, "You! They told me you were in a bin!", ANIMATION_SURPRISED);
 
@@ -447,7 +447,7 @@ Task intro_sec_action_hero_7(Context& co) {
     co_await dlgA(co, U, "You should know by now. I don't stay in the trash. I take it out.", ANIMATION_ANGRY);
   }
 
-  co_await dlgA(co, B, "How scary. There are two of you, and one's lopsided.", ANIMATION_HAPPY);
+  co_await dlgA(co, B, "How scary. There are two of you, and one of you has a wobbly arm.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I called for backup. Posted this address on Natterly, Gawp and every other network there is.");
   co_await dlgA(co, PARTNER, "Told them the one in the chopper has the script. And that she thinks comics are for babies.", ANIMATION_HAPPY);
 
@@ -460,7 +460,7 @@ Task intro_sec_action_hero_7(Context& co) {
   co_await dlgA(co, "LANCE", "Bianca, help! They're explaining the timeline to me!", ANIMATION_SAD);
   co_await dlgA(co, B, "I'll never forget you, Lance! Pilot, go! Go, go, but ~low~!", ANIMATION_SURPRISED);
   co_await evt(co, "The helicopter lurches off the pad and drifts toward the edge of the roof.", "");
-  co_await dlg(co, PARTNER, "Remember what I yelled at the car, rookie?");
+  co_await dlg(co, PARTNER, "Remember what I yelled when the car blew, rookie?");
   co_await dlgA(co, PARTNER, "Same again, but farther!", ANIMATION_CHEER);
   co_await evt(co, "You sprint until you run out of building. Your fingers close around a cold metal skid.", "");
 }
@@ -564,7 +564,7 @@ Task outro_sec_action_hero_8(Context& co) {
   co_await dlg(co, "THOMAS", "That is my face.");
   co_await dlg(co, U, "Three people knew our route. We kept looking for a fourth, and there isn't one.");
   co_await dlgA(co, PARTNER, "There's MuttonHash.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "I had a lot of time to think about that name while I was tied to you. Move the letters around.");
+  co_await dlg(co, U, "I had a lot of time to think about that name while I was tied to you. It's an anagram.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} squints harder than ever before.", "");
   co_await dlg(co, PARTNER, "'Mouth Shant.'");
   co_await dlgA(co, U, "THOMAS HUNT.", ANIMATION_ANGRY);

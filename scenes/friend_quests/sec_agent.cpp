@@ -9,11 +9,11 @@ namespace {
 using namespace qan;
 
 Task intro_sec_agent_1(Context& co) {
-  co_await dlg(co, PARTNER, "Keep walking, keep shaking. How's the grip now? Does it say 'I own a boat'?");
+  co_await dlg(co, PARTNER, "Keep walking. How's my handshake now? Does it say 'I own a boat'?");
   co_await dlgA(co, U, "It says you've had my hand since the dorms. We went through a revolving door like this.", ANIMATION_SAD);
-  co_await dlgA(co, PARTNER, "Sorry! I need it perfect. I hear Hunt's teaching the business side all week. I'm ninety percent sure. Seventy.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "Sorry! It has to be perfect. I hear Hunt's teaching business all week. I'm ninety percent sure. Seventy.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Good! I'd love to learn what I keep signing. And you're an agent, {CONNECTED_CHARACTER_NAME}. This is your week.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Agents have clients, {YOU}. I have a handshake. Give me five more minutes with it. Three. One, and I'll carry your bag.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "Agents have clients, {YOU}. I have a handshake. Give me five more minutes with it. Three. One!", ANIMATION_SAD);
   co_await dlg(co, U, "I would have said yes to five.");
 }
 
@@ -25,10 +25,10 @@ Task outro_sec_agent_1(Context& co) {
   co_await dlgA(co, "THOMAS", "The agent. A parasite, though in fairness to the tick, it does not call afterward to suggest lunch.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Then why spend a week on them?");
   co_await dlg(co, "THOMAS", "Because left alone, an artist will work for a sandwich. Someone must connect the talent to the money.");
-  co_await dlg(co, "THOMAS", "Each creative student will shadow a junior agent. {YOU}, you have {CONNECTED_CHARACTER_NAME}, who appears to have you already.");
+  co_await dlg(co, "THOMAS", "Each creative student will shadow a junior agent. {YOU}, take {CONNECTED_CHARACTER_NAME}, who is still holding your hand.");
   co_await dlg(co, "THOMAS", "By the end of the week, every agent will sign a first client and negotiate that client a deal.");
   co_await dlg(co, U, "And if they don't?");
-  co_await dlgA(co, "THOMAS", "They fail this class, and the university does not keep those who do.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "They fail my class, and with it their place at this university.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "One week? I need a month! Two weeks! Four days!", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "I shall pretend I did not hear that. It is the only charity you will receive.");
 
@@ -72,7 +72,7 @@ Task intro_sec_agent_2(Context& co) {
 
 Task outro_sec_agent_2(Context& co) {
   co_await evt(co, "Ethan straightens his cuffs. His smile goes out like a pilot light.", "");
-  co_await dlgA(co, E, "I've got six minutes. Who's this, and why is it in my light?", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "I've got six minutes. Who is this person, and why are they in my light?", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You had breakfast with me.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "I have breakfast with a lot of people. What's your going rate?");
 
@@ -173,7 +173,7 @@ Task outro_sec_agent_2(Context& co) {
 Task inter_sec_agent_3(Context& co) {
   markQuestScriptRequirementFinished();
 
-  co_await dlg(co, PARTNER, "Here's the one thing I'm good at. Everybody's favorite subject is sitting in their own chair.");
+  co_await dlg(co, PARTNER, "Here's the one thing I'm good at. Everybody has the same favorite subject: themselves.");
   co_await dlg(co, U, "So I don't need a clever line?");
   co_await dlgA(co, PARTNER, "Just spot what they're dying to talk about, ask, and listen. Watch.", ANIMATION_HAPPY);
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} sits down across from a stern woman with cat hair on her sleeve.", "");
@@ -198,7 +198,7 @@ Task inter_sec_agent_3(Context& co) {
   } else {
     ++charmed;
     co_await dlg(co, U, "So... is it me, or is the wind changing?");
-    co_await evt(co, "He lights up. It IS changing! He builds tomorrow's storm out of breadsticks, and writes his number on the eye of it.", "");
+    co_await evt(co, "He lights up. It IS changing! He maps tomorrow's storm on a napkin, and adds his number for updates.", "");
     co_await dlgA(co, U, "I'll never look at a cold front the same way again.", ANIMATION_HAPPY, REWARD_COINS, 5);
   }
 
@@ -211,7 +211,7 @@ Task inter_sec_agent_3(Context& co) {
     co_await dlgA(co, U, "That's the exact same green in six different fabrics. How long did that take you?", ANIMATION_HAPPY, REWARD_COINS, 5);
     co_await evt(co, "Two years! She giggles, winks, and gives you her number in matching ink.", "");
   } else {
-    co_await dlgA(co, U, "I mean it. You were just born with that? What a gift.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "That really is lovely. And you were just born with it? No effort at all?", ANIMATION_HAPPY);
     co_await evt(co, "She spent four hours getting dressed, and you praised something she woke up with. She turns to her phone.", "");
   }
 
@@ -294,7 +294,7 @@ Task outro_sec_agent_4(Context& co) {
   co_await dlg(co, U, "I screamed when I heard it.");
   co_await evt(co, "The rumor travels. Across the room, {CONNECTED_CHARACTER_NAME} is going through the guests like a bee through clover.", "");
   co_await dlgA(co, PARTNER, "You wrote the mattress commercial! I think about that husband all the time. Was he happy?", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "And you! You were in that play over the tire shop! I went four times. Tell me about the pause in act two.", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "And you! You were in that play over the bowling alley! I went four times. Tell me about act two.", ANIMATION_LOVE);
 
   co_await showQuestComplete(co);
 
@@ -330,7 +330,7 @@ Task intro_sec_agent_5(Context& co) {
   co_await dlgA(co, U, "There you are! You won't believe what I just--", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I have a client! A whole one! She signed this coaster!", ANIMATION_CHEER);
   co_await dlgA(co, U, "What? Who?", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Nell Abara, from the play over the tire shop! She's the best thing on any stage, and she wants to try film.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Nell Abara, from the play over the bowling alley! The best young actress on any stage, and she wants to try film.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "Three big agencies took her to lunch. I'm the only one who'd seen the play.");
   co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}, that's wonderful! Now you just need someone to want her.", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "Someone does! The producers of ~My Landlord's Wedding~. It's a comedy. We negotiate tomorrow!", ANIMATION_HAPPY);
@@ -359,7 +359,7 @@ Task intro_sec_agent_5(Context& co) {
 Task outro_sec_agent_5(Context& co) {
   co_await evt(co, "The final buzzer sounds. {CONNECTED_CHARACTER_NAME} stands very still while the party drains out on either side.", "");
   co_await dlgA(co, PARTNER, "He said a thing that wasn't so. And then he just sat there, and I gave him all your money.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "And my lunch.");
+  co_await dlg(co, U, "And made me pack a lunch.");
   co_await dlgA(co, PARTNER, "He needed us the whole time! If I'd kept my mouth shut, he'd have had to open his!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Tomorrow they'll try the same trick on Nell. You have to learn what a bluff looks like.");
   co_await dlg(co, PARTNER, "Is there a book? A pamphlet?");
@@ -373,8 +373,8 @@ Task outro_sec_agent_5(Context& co) {
 
   co_await evt(co, "You ring the bell of a mansion in the hills. Chris Winters opens the door, wearing oven mitts.", "");
   co_await dlgA(co, C, "Hey, {YOU}! Welcome to poker night. Same as we had every week back home, only the barn has a fountain.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "You're Chris Winters. You're the same size as on the bus.", ANIMATION_SURPRISED);
-  co_await dlg(co, C, "Little smaller. You must be {CONNECTED_CHARACTER_NAME}. That's a fine handshake you've got.");
+  co_await dlgA(co, PARTNER, "You're Chris Winters. You're on the side of my bus.", ANIMATION_SURPRISED);
+  co_await dlg(co, C, "Hope I haven't blocked your window. You must be {CONNECTED_CHARACTER_NAME}. That's a fine handshake.");
   co_await dlgA(co, PARTNER, "Let me represent you! I take ten percent. Five. I'd pay ~you~ three!", ANIMATION_LOVE);
   co_await dlgA(co, C, "Whoa, now. I haven't even said anything yet.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I know. It's been agony.", ANIMATION_SAD);
@@ -384,7 +384,7 @@ Task outro_sec_agent_5(Context& co) {
     co_await dlgA(co, U, "You're blushing into your oven mitt.", ANIMATION_LOVE);
     co_await dlgA(co, PARTNER, "You two? ~You two?~ {YOU}, I took you speed dating!", ANIMATION_SURPRISED);
     co_await dlg(co, U, "It was homework, Chris.");
-    co_await dlgA(co, C, "Well, I hope you got a C. Come on in, both of you.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "Well, I hope you flunked. Come on in, both of you.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, C, "That's kind of you, but I've got an agent, and she knits for me. Come on in before the dip sets.", ANIMATION_HAPPY);
   }
@@ -394,7 +394,7 @@ Task inter_sec_agent_6(Context& co) {
   co_await evt(co, "Chris seats you at a green table between Duke Ferraday and Dame Verity Thrale, who shuffles with one hand.", "");
   co_await dlg(co, C, "Watch out for Dame Verity. She won this table off me in March. I rent it.");
   co_await dlg(co, U, "We're here to learn how to spot a bluff.");
-  co_await dlg(co, C, "Then be ready to lose some. You've got to pay to see a fella's cards, or you never find out he was fibbing.");
+  co_await dlg(co, C, "Then be ready to lose some. Paying to see a fella's cards is how you learn the way he fibs.");
   co_await dlgA(co, PARTNER, "Losing! Oh, good, I can start right away.", ANIMATION_HAPPY);
   co_await dlg(co, C, "And watch folks while you do it. Everybody's got a tell, some little thing they do when they lie.");
   co_await dlg(co, U, "What's yours?");
@@ -497,11 +497,11 @@ Task outro_sec_agent_7(Context& co) {
   co_await dlg(co, U, "Everybody has a tell, remember?");
   co_await dlgA(co, PARTNER, "Not him! I've been watching. He blinks on a schedule!", ANIMATION_SAD);
   co_await dlgA(co, E, "Can the shrubbery wrap it up? I'd bet my car there are five agents outside who'd love this meeting.", ANIMATION_ANGRY);
-  co_await evt(co, "You glance through the window. There is nobody outside but a centurion eating a wrap.", "");
+  co_await evt(co, "You glance through the window. There is nobody outside but a centurion with a hot dog.", "");
   co_await dlgA(co, U, "His car. {CONNECTED_CHARACTER_NAME}, what did he say in the library, right after the big name?", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "That he'd bet his car on it.");
   co_await dlg(co, U, "He calls that car 'baby.' He's held an umbrella over it. He'd never really risk it on anything.");
-  co_await dlgA(co, PARTNER, "So he only offers when he needs us to stop asking...", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "And in the library he was bluffing. So he only bets the car when he's got nothing...", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "That's his tell. Whatever else he does, wait for the car.", ANIMATION_HAPPY);
   co_await evt(co, "You come out from behind the palm and take your very low seats.", "");
   co_await dlg(co, E, "Twenty-five thousand and second billing. For a first film, it's practically a love letter.");
@@ -509,8 +509,8 @@ Task outro_sec_agent_7(Context& co) {
   co_await evt(co, "A silence opens up. {CONNECTED_CHARACTER_NAME} grips the chair with both hands and lets it.", "");
   co_await dlg(co, E, "...Go on.");
   co_await dlg(co, PARTNER, "That was the end.");
-  co_await dlgA(co, E, "For someone who works over a tire shop?", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "She makes people cry over the sound of an air wrench.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "For someone who works over a bowling alley?", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "She got a standing ovation from lane six. They could only hear her.", ANIMATION_ANGRY);
   co_await evt(co, "Ethan sighs, leans back and runs a hand over his hair.", "");
   co_await dlg(co, E, "It's a shame. We also like Imogen Platt for the part, and she likes us.");
 
@@ -538,7 +538,7 @@ Task outro_sec_agent_7(Context& co) {
 
   co_await evt(co, "Ethan reaches for his water, misses, and takes a sip of the pencil cup.", "");
   co_await dlgA(co, E, "I, well. That's. There are a number of, of factors.", ANIMATION_SURPRISED);
-  co_await evt(co, "Beside you, {CONNECTED_CHARACTER_NAME} is turning pink with pity. You can see the word 'ninety' forming.", "");
+  co_await evt(co, "Beside you, {CONNECTED_CHARACTER_NAME} is wilting with pity. You can see the word 'ninety' forming.", "");
   co_await dlgA(co, U, "Don't rescue him. Think of Nell and the mop. Hold on!", ANIMATION_ANGRY);
 }
 
@@ -572,19 +572,19 @@ Task outro_sec_agent_8(Context& co) {
   co_await dlgA(co, PARTNER, "I really do. But someone will pay Nell what she's worth, and I can make calls from my parents' garage.", ANIMATION_SAD);
   co_await evt(co, "Footsteps. Ethan comes around the corner at a dead run, sees you, and turns it into a saunter.", "");
   co_await dlg(co, E, "I counted to sixty. You really weren't coming back.");
-  co_await dlg(co, E, "I've seen agents go all in with a client's money. You did it with your own neck. I respect that, and it's ruined my afternoon.");
+  co_await dlg(co, E, "Plenty of agents go all in with a client's neck. You used your own. I respect that, and it's ruined my afternoon.");
   co_await dlgA(co, E, "One hundred thousand. I'll tell the producer I got you down from two.", ANIMATION_HAPPY);
   co_await evt(co, "He puts out his hand. {CONNECTED_CHARACTER_NAME} takes it, gives it one firm shake, and lets go.", "");
   co_await dlgA(co, E, "Huh. Do you own a boat?", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "{YOU}! Did you hear what he said?", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "{YOU}! We got the deal, and he thinks I own a BOAT!", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "In class the next day, Professor Hunt is prowling the aisles. He halts beside your row.", "");
   co_await dlg(co, "THOMAS", "{CONNECTED_CHARACTER_NAME}. Congratulations on surviving another week. I had promised your chair to a plant.");
-  co_await dlg(co, "THOMAS", "Mr. Dresner tells me you were prepared to be expelled for an actress. He seemed shaken, so I had him tell it twice.");
+  co_await dlg(co, "THOMAS", "Mr. Dresner says you were prepared to be expelled for an actress. He seemed shaken, so I had him tell it twice.");
   co_await dlg(co, PARTNER, "She's very good, Professor.");
-  co_await dlg(co, "THOMAS", "She is. I have been to the tire shop. It may be that not every agent is a parasite.");
+  co_await dlg(co, "THOMAS", "She is. I have been to the bowling alley. It may be that not every agent is a parasite.");
   co_await evt(co, "He returns to the board, considers his drawing of the tick, and erases one leg.", "");
   co_await dlgA(co, U, "From him, that's a parade. How sure are you now that you're an agent?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "A hundred percent.", ANIMATION_HAPPY);

@@ -1,5 +1,5 @@
-// The award host's line. The partner hosts the Hunt Honors with a cue card for every occasion, the player produces,
-// and LISA does something that is on none of the cards.
+// The award host's line. The partner hosts the Hunt Honors with a sealed joke for every disaster, the player produces,
+// and LISA does something that no envelope covers.
 
 #include "scenes/common.h"
 
@@ -9,25 +9,25 @@ namespace {
 using namespace qan;
 
 Task intro_sec_award_host_1(Context& co) {
-  co_await evt(co, "You're knee-deep in the campus fountain, grabbing at index cards. The wind has three hundred more, and {CONNECTED_CHARACTER_NAME} is chasing those.", "");
-  co_await dlgA(co, PARTNER, "The pink ones, {YOU}! Save the pink ones! Those are my ad-libs!", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "This one says 'Good morning, {YOU}.' You wrote that down?");
-  co_await dlgA(co, PARTNER, "And wasn't it warm? Wasn't it natural? Ladies and gentlemen, six drafts.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "It's just me here. Why do you need all these to walk to class?");
+  co_await evt(co, "You're knee-deep in the campus fountain, grabbing at gold envelopes. {CONNECTED_CHARACTER_NAME} is chasing the rest across the lawn.", "");
+  co_await dlgA(co, PARTNER, "Save 'In Case of Wind,' {YOU}! It tells me what to do about this!", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "I've got 'In Case of Hecklers' and 'In Case of Bat.' What are these?");
+  co_await dlgA(co, PARTNER, "One sealed joke for everything that can go wrong on a stage. Three hundred envelopes, ladies and gentlemen!", ANIMATION_HAPPY);
+  co_await dlg(co, U, "It's just me here. Why are you taking them to class?");
   co_await dlgA(co, PARTNER, "Because today, live, from a lecture hall near you, they announce the Hunt Honors!", ANIMATION_CHEER);
   co_await dlg(co, PARTNER, "The finest work of the term, as voted by students and faculty. Named for a man who has twice sued to stop them.");
   co_await dlg(co, U, "What are you hoping to win?");
   co_await dlgA(co, PARTNER, "Win? A winner gets thirty seconds. The only contest that matters is who gets to ~host~.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Three hours of making a whole room glad it came. I've wanted it since I emceed my own fifth birthday.", ANIMATION_LOVE);
-  co_await dlg(co, U, "Here's the last one. 'If I ever win something.' The rest is blank.");
-  co_await dlg(co, PARTNER, "Oh, keep that. Hosts hand the trophies to other people. I never got around to it.");
+  co_await dlg(co, U, "Here's the last one. 'In Case I Win Something.' It feels empty.");
+  co_await dlg(co, PARTNER, "It is. Keep it. Hosts hand the trophies to other people.");
   co_await dlg(co, U, "Into the pocket it goes. Can we get to class? There's a coin in my sock.");
   co_await dlgA(co, PARTNER, "Will we make it on time? Will {YOU} dry? Find out, after these stairs!", ANIMATION_CHEER);
 }
 
 Task outro_sec_award_host_1(Context& co) {
-  co_await evt(co, "You squelch to your seat. Professor Hunt is holding a gold envelope by one corner, like something the cat brought.", "");
-  co_await dlgA(co, PARTNER, "There it is. Look at the weight of that paper.", ANIMATION_LOVE);
+  co_await evt(co, "You squelch to your seat. Professor Hunt is holding a sheet of paper by one corner, like something the cat brought in.", "");
+  co_await dlgA(co, PARTNER, "The list! Look at the weight of that paper.", ANIMATION_LOVE);
   co_await dlgA(co, "THOMAS", "Once a term this university rewards mediocrity, and then, to twist the knife, names it after me.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Most people would be flattered.");
   co_await dlg(co, "THOMAS", "So I imagine were the doctors who had diseases named for them. The nominees are as follows.");
@@ -51,7 +51,7 @@ Task outro_sec_award_host_1(Context& co) {
   co_await dlg(co, "THOMAS", "Kindly do not make a speech.");
   co_await dlgA(co, U, "I'm nominated? Me? Wait, who's hosting?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "The committee received sixty-two applications, of which sixty were from {CONNECTED_CHARACTER_NAME}. It has surrendered.");
-  co_await dlgA(co, PARTNER, "YES! I mean... one second, it's stuck to another one... 'This is so unexpected!'", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "YES! I'm the HOST! I mean, what a shock! I only applied on a whim!", ANIMATION_CHEER);
   co_await dlgA(co, "THOMAS", "The rest of the hour will be spent in silence.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
@@ -74,11 +74,11 @@ Task inter_sec_award_host_2_video(Context& co) {
   co_await evt(co, "You've roped off the quad to shoot the show's opening: a parody music video called ~See Me After Class~.", "");
   co_await dlg(co, U, "Remember, everyone's playing themselves, only worse. Ethan, from the top!");
   co_await evt(co, "The beat drops. Ethan glides by in a wheeled office chair with a phone taped to each ear.", "");
-  co_await dlgA(co, E, "'I sold my own grandma, I got a good rate! She's big overseas, and she opens on the eighth!'", ANIMATION_DANCE);
-  co_await dlg(co, PARTNER, "He changed 'the first' to 'the eighth.' Are we allowed to do that? Is that happening now?");
-  co_await dlg(co, U, "It almost rhymes better. Addison, go!");
+  co_await dlgA(co, E, "'I sold my own grandma, I got a good rate! She's big overseas, and she opens at eight!'", ANIMATION_DANCE);
+  co_await dlg(co, PARTNER, "The line is 'a FAIR rate.' He's improvising. Is that happening now? Are we all doing that?");
+  co_await dlg(co, U, "It was one word. Breathe. Addison, go!");
   co_await evt(co, "Addison twirls into frame wearing eight scarves and hemming a ninth.", "");
-  co_await dlgA(co, A, "'Your socks say you're lonely, your belt says you cried! Hold still while I let out your feelings inside!'", ANIMATION_DANCE);
+  co_await dlgA(co, A, "'Your socks say you're lonely, your belt says you cried! Hold still, and I'll take in your heart at the side!'", ANIMATION_DANCE);
   co_await dlgA(co, B, "'I'm rich and I'm rude and I can't really act.' I don't get it. Who am I supposed to be?", ANIMATION_ANGRY);
   co_await dlg(co, U, "It's a character. You're disappearing into it.");
   co_await dlgA(co, B, "Well, she sounds underrated.", ANIMATION_HAPPY);
@@ -150,13 +150,13 @@ Task inter_sec_award_host_2_music(Context& co) {
 Task outro_sec_award_host_2(Context& co) {
   co_await evt(co, "The video is cut, the baskets are tied, and the song is loaded in the teleprompter. The big night is here.", "");
   co_await evt(co, "You step onto the red carpet beside {CONNECTED_CHARACTER_NAME}, whose pockets are all suspiciously rectangular.", "");
-  co_await dlgA(co, PARTNER, "I've got a card for everything. Power cut, streaker, bat. Two bats.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "I've got an envelope for everything. Blackout, streaker, bat. Two bats.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Do you have one for Hunt posing for photos?", ANIMATION_SURPRISED);
   co_await evt(co, "The professor stands in a storm of flashbulbs with his arms at his sides, looking at his watch.", "");
   co_await dlg(co, "THOMAS", "My contract requires five minutes on this rug. Otherwise there is a fine, and it goes to the improv club.");
   co_await evt(co, "A photographer asks for a smile. Hunt looks at him until he apologizes.", "");
-  co_await dlgA(co, PARTNER, "Professor! Tell the folks at home, who are you wearing?", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "Thin. If you want my honest opinion of this evening, it is the single most--", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "Professor! Tell the folks at home, what are you wearing?", ANIMATION_HAPPY);
+  co_await dlgA(co, "THOMAS", "I am wearing thin. If you want my honest opinion of this evening, it is the single most--", ANIMATION_ANGRY);
   co_await evt(co, "His watch beeps. He turns and walks inside.", "");
   co_await dlg(co, U, "That's our cue too. Places, {CONNECTED_CHARACTER_NAME}.");
 
@@ -164,12 +164,12 @@ Task outro_sec_award_host_2(Context& co) {
 
   co_await evt(co, "The lights dim, and ~See Me After Class~ fills the screen. The first laugh comes four seconds in.", "");
   co_await evt(co, "By the time the eyebrow goes up on its fishing line, people are pounding the armrests.", "");
-  co_await evt(co, "You cue the spotlight from the wings. {CONNECTED_CHARACTER_NAME} sails into it, cards in hand.", "");
+  co_await evt(co, "You cue the spotlight from the wings. {CONNECTED_CHARACTER_NAME} sails into it, rustling slightly.", "");
   co_await dlgA(co, PARTNER, "Good evening, Velmora, and welcome to the Hunt Honors! The only thing with his name on it you'll enjoy this term!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "And there's the man himself! Don't get up, Professor. We know what it does to the temperature.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "I grade your final.", ANIMATION_ANGRY);
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} flips to the next card, which was written on Monday.", "");
-  co_await dlgA(co, PARTNER, "'Yes, you do grade my final, and that's why I've never seen anyone look so handsome!'", ANIMATION_HAPPY);
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} rips open 'In Case He Mentions the Final.'", "");
+  co_await dlgA(co, PARTNER, "'And may I say, Professor, you have never looked so handsome!'", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "Our first award is Best Screen Kiss. Here to present it is a man who's kissed every sidewalk on campus.");
   co_await dlgA(co, PARTNER, "Please welcome, by the stairs, as we discussed... Crash!", ANIMATION_CHEER);
 }
@@ -177,7 +177,7 @@ Task outro_sec_award_host_2(Context& co) {
 Task intro_sec_award_host_3(Context& co) {
   co_await evt(co, "The spotlight finds the stairs. They are empty. High in the rafters, somebody giggles.", "");
   co_await dlgA(co, CR, "LOOK OUT, EVERYBODY, IT'S MEEEE!", ANIMATION_CHEER);
-  co_await evt(co, "Crash swings over the audience on a rope and lands beside {CONNECTED_CHARACTER_NAME}, who already has out the card marked 'Rope.'", "");
+  co_await evt(co, "Crash swings down on a rope and lands beside {CONNECTED_CHARACTER_NAME}, who is already holding 'In Case of Rope.'", "");
   co_await dlgA(co, CR, "Good news! That rope wasn't holding up anything big!", ANIMATION_HAPPY);
   co_await dlg(co, CR, "So, kissing. It's like a head-on collision where everybody's happy.");
   co_await dlgA(co, CR, "I'm supposed to read the nominees, but most of them lose and it's sad. Let's skip to the winners!", ANIMATION_CHEER);
@@ -188,7 +188,7 @@ Task outro_sec_award_host_3(Context& co) {
   co_await dlgA(co, CR, "{QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME}!", ANIMATION_CHEER);
 
   if (slotHolds("QUEST_CHAR_1", CR) || slotHolds("QUEST_CHAR_2", CR)) {
-    co_await dlgA(co, CR, "Hey, one of those guys has my name! Wait. I was ON a ski lift!", ANIMATION_SURPRISED);
+    co_await dlgA(co, CR, "Hey, that's my name too! Wait. I was ON a ski lift! I WON!", ANIMATION_SURPRISED);
   }
 
   co_await evt(co, "The winners meet at the podium. {CONNECTED_CHARACTER_NAME} hands each of them a small, gold, disappointed professor.", "");
@@ -274,7 +274,7 @@ Task outro_sec_award_host_5(Context& co) {
   co_await dlgA(co, B, "Me? Oh, I'm stunned! Move.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Addison, I'm so sorry.", ANIMATION_SAD);
   co_await dlgA(co, A, "It's fine. It was only four months. I only did the beads by hand.", ANIMATION_SAD);
-  co_await evt(co, "Bianca wrenches the trophy from {CONNECTED_CHARACTER_NAME}, and then the microphone. A few cue cards flutter into the pit.", "");
+  co_await evt(co, "Bianca wrenches the trophy from {CONNECTED_CHARACTER_NAME}, and then the microphone. There is no envelope for this.", "");
   co_await dlgA(co, B, "I'd like to thank Daddy, and whoever made this dress.", ANIMATION_HAPPY);
   co_await dlgA(co, B, "And Addison! It's so inspiring how you keep entering things.", ANIMATION_HAPPY);
 
@@ -301,7 +301,7 @@ Task outro_sec_award_host_5(Context& co) {
     co_await evt(co, "The beam swings around. Addison rises slowly, and six thousand beads throw stars over the whole ceiling.", "");
     co_await dlgA(co, U, "She MADE that! With her FINGERS! It's the best look in this building, and you all know it!", ANIMATION_ANGRY);
     co_await dlgA(co, A, "Oh. Oh, it does work from far away.", ANIMATION_LOVE);
-    co_await dlgA(co, PARTNER, "Ha ha! Our producer, folks! I have 'two bats' here, but I don't seem to have this!", ANIMATION_SURPRISED);
+    co_await dlgA(co, PARTNER, "Ha ha! Our producer, folks! Would anyone like to hear the one about two bats?", ANIMATION_SURPRISED);
     co_await dlgA(co, "THOMAS", "{YOU}, you will leave that stage at once.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "It's my stage until ten-thirty, Professor! I signed for it!", ANIMATION_ANGRY);
     co_await dlgA(co, B, "Stop clapping for her! I'm holding the thing!", ANIMATION_ANGRY);
@@ -311,15 +311,15 @@ Task outro_sec_award_host_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "You hurry back to the wings. {CONNECTED_CHARACTER_NAME} is there, thumbing through the cards in a panic.", "");
+  co_await evt(co, "You hurry back to the wings. {CONNECTED_CHARACTER_NAME} is there, tearing open one envelope after another.", "");
   co_await dlg(co, U, "That got a little bumpy. Go out there and smooth it over.");
-  co_await dlgA(co, PARTNER, "She took the microphone. She just ~took~ it. I've lost my place, {YOU}. I'm somewhere in the yellows.", ANIMATION_SAD);
-  co_await evt(co, "The music swells. {CONNECTED_CHARACTER_NAME} jogs on stage, still reading, and meets the end of Crash's rope.", "");
+  co_await dlgA(co, PARTNER, "She just ~took~ the microphone, {YOU}. I planned for a sinkhole, and I never thought of Bianca.", ANIMATION_SAD);
+  co_await evt(co, "The music swells. {CONNECTED_CHARACTER_NAME} jogs on stage, still searching, and trips over the end of Crash's rope.", "");
   co_await evt(co, "It's a long fall, in several parts. Every pocket empties.", "");
-  co_await evt(co, "The cards skate across the floor and pour over the edge into the tuba. Somebody laughs.", "");
+  co_await evt(co, "Three hundred envelopes skate across the stage and pour over the edge into the tuba. Somebody laughs.", "");
   co_await dlgA(co, PARTNER, "I... there's one for falling down. It was really good.", ANIMATION_SAD);
   co_await dlg(co, U, "Teleprompter, {CONNECTED_CHARACTER_NAME}! Straight ahead! Just read!");
-  co_await evt(co, "Your host gets up and stares into the glass. All the shine has gone out of that voice.", "");
+  co_await evt(co, "Your host gets up and faces the teleprompter like an eye exam.", "");
   co_await dlgA(co, PARTNER, "'What a... night. And it is about to get. Even more fun. With a live musical. Number.'", ANIMATION_SAD);
   co_await evt(co, "The curtain drops for the changeover. You jab the button on your radio.", "");
   co_await dlgA(co, U, "Backup dancers to the stage! And be distracting!", ANIMATION_SURPRISED);
@@ -378,8 +378,8 @@ Task outro_sec_award_host_6(Context& co) {
   co_await dlgA(co, PARTNER, "It was fifty-three. I count when I'm dying.", ANIMATION_SAD);
   co_await evt(co, "Through the wall, Lisa begins a song about a parking meter.", "");
   co_await dlg(co, U, "You were brilliant for two hours. They love you out there.");
-  co_await dlgA(co, PARTNER, "They loved the cards. I had one job, and it was to be perfect.", ANIMATION_SAD);
-  co_await dlgA(co, PARTNER, "She said 'anything you want,' and I looked inside for something that was just me. And nobody came on.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "They loved the envelopes. I had one job, and it was to be perfect.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "She said 'anything you want,' and I looked inside for something that was just me. It was empty.", ANIMATION_SAD);
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} picks at the bow on a basket until it comes undone, and leaves it that way.", "");
   co_await dlg(co, U, "You can feel awful tomorrow. I'll bring snacks. Right now there's a show going on.");
   co_await dlgA(co, PARTNER, "I can't, {YOU}.", ANIMATION_SAD);
@@ -394,13 +394,13 @@ Task outro_sec_award_host_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "You're still looking at the door when something rattles up behind you. It's Addison, in her beads.", "");
-  co_await dlgA(co, A, "There you are! Lisa's down to singing the fire exits. Why does your collar look so guilty? Where's the host?", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "There you are! Lisa's down to singing the fire exits. Your collar looks guilty. Where's the host?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "In there. I gave a pep talk.", ANIMATION_SAD);
   co_await dlgA(co, A, "Oh, honey. So who's doing the last half hour?", ANIMATION_SAD);
-  co_await dlg(co, U, "I just told someone the show has to go on. I guess it's going on me.");
+  co_await dlg(co, U, "I just told someone the show has to go on. So I guess I'm hosting.");
   co_await dlgA(co, A, "Dressed like that? You've got tape on your knees. You look like you came to fix the stage.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Then I need a change of clothes in ninety seconds.");
-  co_await dlgA(co, A, "There's a gold sequin suit on that rack. I made two, I always make two, the spare's in the dressing room. Arms up!", ANIMATION_CHEER);
+  co_await dlgA(co, A, "Gold sequin suit, on that rack. I made two, I always make two, the spare's in the dressing room. Arms up!", ANIMATION_CHEER);
 }
 
 Task outro_sec_award_host_7(Context& co) {
@@ -417,7 +417,7 @@ Task outro_sec_award_host_7(Context& co) {
   co_await dlgA(co, U, "This is much harder than it looks. I said something really stupid to a friend about that.", ANIMATION_SAD);
   co_await evt(co, "Your voice carries through every speaker in the building, including the little one in the dressing room.", "");
   co_await evt(co, "You count. At fifty-two, a murmur runs through the crowd.", "");
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} walks out in an identical gold suit, with your hair and your exact look of terror. Both hands are empty.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} walks out in an identical gold suit, wearing your exact look of terror. The pockets are flat.", "");
   co_await dlgA(co, PARTNER, "Sorry I'm late. I'm {YOU}. I see they've sent on my stand-in.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "What are you doing?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "No idea! Isn't it horrible? Tell them the one about how movies are wide.", ANIMATION_CHEER);
@@ -460,7 +460,7 @@ Task intro_sec_award_host_8(Context& co) {
   co_await dlg(co, "THOMAS", "I have the airport picked out.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} takes one large step away from the podium.", "");
   co_await dlg(co, PARTNER, "It's traditional to say a few words about the magic of cinema. Then there's a drumroll.");
-  co_await dlgA(co, "THOMAS", "It has none, and if that boy touches his drum, he is expelled.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "There is no magic, and if that drummer moves, he is expelled.", ANIMATION_ANGRY);
   co_await evt(co, "He slits the envelope with one thumb.", "");
 }
 
@@ -516,19 +516,19 @@ Task outro_sec_award_host_8(Context& co) {
   co_await dlg(co, U, "Actually, there's one more award.");
   co_await dlgA(co, PARTNER, "There isn't. I know the running order like my own teeth.", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "There had better not be.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "Producer's privilege. This goes to someone who had the worst minute of their life up here, and came back for mine.");
+  co_await dlg(co, U, "Producer's privilege. This is for someone who had a terrible minute up here, and came back to share mine.");
   co_await dlgA(co, U, "The first ever Hunt Honor for Best Host: {CONNECTED_CHARACTER_NAME}!", ANIMATION_CHEER);
-  co_await evt(co, "Ethan passes up his tiny gold shoes. You present them, along with a wrinkled index card from your pocket.", "");
-  co_await dlgA(co, PARTNER, "'If I ever win something.' You kept it. Oh, no. It's still blank.", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Anything you want. Take it.", ANIMATION_HAPPY);
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} looks at the card, and then out at the crowd, which has stood up again.", "");
+  co_await evt(co, "Ethan passes up his tiny gold shoes. You present them, along with a water-stained envelope from your pocket.", "");
+  co_await dlgA(co, PARTNER, "'In Case I Win Something.' You kept it. Oh, no. There's still nothing in it.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Then say anything you want.", ANIMATION_HAPPY);
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} looks at the envelope, and then out at the crowd, which has stood up again.", "");
   co_await dlgA(co, PARTNER, "I'm really happy. That's all. That's not even a joke, it doesn't go anywhere. I'm just so happy.", ANIMATION_LOVE);
   co_await dlgA(co, PARTNER, "Ooh, and I've thought of another one! Best Friend! The nominees are {YOU}...", ANIMATION_CHEER);
   co_await dlgA(co, "THOMAS", "No.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "...{YOU} in a fountain, {YOU} in sequins... Let's look at some clips!", ANIMATION_HAPPY);
   co_await evt(co, "Hunt walks to the wall, takes hold of a thick black cable, and pulls. Every light in the theater goes out.", "");
   co_await dlgA(co, "THOMAS", "The Hunt Honors are concluded. Get out, all of you. Feel your way.", ANIMATION_ANGRY);
-  co_await dlgA(co, PARTNER, "A power cut! I had a card for this!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "A blackout! I had an envelope for this!", ANIMATION_CHEER);
   co_await dlg(co, U, "What did it say?");
   co_await dlgA(co, PARTNER, "Who cares? Good night, Cuthbert!", ANIMATION_CHEER);
 }
