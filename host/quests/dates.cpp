@@ -15,6 +15,12 @@ std::vector<QuestLine> dateQuests() {
       {.module = "date_0003_vegas", .title = "A Winning Hand", .lastStep = 6, .requirements = {{1, "inter_preview"}, {3, "inter_roulette"}, {3, "inter_craps"}, {5, "inter_escape_paparazzi"}}},
       {.module = "date_0004_italy", .title = "Italy, Take Two", .lastStep = 6, .requirements = {{1, "inter_preview"}, {4, "inter_gondola"}, {6, "inter_carnevale"}}, .follows = "date_0003_vegas"},
       {.module = "date_0008_hometown", .title = "They Call Him Presto", .lastStep = 5, .requirements = {{1, "inter_preview"}, {4, "inter_tour"}}, .follows = "date_0004_italy"},
+      {.module = "date_0007_blind", .title = "Don't Bore Victoria", .lastStep = 6, .requirements = {{1, "preview_date_0007_1"}, {5, "inter_clothes"}}},
+      {.module = "date_0014_rio", .title = "Last Stop, Rio", .lastStep = 6, .requirements = {{1, "inter_preview"}, {5, "inter_fight"}}, .follows = "date_0007_blind"},
+      {.module = "date_addison", .title = "Dressed Up with Addison", .stem = "addison"},
+      {.module = "date_chris", .title = "A Stroll with Chris", .stem = "chris"},
+      {.module = "date_ethan", .title = "Ethan Clears His Calendar", .stem = "ethan"},
+      {.module = "date_may", .title = "An Exclusive with May", .stem = "may"},
   };
   // clang-format on
 }

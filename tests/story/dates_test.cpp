@@ -48,6 +48,16 @@ const std::vector<Row> ROWS = {
     {.module = "date_0004_italy", .scene = "outro_date_0004_italy_6", .answers = {2}, .stores = {{"DATES_CHRIS", "NUM_DATES", "1"}}},
     {.module = "date_0008_hometown", .scene = "inter_preview", .answers = {1}, .reports = true, .lines = 16},
     {.module = "date_0008_hometown", .scene = "outro_date_0008_hometown_2", .answers = {-1}, .lines = 36},
+    {.module = "date_0007_blind", .scene = "preview_date_0007_1", .answers = {1}, .lines = 9},
+    {.module = "date_0007_blind", .scene = "outro_date_0007_blind_4", .answers = {-1}, .lines = 43},
+    {.module = "date_0007_blind", .scene = "inter_clothes", .answers = {0}, .reports = true, .lines = 16},
+    {.module = "date_0014_rio", .scene = "inter_preview", .answers = {1}, .lines = 12},
+    {.module = "date_0014_rio", .scene = "inter_fight", .answers = {0, 1}, .coins = 10, .reports = true},
+    {.module = "date_0014_rio", .scene = "inter_fight", .answers = {-1, 0}, .reports = true, .lines = 31},
+    {.module = "date_0014_rio", .scene = "outro_date_0014_rio_5", .answers = {0}, .coins = 10},
+    {.module = "date_0014_rio", .scene = "outro_date_0014_rio_5", .answers = {-1}, .lines = 21},
+    {.module = "date_0014_rio", .scene = "outro_date_0014_rio_6", .answers = {1, 0}, .lines = 35},
+    {.module = "date_chris", .scene = "outro_chris_1", .lines = 1},
 };
 // clang-format on
 
