@@ -58,11 +58,11 @@ Task outro_sec_fairytale_2(Context& co) {
   co_await evt(co, "You hold each costume up to the mirror. The mirror, being from Fablemere, tells you that you're the fairest.", "");
   co_await dlg(co, U, "You said that to the coat rack. I'll decide this myself.");
 
-  const int costume = co_await showTextMenu(co, "Who will you play?", "Princess Madder|Burl the woodcutter|Filbert the squirrel");
-  if (costume == 0) {
+  const int hanger = co_await showTextMenu(co, "Who will you play?", "Princess Madder|Burl the woodcutter|Filbert the squirrel");
+  if (hanger == 0) {
     setQuestProperty("fairyTaleCharacter", HEROINE);
     co_await dlgA(co, U, "The princess. If I'm being graded by six-year-olds, I want the crossbow.", ANIMATION_HAPPY);
-  } else if (costume == 1) {
+  } else if (hanger == 1) {
     setQuestProperty("fairyTaleCharacter", WOODCUTTER);
     co_await dlgA(co, U, "The woodcutter. I've always wanted to turn sideways for a door.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Oh, these shoulders are wonderful. I feel like helping somebody move.", ANIMATION_HAPPY);
@@ -72,25 +72,25 @@ Task outro_sec_fairytale_2(Context& co) {
     if (isMale(U)) {
       co_await dlgA(co, U, "Duke Ferraday played a hamster once, and he bought a vineyard with it. I could be that guy.", ANIMATION_HAPPY);
     } else {
-      co_await dlgA(co, U, "I'll be like that actress who falls off a boat in every comedy. She owns the boat now.", ANIMATION_HAPPY);
+      co_await dlgA(co, U, "Imogen Sayle got her start as a comedy penguin. Now she has a yacht. I could be that woman.", ANIMATION_HAPPY);
     }
   }
 
   if (isMale("_FAIRY_TALE_")) {
     co_await dlgA(co, PARTNER, "And I shall be Prince Marzipan, heir to the candy house! I happen to have it on under my clothes.", ANIMATION_HAPPY);
-    if (costume == 0) {
+    if (hanger == 0) {
       co_await dlgA(co, PARTNER, "He's Madder's sweetheart, you know. She shoots his hat off, and he never looks at anyone else.", ANIMATION_HAPPY);
-    } else if (costume == 1) {
+    } else if (hanger == 1) {
       co_await dlgA(co, PARTNER, "That makes us brothers! One got the throne and one got the jaw.", ANIMATION_HAPPY);
     } else {
-      co_await dlgA(co, PARTNER, "Filbert's his best friend! It's very trusting of him, being mostly almond.", ANIMATION_HAPPY);
+      co_await dlgA(co, PARTNER, "Filbert's his best friend! Which is brave, for a prince who's mostly almond.", ANIMATION_HAPPY);
     }
   } else {
     co_await dlgA(co, PARTNER, "And I shall be Princess Marzipan, heiress to the candy house! I keep the gown in my bag, for emergencies.", ANIMATION_HAPPY);
-    if (costume == 0) {
+    if (hanger == 0) {
       co_await dlgA(co, PARTNER, "That makes us sisters! We have a whole duet about who borrowed whose horse.", ANIMATION_HAPPY);
-    } else if (costume == 1) {
-      co_await dlgA(co, PARTNER, "She's Burl's sweetheart, you know. He chops down her porch, and they share it over coffee.", ANIMATION_HAPPY);
+    } else if (hanger == 1) {
+      co_await dlgA(co, PARTNER, "She's Burl's sweetheart, you know. He chops down her gingerbread porch, and they have it with coffee.", ANIMATION_HAPPY);
     } else {
       co_await dlgA(co, PARTNER, "Filbert's her best friend! She forgave him for burying her crown, wherever it is.", ANIMATION_HAPPY);
     }
@@ -100,7 +100,7 @@ Task outro_sec_fairytale_2(Context& co) {
 
   co_await evt(co, "The door of the pumpkin bangs open.", "");
   co_await dlgA(co, "THOMAS", "There is a tale in which a woman sleeps for a century. She was ready before you were.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "It's been six minutes! This thing has thirty buttons, and some of them are decoys!", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "It's been four minutes! This thing has fifty buttons, and some of them are decoys!", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Step into the light, then, and let us see what I waited for.", ANIMATION_ANGRY);
 
   if (isMale(U)) {
@@ -165,14 +165,14 @@ Task inter_entertain(Context& co) {
   const int reply = co_await showTextMenu(co, "The scepter points at you.", "Try and stop me. I'm the one with the crossbow.|My ax is yours, friend. So are both shoulders.|Oh, nuts! Nuts, nuts, NUTS!");
   bool inCharacter = true;
   if (reply == 0 && costume == HEROINE) {
-    co_await dlgA(co, U, "Stay home? Ask the wolf how that went. He's my bath mat.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Stay home? A wolf told me that once. He's my bath mat.", ANIMATION_HAPPY);
     co_await evt(co, "You fire without looking. The suction cup sticks to a lamppost, and every small red hood in the crowd screams.", "");
   } else if (reply == 1 && costume == WOODCUTTER) {
     co_await evt(co, "You shoulder your foam ax and give the crowd your profile. Several parents lower their phones to look properly.", "");
     co_await dlgA(co, U, "Show me this wood, and I'll show you a very nice set of chairs!", ANIMATION_HAPPY);
   } else if (reply == 2 && costume == SQUIRREL) {
     co_await dlgA(co, U, "Owls? Oh, pecans! Oh, sweet salted cashews! I'm bite-size!", ANIMATION_HAPPY);
-    co_await evt(co, "You run in a circle, meet your own tail and faint. A boy laughs until he has to be set down.", "");
+    co_await evt(co, "You run in a circle, meet your own tail and faint. A boy laughs himself out of his stroller.", "");
   } else {
     inCharacter = false;
   }
@@ -247,7 +247,7 @@ Task outro_sec_fairytale_4(Context& co) {
     co_await dlgA(co, PARTNER, "Filbert, what an honor! This young person has considered every career and settled on squirrel!", ANIMATION_SURPRISED);
   }
 
-  co_await evt(co, "You turn. The young person is about four, extremely sticky, and looking at you as if you hung the moon.", "");
+  co_await evt(co, "You turn. The young person is about four, extremely sticky, and too in awe of you to blink.", "");
 
   const int advice = co_await showTextMenu(co, "What do you tell the child?", "Wish hard, and you will be!|Sorry, kid. Never going to happen.");
   if (advice == 0) {
@@ -272,13 +272,13 @@ Task outro_sec_fairytale_4(Context& co) {
     co_await dlgA(co, PARTNER, "And that's our show! My friend has a curse and needs to lie down!", ANIMATION_SURPRISED);
     co_await evt(co, "You're hauled behind a giant beanstalk by the collar.", "");
     co_await dlg(co, U, "I was only being realistic.");
-    co_await dlgA(co, PARTNER, "They get realistic every other day of the year! Some of them only get ~one~ day here, and you spoiled it!", ANIMATION_ANGRY);
+    co_await dlgA(co, PARTNER, "They get 'realistic' all year long! Some of them only have ~one~ day here, and you spoiled it!", ANIMATION_ANGRY);
   }
 
   co_await evt(co, "A dreadful trumpeting yowl rolls across the park.", "");
   co_await dlgA(co, U, "Did somebody back over the dragon?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "That's the 4:45 Royal Herald! He's a cat. It means the parade's about to start, and our class has a float!", ANIMATION_CHEER);
-  co_await dlgA(co, PARTNER, "Then our hero got a proper look at the pair of them, and turned pale.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "Then our hero caught sight of us both in a shop window, and turned pale.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "We need touch-ups. We look like the part before the godmother comes.");
 }
 
@@ -301,7 +301,7 @@ Task intro_sec_fairytale_5(Context& co) {
 Task outro_sec_fairytale_5(Context& co) {
   co_await evt(co, "Freshly painted and stitched, you scramble aboard a float shaped like a three-story cake.", "");
   co_await dlgA(co, "THOMAS", "Attend. Osgood Penhallow himself is riding in this parade. He is ninety-one, and he misses nothing.", ANIMATION_ANGRY);
-  co_await dlgA(co, PARTNER, "~The~ Osgood Penhallow? Out of the bronze?", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "~The~ Osgood Penhallow? From the statue? He ~moves~?", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "His films are the reason I make films. You will therefore stay in character, and you will stay on the cake.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "If you catch fire, do so as your character would.", ANIMATION_ANGRY);
   co_await evt(co, "The band strikes up. With a lurch, the cake rolls out at the head of the parade.", "");
@@ -312,7 +312,7 @@ Task outro_sec_fairytale_5(Context& co) {
   co_await evt(co, "The waving stops. Behind the crowd, a small boy in a paper crown is sobbing beside a popcorn cart.", "");
   co_await dlgA(co, PARTNER, "{YOU}, he's on his own. He keeps looking at all the grown-ups, and none of them is his.", ANIMATION_SAD);
 
-  const int reaction = co_await showTextMenu(co, "The float rolls on.", "Oh, the poor kid.|Security will find him.|Shorter line for the rest of his family.");
+  const int reaction = co_await showTextMenu(co, "The float rolls on.", "Oh, the poor kid.|Security will find him.|That's one less kid in line for the rides.");
   if (reaction == 0) {
     co_await dlgA(co, U, "He's so little. I hope somebody notices him soon.", ANIMATION_SAD);
     co_await dlgA(co, U, "I'd go myself, but you heard Hunt. We're not to leave the cake.", ANIMATION_SAD);
@@ -393,7 +393,7 @@ Task outro_sec_fairytale_7(Context& co) {
   co_await dlg(co, "THOMAS", "{CONNECTED_CHARACTER_NAME}, you were handed a catastrophe, and in seconds you had made it a finale.");
   co_await dlg(co, U, "I did come up with the--");
   co_await dlg(co, "THOMAS", "You called my face puckered. I am working hard to forget your contribution.");
-  co_await dlg(co, "THOMAS", "You, however, stood under the worst I can say, and neither wept nor changed your answer. I know directors who cannot.");
+  co_await dlg(co, "THOMAS", "As for Your Highness: I said my worst, and you neither wept nor backed down. I know directors who do both.");
   co_await dlgA(co, PARTNER, "Our hero's knees were going like anything.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "It did not show. You won the crowd, and you won Mr. Penhallow. It was adequate.");
   co_await dlg(co, "THOMAS", "He telephoned. He says that hundreds of his people passed that boy today, and one person stopped.");
@@ -401,7 +401,7 @@ Task outro_sec_fairytale_7(Context& co) {
   co_await dlgA(co, PARTNER, "I could go every day? And they'd be ~expecting~ me?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "That is how employment works. You would have a locker.");
   co_await dlgA(co, PARTNER, "Yes! Oh, tell him yes! Tell him I know where everything is!", ANIMATION_CHEER);
-  co_await dlgA(co, "THOMAS", "Go and be radiant elsewhere. And should any footage of my death surface, I want the wide shot.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Go and be radiant elsewhere. And if anyone filmed my death, I want a copy. The second stagger was very fine.", ANIMATION_ANGRY);
   co_await evt(co, "You walk back toward the dorms. {CONNECTED_CHARACTER_NAME} finds the last crust of the sandwich, and eats it.", "");
   co_await dlg(co, U, "No crumbs?");
   co_await dlgA(co, PARTNER, "I know the way from here. And so our hero... Oh, dear. I've never had to do this part.", ANIMATION_SAD);

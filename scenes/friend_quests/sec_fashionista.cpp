@@ -14,7 +14,7 @@ Task outro_sec_fashionista_1(Context& co) {
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} sinks into the chair next to yours, wearing shoes shaped like two letter openers.", "");
   co_await dlg(co, PARTNER, "Am I late? Good. Punctuality's over. It died in the spring.");
   co_await dlgA(co, U, "Are you all right? You're breathing like someone carrying a sofa.", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "It's the shoes. Aren't they heaven? I lost the left foot around the bank.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "It's the shoes. Aren't they heaven? I haven't felt my left foot since the bank.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "You will face a series of challenges, ending in a final project that I shall not judge.");
   co_await dlg(co, "THOMAS", "That falls to an old friend of mine, the editor-in-chief of ~Aplomb~.");
   co_await dlgA(co, PARTNER, "Odile Ferrant? Odile Ferrant is going to look at something I ~made~? With her ~eyes~?", ANIMATION_SURPRISED);
@@ -24,14 +24,14 @@ Task outro_sec_fashionista_1(Context& co) {
   co_await dlg(co, "THOMAS", "Now pair off. Choose someone you can bear to be blamed with.");
   co_await evt(co, "Chairs scrape. {CONNECTED_CHARACTER_NAME} scans the class from the ankles up, and stops at you.", "");
   co_await dlg(co, PARTNER, "Over. Over. Never happened. Over... Hm.");
-  co_await dlgA(co, PARTNER, "{YOU}, you're about to be very big. Be on my team before everyone's got one.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "{YOU}, you're about to be very big. Join my team, so I can say I liked you first.", ANIMATION_HAPPY);
 
   if (playerIs(CharacterType::FASHIONISTA)) {
     co_await dlg(co, U, "Two fashionistas on one team? Is that fair to the others?");
-    co_await dlgA(co, PARTNER, "Ha! Fair! That boy's wearing pants that unzip into shorts. It was never going to be fair.", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "Ha! Fair! That man's wearing pants that unzip into shorts. It was never going to be fair.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, U, "Me? I picked this outfit because it was on top.", ANIMATION_SURPRISED);
-    co_await dlgA(co, PARTNER, "And it works! People spend fortunes trying to look on top of the pile. You have taste, you just sleep through it.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Me? I picked this outfit because it was on top of the pile.", ANIMATION_SURPRISED);
+    co_await dlgA(co, PARTNER, "And it works! People pay fortunes to look that accidental. You have taste. You just sleep through it.", ANIMATION_HAPPY);
   }
 
   co_await showQuestComplete(co);
@@ -77,10 +77,10 @@ Task inter_shop(Context& co) {
     co_await dlgA(co, PARTNER, "Ah! Warn me before you hold that up!", ANIMATION_SURPRISED);
     co_await dlg(co, U, "Too cheerful?");
     co_await dlg(co, PARTNER, "That's the eighties. It died in 1989, wedged in a revolving door.");
-    co_await evt(co, "Eyes still shut, {CONNECTED_CHARACTER_NAME} reaches past you and pulls a plaid flannel off the rack.", "");
+    co_await evt(co, "Dazzled, {CONNECTED_CHARACTER_NAME} gropes past you and pulls a plaid flannel off the rack.", "");
     co_await dlgA(co, PARTNER, "This is grunge. See how it hangs there, blaming its father?", ANIMATION_HAPPY);
     co_await dlg(co, PARTNER, "Try the bottoms, while my sight comes back.");
-    co_await dlg(co, U, "All right. Tell me when you can see these pants.");
+    co_await dlg(co, U, "I'm holding up some pants. Open one eye at a time.");
   } else {
     co_await dlgA(co, PARTNER, "Oh, the poor thing. Where did you find her?", ANIMATION_SAD);
     co_await dlg(co, U, "It looked like it had been in a van.");
@@ -101,7 +101,7 @@ Task inter_shop(Context& co) {
     co_await dlg(co, U, "That leaves shoes, and about twelve dollars.");
     co_await dlgA(co, PARTNER, "Then find me something that's suffered.", ANIMATION_HAPPY);
   } else if (bottoms == 1) {
-    co_await dlgA(co, PARTNER, "Those are from 1984, and they want me to feel the burn.", ANIMATION_ANGRY);
+    co_await dlgA(co, PARTNER, "Those are from 1984, and they're trying to make me do aerobics.", ANIMATION_ANGRY);
     co_await dlg(co, U, "Grunge people must have exercised sometimes.");
     co_await dlg(co, PARTNER, "They carried an amplifier up some stairs, once.");
     co_await evt(co, "The leggings snap back onto the shelf. {CONNECTED_CHARACTER_NAME} tugs a pair of ripped jeans from under a table leg.", "");
@@ -170,7 +170,7 @@ Task outro_sec_fashionista_2(Context& co) {
 }
 
 Task intro_sec_fashionista_3(Context& co) {
-  co_await evt(co, "The design lab has thirty sewing machines and a wall of fabric that runs from floor to skylight.", "");
+  co_await evt(co, "The design lab has four rows of sewing machines and a wall of fabric that runs from floor to skylight.", "");
   co_await dlgA(co, PARTNER, "My happy place. Hello, silk. Hello, cashmere. Velvet, you're over, but I still think about you.", ANIMATION_LOVE);
   co_await evt(co, "Hunt pulls a chain. A steel shutter rattles down over the entire wall.", "");
   co_await dlg(co, "THOMAS", "Anyone can be clever with cashmere. For your first design challenge, you are allowed one material.");
@@ -200,11 +200,11 @@ Task outro_sec_fashionista_3(Context& co) {
     co_await dlgA(co, PARTNER, "Capes have been dead since the opera got heating. Let's raise one!", ANIMATION_CHEER);
     co_await evt(co, "You pleat, your partner slashes, and the drawstring becomes a collar. It billows if anyone so much as opens a door.", "");
     co_await dlgA(co, U, "I feel powerful. And faintly lemon scented.", ANIMATION_HAPPY);
-    co_await dlg(co, PARTNER, "Just don't sneak up on any criminals. They'll hear you from the bus.");
+    co_await dlg(co, PARTNER, "Just don't sneak up on any criminals. They'll hear you rustling a block away.");
   } else if (garment == 1) {
     co_await dlg(co, U, "A swimsuit. The box says it never leaks.");
     co_await dlgA(co, PARTNER, "Resort wear! You wicked thing. Hold this corner and be brave.", ANIMATION_HAPPY);
-    co_await evt(co, "The scissors flash. When they stop, you have a swimsuit and almost all of a garbage bag.", "");
+    co_await evt(co, "The scissors flash. When they stop, you have a swimsuit, and almost the whole bag left over.", "");
     co_await dlgA(co, U, "Where's the back of it?", ANIMATION_SURPRISED);
     co_await dlg(co, PARTNER, "Backs are over.");
   } else {
@@ -220,7 +220,7 @@ Task outro_sec_fashionista_3(Context& co) {
   co_await evt(co, "Hunt lifts your creation on the end of a pencil and turns it in the light.", "");
   co_await dlg(co, "THOMAS", "Witty, and cleanly made. The only piece in this room that I am not tempted to fill. A-minus.");
   co_await dlgA(co, PARTNER, "It was {YOU}'s idea!", ANIMATION_HAPPY);
-  co_await dlg(co, "THOMAS", "Yes, and my ideas come from the hat stand. It is good of you to include people.");
+  co_await dlg(co, "THOMAS", "Naturally. And my films are by the hat stand. It is good of you to include people.");
   co_await dlg(co, "THOMAS", "Leave your work on the tables, all of you. My special guest will wish to see it.");
   co_await dlgA(co, "THOMAS", "Odile Ferrant is in the parking lot.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "~Now~? She can't see me in this! I've had it on since lunch!", ANIMATION_SURPRISED);
@@ -248,7 +248,7 @@ Task outro_sec_fashionista_4(Context& co) {
 
   co_await dlgA(co, PARTNER, "Tomorrow! I take longer than that to choose a belt! We need research. We need the library.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "We'll need money, too. Fabric isn't free, and we blew the envelope on holes.");
-  co_await dlg(co, PARTNER, "Then we'll pay for it ourselves. Lunch is over, {YOU}. As a concept.");
+  co_await dlg(co, PARTNER, "Then it comes out of our own pockets. As of today, groceries are over.");
   co_await evt(co, "You dash across the quad, following a fast-receding trail of 'ow.'", "");
   co_await dlgA(co, U, "Wait up! Some of us are only wearing regular shoes!", ANIMATION_SURPRISED);
 }
@@ -276,7 +276,7 @@ Task outro_sec_fashionista_5(Context& co) {
   co_await dlgA(co, PARTNER, "No. It's sporty, and sporty's a fad. Odile once wrote that a fad is a rash you pay for.", ANIMATION_SAD);
   co_await dlg(co, U, "But you love it.");
   co_await dlg(co, PARTNER, "I'm not the one with the gloves. She likes long, white and eternal, so that's what she'll get.");
-  co_await dlgA(co, PARTNER, "Time of death, 4:20. Put it with the curtains, would you? I'd rather not do it myself.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "Time of death, 3:52. Put it with the curtains, would you? I'd rather not do it myself.", ANIMATION_SAD);
 }
 
 Task outro_sec_fashionista_6(Context& co) {
@@ -344,7 +344,7 @@ Task intro_sec_fashionista_8(Context& co) {
   co_await evt(co, "Backstage, dozens of models in white gowns are shuffling about in tiny steps. You steer {QUEST_CHAR_2_NAME} through the drifts.", "");
   co_await dlgA(co, Q2, "You said 'emergency,' so I brought jumper cables. Is this a wedding? Is it ~everybody's~ wedding?", ANIMATION_YAWN);
   co_await dlg(co, U, "It's a runway, and you're on last. Here's what you're wearing.");
-  co_await dlgA(co, Q2, "It's blue. It has knees. Did you two get a different assignment?", ANIMATION_SURPRISED);
+  co_await dlgA(co, Q2, "It's blue. It's ~short~. Did you two get a different assignment?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Keep your voice down and put it on. Then come here. I've had a thought about your entrance.", ANIMATION_HAPPY);
 }
 
@@ -358,7 +358,7 @@ Task outro_sec_fashionista_8(Context& co) {
   co_await evt(co, "The last model steps out. It's {QUEST_CHAR_2_NAME}, in a long white gown.", "");
   co_await dlgA(co, U, "That's the wrong dress! That's the curtain!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I wasn't going to waste four yards of chiffon. On your mark, {QUEST_CHAR_2_NAME}...", ANIMATION_HAPPY);
-  co_await evt(co, "Halfway down the runway, one pin comes out. The gown slides to the floor, and there is the blue.", "");
+  co_await evt(co, "Halfway down the runway, one pin comes out. The gown slides to the floor, and there stands Atalanta, in sky blue.", "");
   co_await dlgA(co, PARTNER, "Get set...", ANIMATION_LOVE);
   co_await evt(co, "{QUEST_CHAR_2_NAME} ~runs~. The jersey streams, the leather flashes, and every program in the front row flips over.", "");
   co_await evt(co, "The dress pulls up an arm's length from Odile Ferrant. The photographers all go off at once.", "");
@@ -366,7 +366,7 @@ Task outro_sec_fashionista_8(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "When you can see again, she is whispering behind her hand to Hunt. His eyebrow jumps.", "");
-  co_await dlgA(co, PARTNER, "She's using ~words~. It's too bad for a sigh. She's having me banned from cloth.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "She's using ~words~. A sigh wouldn't cover it. She's having me banned from cloth.", ANIMATION_SAD);
   co_await dlg(co, U, "Let her. That's the only dress anyone here will remember, and I'm proud I know who made it.");
   co_await dlgA(co, PARTNER, "It did go, didn't it? Did you see it take the corner?", ANIMATION_HAPPY);
 }
@@ -374,12 +374,12 @@ Task outro_sec_fashionista_8(Context& co) {
 Task intro_sec_fashionista_9(Context& co) {
   co_await evt(co, "Hunt climbs onto the runway, steps over your chiffon, and unfolds a small gray card.", "");
   co_await dlg(co, "THOMAS", "My thanks to the class. I now know what it is to be snowed in.");
-  co_await dlgA(co, "THOMAS", "Let the record show that this choice is Ms. Ferrant's and in no part mine. I asked whether she had a second one.", ANIMATION_ANGRY);
-  co_await dlg(co, "THOMAS", "She did not. The winners, therefore, whose work will appear in ~Aplomb~, are...");
+  co_await dlgA(co, "THOMAS", "Let the record show that this choice is Ms. Ferrant's and in no part mine. I begged her to sleep on it.", ANIMATION_ANGRY);
+  co_await dlg(co, "THOMAS", "She does not sleep. The winners, therefore, whose work will appear in ~Aplomb~, are...");
 }
 
 Task outro_sec_fashionista_9(Context& co) {
-  co_await dlgA(co, "THOMAS", "...{CONNECTED_CHARACTER_NAME} and, there being no way to pronounce it differently, {YOU}.", ANIMATION_SAD);
+  co_await dlgA(co, "THOMAS", "...{CONNECTED_CHARACTER_NAME} and, whichever way up I hold this card, {YOU}.", ANIMATION_SAD);
   co_await evt(co, "Behind him, Odile Ferrant is rubbing the blue hem between her fingers. A gray glove lies on her chair.", "");
   co_await dlgA(co, PARTNER, "We won! That's her ~hand~! {YOU}, she has a hand, and it's on our dress!", ANIMATION_CHEER);
 
@@ -393,7 +393,7 @@ Task outro_sec_fashionista_9(Context& co) {
   co_await evt(co, "Weeks later you're crossing the quad when {CONNECTED_CHARACTER_NAME} appears at your elbow, with no warning at all.", "");
   co_await dlgA(co, PARTNER, "It's out! Page 112! I've bought every copy between here and the airport!", ANIMATION_CHEER);
   co_await dlgA(co, U, "There's the temple, there are the steps... She's taking them three at a time!", ANIMATION_HAPPY);
-  co_await dlg(co, PARTNER, "And Odile wrote the caption herself. Listen. 'For thirty years I have been shown goddesses who could not leave.'");
+  co_await dlg(co, PARTNER, "And Odile wrote the caption herself. Listen. 'All my life I have been shown goddesses who could not leave.'");
   co_await dlgA(co, PARTNER, "'{CONNECTED_CHARACTER_NAME} and {YOU} have let one out. I look forward to keeping up with these two designers.'", ANIMATION_LOVE);
   co_await dlgA(co, U, "She's a lot chattier in print.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I've read it to the whole dining hall. Individually.", ANIMATION_HAPPY);
@@ -402,7 +402,7 @@ Task outro_sec_fashionista_9(Context& co) {
   co_await evt(co, "You look down. Below a flawless pair of tailored cuffs are two battered high-top sneakers.", "");
   co_await dlgA(co, U, "Those are from the grunge shop! You said comfort was over!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's back. I brought it back. Apparently anyone can just ~do~ that.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "So how fast are you with feet?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "So how fast are you when it doesn't hurt?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Race you to the newsstand. Go on, take a minute's start. I want to reread this.", ANIMATION_CHEER);
 }
 

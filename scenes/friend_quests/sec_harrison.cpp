@@ -64,7 +64,7 @@ Task intro_sec_harrison_2(Context& co) {
 }
 
 Task promiseAnAmazingParty(Context& co) {
-  co_await dlgA(co, "HARRISON", "Anyway, this party will be so amazing that you'll be telling it to your nurses.", ANIMATION_CHEER);
+  co_await dlgA(co, "HARRISON", "Anyway, this party will be so amazing that you'll still be bragging about it in the retirement home.", ANIMATION_CHEER);
 }
 
 Task outro_sec_harrison_2(Context& co) {
@@ -77,7 +77,7 @@ Task outro_sec_harrison_2(Context& co) {
   const int intentions = co_await showTextMenu(co, "Are you looking for romance?", "I'm always on the prowl.|I'm already seeing someone.|I just want to make friends.");
   if (intentions == 0) {
     co_await dlgA(co, "HARRISON", "Rule 19! Stay hungry. Nobody ever wrote a song about being full.", ANIMATION_CHEER);
-    co_await dlgA(co, "HARRISON", "And what a guest list! Number fifty-two once smiled at a bank, and it gave her the building.", ANIMATION_HAPPY);
+    co_await dlgA(co, "HARRISON", "And what a guest list! Number forty-four isn't allowed on billboards anymore. There were pileups.", ANIMATION_HAPPY);
   } else if (intentions == 1) {
     co_await dlgA(co, "HARRISON", "My condolences to you both. Rule 33: never settle. It's what old houses do, right before the cracks.", ANIMATION_SAD);
     co_await promiseAnAmazingParty(co);
@@ -90,7 +90,7 @@ Task outro_sec_harrison_2(Context& co) {
   co_await evt(co, "He tosses you his phone. You flick through the contacts until your thumb gets tired. You're still in the A's.", "");
   co_await dlgA(co, "HARRISON", "Eight hundred and six numbers. I got two of them at that last red light.", ANIMATION_SAD);
   co_await dlg(co, U, "You say it like a diagnosis.");
-  co_await dlgA(co, "HARRISON", "It's too ~easy~, {YOU}! I know what I'll say, I know what she'll say. Last month I did one in my sleep.", ANIMATION_SAD);
+  co_await dlgA(co, "HARRISON", "It's too ~easy~, {YOU}! I know what I'll say, I know what she'll say. Last month I got one in my sleep.", ANIMATION_SAD);
   co_await dlg(co, "HARRISON", "A great athlete needs a mountain. So, ladies and gentlemen, for one night only, without a net...");
   co_await dlgA(co, "HARRISON", "Number ninety-seven will land a date with number ONE!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Junie Solano? The singer? She sold out a stadium by clearing her throat!", ANIMATION_SURPRISED);
@@ -146,7 +146,7 @@ Task outro_sec_harrison_3(Context& co) {
   } else {
     co_await dlg(co, "VICTORIA", "I saw that landing, {YOU}. Will you be on next year's list? It could use somebody who splashes.");
     co_await dlgA(co, U, "Only if they go up to five thousand.", ANIMATION_HAPPY);
-    co_await dlgA(co, "HARRISON", "It's a matter of time! I already have a slot in mind. It comes with a five-day forecast.", ANIMATION_HAPPY);
+    co_await dlgA(co, "HARRISON", "It's a matter of time! I've already picked out your spot. There's a weatherman in it.", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "A chicken fight breaks out in the shallow end, and you're both drafted. Chris Winters is already in the thick of it.", "");
@@ -155,14 +155,14 @@ Task outro_sec_harrison_3(Context& co) {
     co_await evt(co, "Chris hoists you onto his shoulders. Harrison wades out to meet you, mounted on a soccer star.", "");
     co_await dlgA(co, "HARRISON", "Tremble, sworn friend! The oath says nothing about pool noodles!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Harrison, look! They're doing a recount!", ANIMATION_HAPPY);
-    co_await dlgA(co, C, "One finger, and over he went. That's my date, everybody. Come on down here a second.", ANIMATION_LOVE);
+    co_await dlgA(co, C, "Tipped him over with one finger! That's my date, everybody. Come on down here a second.", ANIMATION_LOVE);
     co_await evt(co, "You slide into his arms, and he kisses you. Harrison surfaces just in time to see it.", "");
 
     if (tutorialIsQuestFinished(VICTORIA_FIRST_DATE)) {
       co_await dlgA(co, "HARRISON", "No. NO. Victoria ~and~ Chris Winters? That's two and three! You're going through them in ~order~!", ANIMATION_ANGRY);
       co_await dlgA(co, U, "I never kiss and tell.", ANIMATION_HAPPY);
       co_await dlgA(co, "HARRISON", "That's Rule 21! That's mine! I've just never had the strength to use it!", ANIMATION_SURPRISED);
-      co_await dlg(co, "HARRISON", "Right. I've been coasting. As of this moment, I am raising my game.");
+      co_await dlg(co, "HARRISON", "That does it. I've been coasting. As of this moment, I am raising my game.");
     } else {
       co_await evt(co, "He takes you by the elbow and tows you behind an inflatable swan.", "");
       co_await dlgA(co, "HARRISON", "You're dating Chris Winters? Number ~three~? And you let me talk the whole way here?", ANIMATION_SURPRISED);
@@ -193,7 +193,7 @@ Task outro_sec_harrison_3(Context& co) {
 
 Task intro_sec_harrison_4(Context& co) {
   co_await evt(co, "Harrison sets off across the lawn, chin high. You follow with the towels.", "");
-  co_await dlgA(co, "HARRISON", "Thirty feet. Shoulders back. Twenty feet. Deploying the smile...", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "Fifty feet. Shoulders back. Twenty feet. Deploying the smile...", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Harrison, on your left--", ANIMATION_SURPRISED);
   co_await evt(co, "He walks straight into a young woman in a blazer. Her drink goes up, thinks about it, and comes down on her shoes.", "");
   co_await dlgA(co, "HARRISON", "A thousand pardons! Was that expensive?", ANIMATION_SURPRISED);
@@ -203,7 +203,7 @@ Task intro_sec_harrison_4(Context& co) {
   co_await dlgA(co, "HARRISON", "It was a very tight field.", ANIMATION_SAD);
   co_await dlg(co, "KENDRA", "Not down there.");
   co_await evt(co, "She borrows the towel from around his neck, dries her shoes with it, and hangs it back where it was.", "");
-  co_await dlg(co, "HARRISON", "I've memorized all hundred faces, and yours isn't one of them. Which is a second mistake.");
+  co_await dlg(co, "HARRISON", "I've memorized all hundred faces, and yours isn't one of them. That's the magazine's second mistake.");
   co_await dlgA(co, "HARRISON", "Who ~are~ you?", ANIMATION_SURPRISED);
 }
 
@@ -217,7 +217,7 @@ Task outro_sec_harrison_4(Context& co) {
   co_await dlgA(co, "HARRISON", "People tell me I'm impossible to forget.", ANIMATION_GUYFLIRT);
   co_await dlg(co, "KENDRA", "Do they say what they've tried?");
   co_await dlgA(co, "HARRISON", "I... have a convertible.", ANIMATION_SURPRISED);
-  co_await dlg(co, "KENDRA", "I'm sorry. I hope they find the rest of it.");
+  co_await dlg(co, "KENDRA", "I'm sorry. I hope they find your roof.");
   co_await dlgA(co, "HARRISON", "Well, you're... That's a... You've got a pen.", ANIMATION_SURPRISED);
   co_await dlgA(co, "KENDRA", "There, one I can verify. Enjoy the pool, Mr. Ninety-Seven.", ANIMATION_HAPPY);
   co_await evt(co, "She walks off, squelching slightly. Harrison stares after her with the smile still half deployed.", "");
@@ -338,7 +338,7 @@ Task outro_sec_harrison_5(Context& co) {
   co_await evt(co, "She turns the notebook around. Three lines, written hours ago. She puts a check mark beside the third.", "");
   co_await dlg(co, "KENDRA", "The rumor was Operation Tantalize. The rescue was Operation Optimize. I'm being given the TOE.");
   co_await dlgA(co, "HARRISON", "That system is a closely guarded secret!", ANIMATION_ANGRY);
-  co_await dlg(co, "KENDRA", "It's episode six of ~Winning with Harrison~. You put it on Gawp yourself. There's a jingle.");
+  co_await dlg(co, "KENDRA", "It's episode three of ~Winning with Harrison~. You put it on Gawp yourself. There's a jingle.");
   co_await dlgA(co, "HARRISON", "You've seen my videos? Nobody's seen my videos. They have thirty views.", ANIMATION_SURPRISED);
   co_await dlg(co, "KENDRA", "I research. Your friend in the fern was good, by the way. Very committed.");
   co_await dlgA(co, U, "Thank you.", ANIMATION_HAPPY);
@@ -386,12 +386,12 @@ Task outro_sec_harrison_6(Context& co) {
   co_await dlgA(co, "HARRISON", "She laughed right where I knew she would. Let's get the car.", ANIMATION_SAD);
   co_await dlgA(co, U, "You want to ~leave~? While there's still party?", ANIMATION_SURPRISED);
   co_await evt(co, "In the valet line, he keeps looking back. Kendra is sitting on the mansion steps, with a blank page on her knee.", "");
-  co_await dlgA(co, "HARRISON", "She never got her interview. She had it all in tabs. Did you see the little tabs?", ANIMATION_SAD);
+  co_await dlgA(co, "HARRISON", "She never got her interview. She had her questions all sorted, with tabs. Did you see the little tabs?", ANIMATION_SAD);
   co_await dlg(co, U, "You're holding the most wanted napkin in the world, and you're telling me about tabs.");
   co_await dlg(co, "HARRISON", "I know how it sounds. But Rule 2 is very clear. It's one of the load-bearing ones.");
-  co_await dlg(co, U, "What were the rules for, back when you made them up?");
-  co_await dlg(co, "HARRISON", "So I'd never miss out on anything awesome.");
-  co_await dlg(co, U, "Well, she's sitting on those steps, and they're what's keeping you in this line.");
+  co_await dlg(co, U, "What were the rules for, back when they were new?");
+  co_await dlg(co, "HARRISON", "My brother and I wrote them so we'd never miss anything awesome.");
+  co_await dlg(co, U, "Well, there's something awesome on those steps, and a rule is making you miss it.");
   co_await evt(co, "He opens his mouth. For once, nothing is waiting in it.", "");
   co_await dlgA(co, "HARRISON", "What would I even say? She's seen all my material.", ANIMATION_SAD);
   co_await dlg(co, U, "Try something true. I promise she hasn't seen that.");
@@ -400,7 +400,7 @@ Task outro_sec_harrison_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The white convertible creeps up the drive, with the valet wheezing behind it.", "");
-  co_await dlgA(co, "HARRISON", "There's the car. A man can't keep his car waiting. I'm sure that's in there somewhere, in the sixties.", ANIMATION_SAD);
+  co_await dlgA(co, "HARRISON", "There's the car. A man can't keep his car waiting. I'm almost sure that's a rule.", ANIMATION_SAD);
   co_await dlg(co, U, "Harrison. You make the rules. They don't make you.");
   co_await dlgA(co, "HARRISON", "...Oh, that's good. That's annoyingly good. That's Rule 95, and I thought of it.", ANIMATION_SURPRISED);
   co_await dlgA(co, "HARRISON", "Hold my sunglasses. And my sunglasses.", ANIMATION_HAPPY);
@@ -453,7 +453,7 @@ Task outro_sec_harrison_7(Context& co) {
   co_await dlgA(co, U, "The keys? Did you repeal Rule 12?", ANIMATION_SURPRISED);
   co_await dlgA(co, "HARRISON", "Never! It stands! That's what makes this so much fun. Who knew they were good for breaking, too?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Buckle up. You may touch the radio once.", ANIMATION_HAPPY);
-  co_await dlgA(co, "HARRISON", "So this is the right-hand side! It's awesome! Mind the fountain. {YOU}, the ~other~ fountain!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "HARRISON", "So this is the right-hand side! Awesome! To the pier! Mind the fountain. {YOU}, the ~other~ fountain!", ANIMATION_SURPRISED);
 }
 
 }  // namespace

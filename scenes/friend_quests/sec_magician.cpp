@@ -104,7 +104,7 @@ Task intro_sec_magician_2(Context& co) {
 
 Task boxAndSaw(Context& co, const char* volunteer) {
   co_await dlgA(co, volunteer, "Me? I was thinking more of holding a hoop!", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "You were so eager in the lobby.");
+  co_await dlg(co, U, "You were standing on a chair a minute ago.");
   co_await evt(co, "Your friend climbs the steps as slowly as steps can be climbed. A long box is wheeled out, wider at the shoulders.", "");
   co_await dlgA(co, volunteer, "That's a coffin.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "Only if it goes badly. It saves moving you.");
@@ -193,7 +193,7 @@ Task outro_sec_magician_2(Context& co) {
   co_await dlg(co, PARTNER, "Clockwork. I keep a lot of shoes.");
   co_await dlgA(co, U, "Well, there's our top grade. We just do that for Hunt.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "He'd measure the box from his chair. No, furniture won't fool him. Meet me at the beach tomorrow.", ANIMATION_SAD);
-  co_await evt(co, "The next day, the boardwalk is all gulls and roller skates. {CONNECTED_CHARACTER_NAME} rejects six perfectly good tables.", "");
+  co_await evt(co, "The next day, the boardwalk is all gulls and roller skates. {CONNECTED_CHARACTER_NAME} rejects five perfectly good tables.", "");
   co_await dlg(co, U, "What's wrong with the one by the ocean?");
   co_await evt(co, "Your partner stops at a wobbly one outside a souvenir shop, and gazes fondly at the big front window.", "");
   co_await dlgA(co, PARTNER, "Here. Street magic, {YOU}. It's much harder than the stage. They can stand ~behind~ you.", ANIMATION_HAPPY);
@@ -218,11 +218,11 @@ Task intro_sec_magician_3(Context& co) {
   co_await evt(co, "A copper bracelet dangles from one finger. Maxwell looks at the pale stripe on his wrist.", "");
   co_await dlgA(co, "MAXWELL", "Hey! That's for my arthritis! It doesn't work, but it's mine!", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "You'll have it right back. It goes in the middle box, like so. All you have to do is follow it.");
-  co_await evt(co, "The boxes begin to circle. As you drift past the table, something warm drops onto your clipboard.", "");
-  co_await dlg(co, "MAXWELL", "Left. Middle. Left again. You call that shuffling? I've seen faster escrow.");
+  co_await evt(co, "The boxes begin to circle. As you drift past the table, the bracelet drops silently onto your clipboard.", "");
+  co_await dlg(co, "MAXWELL", "Left. Middle. Left again. You call that shuffling? I've paid claims faster.");
   co_await dlg(co, U, "Excuse me, sir, do you have a minute for the oceans?");
   co_await dlgA(co, "MAXWELL", "No.", ANIMATION_ANGRY);
-  co_await evt(co, "He turns his back on you so firmly that his jacket pocket gapes. It's like mailing a letter.", "");
+  co_await evt(co, "He turns his back on you so firmly that his jacket pocket gapes. You mail the bracelet.", "");
   co_await dlg(co, "MAXWELL", "That one. On the right. Never took my eyes off it.");
   co_await evt(co, "The box is empty. He grabs the second, then the third, and shakes it next to his ear.", "");
   co_await dlgA(co, "MAXWELL", "That's theft, is what that is. I know just the form.", ANIMATION_ANGRY);
@@ -282,7 +282,7 @@ Task outro_sec_magician_3(Context& co) {
   co_await dlgA(co, U, "I'll remember th... ~atchoo~! That's odd. Who brings a rabbit to the beach?", ANIMATION_SURPRISED);
   co_await evt(co, "A man steps out of the thinning crowd and lowers his newspaper. There is white fur on his lapel.", "");
   co_await dlgA(co, PARTNER, "Professor. How long have you been there?", ANIMATION_SURPRISED);
-  co_await dlg(co, "THOMAS", "I was asked if I had a minute for the oceans.");
+  co_await dlg(co, "THOMAS", "Long enough to be asked if I had a minute for the oceans.");
   co_await dlgA(co, "THOMAS", "Do not pack up on my account. I should so like to see one more.", ANIMATION_HAPPY);
 }
 
@@ -290,10 +290,10 @@ Task outro_sec_magician_4(Context& co) {
   co_await dlg(co, "THOMAS", "Come back, ladies and gentlemen! These two have a last trick for you. I shall be providing the subtitles.");
   co_await evt(co, "The crowd gathers again. {CONNECTED_CHARACTER_NAME} fans a fresh deck, and you take one small step toward the shop.", "");
   co_await dlg(co, "THOMAS", "The one with the clipboard is going indoors to glue a card to the window. I thought I would save us all the walk.");
-  co_await evt(co, "Thirty heads turn. You put the glue behind your back.", "");
+  co_await evt(co, "Every head turns. You put the glue behind your back.", "");
   co_await dlg(co, PARTNER, "Something else, then. Watch the ace, please. If I think warm thoughts about it...");
   co_await evt(co, "The card bursts into flame all by itself. A little boy's mouth starts to make an O.", "");
-  co_await dlg(co, "THOMAS", "Treated paper, and a flint in the ring. Six dollars, by mail.");
+  co_await dlg(co, "THOMAS", "Treated paper, and a flint in the ring. Seven dollars, by mail.");
   co_await evt(co, "The boy's mouth closes.", "");
   co_await dlgA(co, PARTNER, "An ordinary water bottle. I won't touch it. Using only my mind--", ANIMATION_SAD);
   co_await evt(co, "The bottle shudders on the table and crumples, as if in an invisible fist.", "");
@@ -302,7 +302,7 @@ Task outro_sec_magician_4(Context& co) {
   co_await dlgA(co, U, "They were having a good time! What did that cost you?", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "They were sunburned and willing. One could astonish them with a light switch.");
   co_await dlgA(co, "THOMAS", "A trick must convince ~everyone~, {YOU}. If it works only on the gullible, it is a poor performance.", ANIMATION_ANGRY);
-  co_await dlgA(co, PARTNER, "That was all my best ones.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "Those were all my best ones.", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "Yes. I thought you had better lose them today than on Friday.");
   co_await dlgA(co, PARTNER, "But you know how everything's done. How do you fool someone who knows everything?", ANIMATION_SAD);
   co_await evt(co, "Hunt folds his newspaper into exact thirds.", "");
@@ -363,7 +363,7 @@ Task outro_sec_magician_5(Context& co) {
   co_await evt(co, "Afterward you sit on the trunk at the curb, sharing a corner piece of cake.", "");
   co_await dlgA(co, PARTNER, "I was six, too. A waiter took a sugar cube out of my ear, and I walked around for a week feeling ~full~ of things.", ANIMATION_LOVE);
   co_await dlg(co, PARTNER, "I'd forgotten that's why I started. I wanted to be the waiter.");
-  co_await dlg(co, U, "That's why you couldn't find it in the trunk. It happens over on their side, in the second before they ask how.");
+  co_await dlg(co, U, "No wonder you couldn't find the magic in the trunk. It happens in the audience, just before they ask how.");
   co_await dlg(co, U, "The rose is a prop. Posy's face was the real thing.");
   co_await dlgA(co, PARTNER, "That was very well done. I didn't see it coming at all. Is this yours?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "My wallet! Welcome back. Now we just have to do that to Hunt.", ANIMATION_CHEER);
@@ -440,7 +440,7 @@ Task outro_sec_magician_7(Context& co) {
   co_await dlgA(co, "THOMAS", "Abject. Amateurish. Appalling. Asinine, and I do not use the word fondly.", ANIMATION_ANGRY);
   co_await evt(co, "At the back of the stage, {CONNECTED_CHARACTER_NAME} drops silently through a trapdoor. Moments later, Hunt's tablecloth twitches.", "");
   co_await dlg(co, "THOMAS", "Baffling. Barren... But why spend the alphabet on you? I shall sit down and write the F.");
-  co_await evt(co, "If he sits now, he'll put his foot in your partner's ear. You need thirty more seconds.", "");
+  co_await evt(co, "If he sits now, he'll put his foot in your partner's ear. You need twenty more seconds.", "");
 
   const int distraction = co_await showTextMenu(co, "Keep him on his feet!", "Walk away.|Burst into tears.|Insult him back.");
   if (distraction == 0) {
@@ -497,13 +497,13 @@ Task outro_sec_magician_7(Context& co) {
   const int curiosity = co_await showTextMenu(co, "Do you want the secret?", "Tell me how it's done.|No. Let it stay magic.");
   if (curiosity == 0) {
     co_await dlg(co, U, "I got called asinine for this trick. I want to see the works.");
-    co_await evt(co, "{CONNECTED_CHARACTER_NAME} pinches the brim. The hat collapses flat, and its top swings open like a cat flap.", "");
+    co_await evt(co, "{CONNECTED_CHARACTER_NAME} pinches the brim. The hat collapses flat, and its top swings open like a pet door.", "");
     co_await dlg(co, PARTNER, "It's a tunnel. The rabbits were in a box under his table all evening, with some lettuce.");
     co_await dlg(co, PARTNER, "While you were being shouted at, I raised the box and unbolted a trapdoor in the tabletop.");
     co_await dlgA(co, U, "And you ~let~ him catch you, so he'd order you to put the hat right on it!", ANIMATION_SURPRISED);
     co_await dlgA(co, PARTNER, "He'd never have trusted it if I'd offered. He did find the hinge, though. His hand was right on it.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "He ~knew~? Then why didn't he say so? He loves saying so!", ANIMATION_SURPRISED);
-    co_await dlg(co, PARTNER, "Because he found it afterward. For one second before that he was five, and he's too honest not to pay for it.");
+    co_await dlg(co, PARTNER, "He found it too late. For one second he was five again, and he's too honest to say he wasn't fooled.");
     co_await dlgA(co, U, "And this time he didn't look under the table.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "No. Don't ever let on that we noticed. Now help me give him back his watch.", ANIMATION_HAPPY);
   } else {
