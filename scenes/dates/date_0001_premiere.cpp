@@ -12,7 +12,7 @@ Task preview_date_0001_1(Context& co) {
   co_await dlg(co, E, "{YOU}, an offer's come in for your evening. He's sharp, he's well dressed, and he's weirdly nervous.");
   co_await dlgA(co, E, "It's me. I'm the offer. Would you go out with me tonight?", ANIMATION_HAPPY);
 
-  const int reply = co_await showTextMenu(co, "Ethan is asking you out.", "Tell him it's a date.|Let's keep this strictly business.");
+  const int reply = co_await showTextMenu(co, "Ethan is asking you out.", "It's a date.|Let's keep this strictly business.");
   if (reply == 1) {
     co_await dlg(co, E, "A pass. Understood. I'll break it to him gently, and you'll never hear another word about it.");
     co_return;
@@ -23,13 +23,13 @@ Task preview_date_0001_1(Context& co) {
   co_await evt(co, "A limousine is parked outside your dorm, and partly outside the next one. Ethan is holding the door.", "");
 
   if (isMale(U)) {
-    co_await dlgA(co, E, "Do those steps again, would you? For a second I thought Nico Larkspur had moved into your building.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "Come down those steps again, would you? I thought you were Nico Larkspur, and I nearly gave you my card.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, E, "Do those steps again, would you? Imogen Sayle rehearses for weeks to come out of a door like that.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "Come down those steps again, would you? You look like Imogen Sayle, and it takes her a staff of twelve.", ANIMATION_HAPPY);
   }
 
   co_await dlg(co, U, "Ethan, yesterday you split a pack of gum with me and kept the receipt. Where did you get a limo?");
-  co_await dlg(co, E, "I know a man who has one, and he knows a man who's very persuasive.");
+  co_await dlg(co, E, "I know a man with a limo, and he has the bad luck to know me.");
   co_await dlgA(co, E, "Now, are you ready for the best night of your life? I ask because it's nonrefundable.", ANIMATION_HAPPY);
 
   const int mood = co_await showTextMenu(co, "The best night of your life?", "I can't wait!|Big talk. Can you deliver?");
@@ -63,7 +63,7 @@ Task outro_date_0001_1(Context& co) {
   co_await dlg(co, U, "Are we shopping or robbing the place?");
   co_await dlgA(co, E, "Somewhere in between. Lean on that mirror.", ANIMATION_HAPPY);
   co_await evt(co, "The mirror swings inward on a hidden room, where racks of clothes glow under their own little spotlights.", "");
-  co_await dlg(co, E, "Next spring's collection. Five people have seen it, and you're leaning on the door, so six.");
+  co_await dlg(co, E, "Next spring's collection. Four people alive have seen it. Congratulations, number five.");
   co_await dlgA(co, U, "I can wear ~any~ of this? Ethan, even the hangers are better dressed than I am!", ANIMATION_SURPRISED, REWARD_COINS, 500);
   co_await dlgA(co, E, "Pick whatever makes you stand up straighter. I'll be out here, describing you in advance.", ANIMATION_HAPPY);
 }
@@ -78,12 +78,12 @@ Task outro_date_0001_2(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "At the theater, the limo door opens on a wall of photographers, all shouting to find out who you are.", "");
-  co_await dlg(co, E, "Don't tell them. They'll each assume they're the only one who doesn't know.");
+  co_await dlg(co, E, "Don't tell them. They'll assume you're too famous to ask.");
   co_await evt(co, "Halfway up the red carpet, every lens swings your way. You stop, and...", "");
 
   const int look = co_await showTextMenu(co, "On the red carpet, you...", "Strike a model's pose.|Make a goofy face.");
   if (look == 0) {
-    co_await evt(co, "You turn one shoulder and gaze into the distance as if it owes you money.", "");
+    co_await evt(co, "You turn one shoulder and gaze over their heads, as though your yacht were running late.", "");
     co_await evt(co, "The photographers cheer. One of them asks the star of the movie to get out of the shot.", "");
     co_await dlgA(co, U, "Is it working? I can't see anything but purple dots.", ANIMATION_HAPPY);
     co_await dlgA(co, E, "It's working on everyone. I'm the dot on your left, and it's working on me.", ANIMATION_HAPPY);
@@ -137,7 +137,7 @@ Task outro_date_0001_3(Context& co) {
   if (reaction == 0) {
     co_await dlg(co, E, "Home? Why? I'm not tired. I was listening to the cinematography.");
     co_await dlg(co, U, "You have a cuff link printed on your cheek.");
-    co_await dlgA(co, E, "That's called branding.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "And I was wide awake for every minute of the printing.", ANIMATION_HAPPY);
   } else if (reaction == 1) {
     co_await dlgA(co, E, "What? No! You're the reason I lasted as long as I did!", ANIMATION_SURPRISED);
     co_await blameLateNights(co);
@@ -197,7 +197,7 @@ Task outro_date_0001_5(Context& co) {
   co_await dlg(co, E, "The guard needs his booth painted. Marco had his taxes. The clerk's parrot is staying with me through June.");
   co_await dlg(co, U, "What did our seats cost?");
   co_await dlg(co, E, "Notes on Sal's screenplay. It's six hundred pages, and it's told by a glacier.");
-  co_await dlgA(co, E, "But not one dollar changed hands. It's really very elegant, if you don't lie down.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "But not one dollar changed hands. It's an elegant system, as long as I never lie down.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -226,7 +226,7 @@ Task outro_date_0001_6(Context& co) {
 
   const int comfort = co_await showTextMenu(co, "For once, he isn't selling anything.", "I know how hard you work.|I worry about you.");
   if (comfort == 0) {
-    co_await dlgA(co, U, "I see it, Ethan. It's what I said yes to. I'd have come on the bus.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Nobody works harder, Ethan. That's who I said yes to. I'd have come on the bus.", ANIMATION_HAPPY);
     co_await dlgA(co, E, "You'd have... Huh. I've wildly overbid, and I can't remember ever feeling better.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, U, "You look out for every one of us. Who's making sure that you eat, or sleep?", ANIMATION_SAD);
@@ -241,7 +241,7 @@ Task outro_date_0001_6(Context& co) {
   const int move = co_await showTextMenu(co, "It's your move.", "Kiss him.|Hug him.|High-five him.");
   if (move == 0) {
     co_await evt(co, "You reel him in by the tie and kiss him. He tastes like a week of espresso, and he's in no hurry at all.", "");
-    co_await dlgA(co, E, "I was going to take my ten percent of that. But I'd like to give it back, if you have a minute.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "Ten percent of that kiss was mine. I'd like to reinvest it immediately.", ANIMATION_HAPPY);
   } else if (move == 1) {
     co_await evt(co, "You wrap your arms around him. He holds his pose for a second, and then his shoulders come down two full inches.", "");
     co_await dlgA(co, U, "This one's free. You don't have to paint anything.", ANIMATION_HAPPY);

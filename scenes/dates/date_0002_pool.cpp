@@ -68,7 +68,7 @@ Task outro_date_0002_2(Context& co) {
   co_await dlg(co, U, "Hold still. I'm coming in under the hat.");
   co_await evt(co, "It's cool and private under the brim, and it smells of coconut. You smooth the lotion across her shoulders.", "");
   co_await dlgA(co, A, "Oh. You're very... even. Have you ever thought about a career in upholstery?", ANIMATION_HAPPY);
-  co_await dlg(co, U, "You know, no sun has reached this spot all day. There's moss growing under here.");
+  co_await dlg(co, U, "You know, no sun has reached this spot all day. You're wearing an awning.");
   co_await dlgA(co, A, "I bought that bottle an hour after you said yes, {YOU}. Please let me have this.", ANIMATION_HAPPY);
   co_await evt(co, "You work slowly down her back. The tips of her ears turn a shade that no sunscreen could have prevented.", "");
   co_await dlgA(co, U, "I'd better do a second coat. For safety.", ANIMATION_HAPPY);
@@ -76,8 +76,8 @@ Task outro_date_0002_2(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The patio lamps dim. The pool lights up hot pink, and a bass line starts rippling the water.", "");
-  co_await dlg(co, U, "Is that the show, or did I do that?");
-  co_await dlgA(co, A, "It's starting! I'm going to grab your arm a lot. Tap out if you lose feeling.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "This is very strong sunscreen.");
+  co_await dlgA(co, A, "The show's starting! I'm going to grab your arm a lot. Tap out if you lose feeling.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0002_3(Context& co) {
@@ -178,12 +178,12 @@ Task outro_date_0002_3(Context& co) {
     co_await evt(co, "A model jumps at the noise, steps sideways onto nothing, and enters the pool without changing her expression.", "");
     co_await dlgA(co, U, "Oh, no. I broke a lady.", ANIMATION_SURPRISED);
   } else {
-    co_await evt(co, "You set down your glass for the finale. Two models reach the middle of the runway, and neither has ever yielded.", "");
+    co_await evt(co, "You set down your glass for the finale. Two models meet mid-runway, and neither has ever stepped aside for anyone.", "");
     co_await evt(co, "They collide at full strut, and topple into the pool with their hands still on their hips.", "");
     co_await dlgA(co, U, "I ~said~ it needed a railing!", ANIMATION_SURPRISED, REWARD_COINS, 50);
   }
 
-  co_await dlg(co, A, "Oh, poor Teddy, it's so quiet. Somebody has to... BRAVO! It's swimwear, and it SWIMS!");
+  co_await dlg(co, A, "Oh, poor Teddy, it's so quiet. Somebody has to say something... BRAVO! It's swimwear, and it SWIMS!");
   co_await evt(co, "The crowd gasps at the genius of it. Teddy bows, and then guests start leaping in by the row.", "");
   co_await dlgA(co, A, "I yelled. Everyone looked right at me, and I'm still alive!", ANIMATION_HAPPY);
 
@@ -255,7 +255,7 @@ Task outro_date_0002_5(Context& co) {
 
   const int defense = co_await showTextMenu(co, "You climb out and face May.", "Trade insults with her.|Push her into the water.");
   if (defense == 0) {
-    co_await dlgA(co, U, "Addison can make something beautiful out of a scrap. You can only do it the other way around.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "Addison makes beautiful things out of rags. You just write for one.", ANIMATION_ANGRY);
     co_await dlgA(co, "MAY", "I have three million readers, you damp little extra!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "And every one of them clears their history afterward.", ANIMATION_ANGRY);
     co_await dlgA(co, "MAY", "I have never been so insulted at a party I was invited to!", ANIMATION_ANGRY);
@@ -278,7 +278,7 @@ Task outro_date_0002_5(Context& co) {
   co_await evt(co, "You walk her across campus under a full moon, leaving two sets of wet footprints all the way to her dorm.", "");
   co_await dlg(co, U, "Oh, no. We left your hat on the lounger.");
   co_await dlgA(co, A, "I know. I looked right at it. Some family can live under it.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "I'll tell you the whole story myself, when it's the right night. This one's too nice. ...Lights?");
+  co_await dlg(co, A, "May doesn't get to be how tonight ends. We were in the middle of a game. ...Lights?");
   co_await dlgA(co, U, "Camera.", ANIMATION_HAPPY);
   co_await evt(co, "She doesn't bother with the next part. She takes hold of your towel and kisses you, right out in the moonlight.", "");
   co_await dlgA(co, U, "So, now that you've tried it on?", ANIMATION_HAPPY);

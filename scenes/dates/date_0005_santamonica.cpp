@@ -24,7 +24,7 @@ bool isAcquainted(const Value& zoe) {
 }
 
 Task preview_date_0005_1(Context& co) {
-  co_await evt(co, "Early one evening, there's a knock at your dorm room. You open the door on a bunch of tulips in a good suit.", "");
+  co_await evt(co, "Early one evening, there's a knock at your dorm room. It's a huge bunch of tulips, with a good suit underneath.", "");
   co_await dlgA(co, E, "{YOU}! These are for you. I bought them in a store, with money. It was over in seconds.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You don't have to paint anything? You aren't boarding the florist's parrot?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "I'm down to the one parrot. I'm here because our first date tested well, and there's talk of a sequel.");
@@ -89,7 +89,7 @@ Task intro_date_0005_3(Context& co) {
   co_await dlg(co, E, "But above all, be accurate. Swing at the critic, and never at an empty hole.");
   co_await dlg(co, E, "Eight hits takes the jackpot. Three misses, and you'll never work in this arcade again.");
   co_await dlgA(co, U, "Hold my walrus.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "I've waited my whole life for someone to say that to me.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "I've held purses for clients, {YOU}, but this feels like a commitment.", ANIMATION_HAPPY);
 }
 
 Task showHit(Context& co) {
@@ -219,7 +219,7 @@ Task outro_date_0005_4(Context& co) {
     co_await dlgA(co, "ZOE", "Cufflinks. Knew it. Saw the shine off your wrists from ninety feet.", ANIMATION_HAPPY);
   }
 
-  co_await dlgA(co, E, "Zoe Tarrick! Most people text!", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Zoe Tarrick! That ride comes down by itself, you know!", ANIMATION_SURPRISED);
 
   if (zoe == ZOE_NOT_MET) {
     co_await dlgA(co, U, "I'm sorry. ~Cufflinks~?", ANIMATION_SURPRISED);
@@ -240,7 +240,7 @@ Task intro_date_0005_5(Context& co) {
 
   if (isAcquainted(zoe)) {
     co_await dlgA(co, E, "I'm showing {YOU} the city. It's a date, actually. Our second. We were renewed.", ANIMATION_HAPPY);
-    co_await dlgA(co, "ZOE", "Adorable. Like two kittens in a boot.", ANIMATION_HAPPY);
+    co_await dlgA(co, "ZOE", "Adorable. Holding hands. That's one free arm each in an ambush.", ANIMATION_HAPPY);
     if (zoe == ZOE_WITH_CHANCE) {
       co_await dlg(co, "ZOE", "Came here with Chance once. He did the basketball toss for three hours. Drew a crowd.");
     } else {
@@ -300,7 +300,7 @@ Task outro_date_0005_5(Context& co) {
 
   const Value zoe = zoeState();
   if (isAcquainted(zoe)) {
-    co_await dlg(co, E, "We're already friends. You sent me a tourniquet for my birthday.");
+    co_await dlg(co, E, "We're already friends. You sent me a tourniquet for my birthday. It was monogrammed.");
     co_await dlgA(co, "ZOE", "~Good~ friends, Cufflinks. Close range.", ANIMATION_LOVE);
   } else {
     co_await dlgA(co, "ZOE", "A ~good~ friend. The close-range kind.", ANIMATION_LOVE);
@@ -310,7 +310,7 @@ Task outro_date_0005_5(Context& co) {
 
   co_await evt(co, "Zoe shifts one hip. It's beautifully done. You and Legal find yourselves over by a trash can.", "");
   co_await dlgA(co, "ZOE", "I wrap in an hour. Then karaoke at Marvella's. Private. No press.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "~The~ karaoke night? People have faked their deaths to get a cancellation!", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "~The~ karaoke night? I know a man who got married to be a plus-one at that!", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "Imogen Sayle's coming. Warren Oakhurst does power ballads. Half the room's between agents.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Half the room.", ANIMATION_SAD);
   co_await dlgA(co, "ZOE", "Rich. Sad. Holding pens.", ANIMATION_HAPPY);
@@ -369,7 +369,7 @@ Task intro_date_0005_6(Context& co) {
     co_await dlg(co, E, "She started out as the body that goes through the window. No family in the business, no money.");
     co_await dlg(co, E, "Now the studios ask her when summer is. You don't see that twice in a career.");
     co_await dlgA(co, U, "Oh. So she's who you'd be, if you could take a punch.", ANIMATION_SAD);
-    co_await dlg(co, E, "I thought she might recognize the accent.");
+    co_await dlg(co, E, "I thought she might know a fellow climber when she saw one. Hence the crane.");
   }
 
   co_await dlg(co, E, "I was new to this end of town back then. I thought if I stood next to someone huge, I'd count.");
@@ -377,8 +377,8 @@ Task intro_date_0005_6(Context& co) {
   co_await dlgA(co, U, "And tonight you could've had a whole room of huge. Instead you got a student and a walrus.", ANIMATION_SAD);
   co_await dlg(co, E, "Those people are already found, {YOU}. All that's left to do for them is answer the phone.");
   co_await dlg(co, E, "What I want is to see someone before anybody else does, and be so sure that it keeps me up at night.");
-  co_await dlg(co, E, "And then one evening there you were, covered in Bianca's champagne, short one shoe and not backing down.");
-  co_await dlgA(co, E, "I lie all day long. Then I tell people how good you are, and it's the only rest I get.", ANIMATION_HAPPY);
+  co_await dlg(co, E, "And then there you were at Dissolve, with one shoe, one brand-new enemy and no idea how good you were.");
+  co_await dlgA(co, E, "I exaggerate all day long. Then I tell people about you, and it's all true. It's the only rest I get.", ANIMATION_HAPPY);
   co_await dlgA(co, "ZOE", "Nobody ever said that about me. And I pay them.", ANIMATION_SAD);
   co_await evt(co, "Zoe steps out from behind the churro cart and walks up, like an ordinary person, on the ground.", "");
   co_await dlgA(co, U, "How long have you been there? How were you ~ahead~ of us?", ANIMATION_SURPRISED);

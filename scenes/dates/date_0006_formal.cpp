@@ -23,7 +23,7 @@ Task preview_date_0006_1(Context& co) {
   co_await dlgA(co, U, "Hmm. What happens if I need time to think?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Then there are sixteen more verses, {YOU}, and I sing them flat. 'Ohhh, YOU are the ZIPPER--'", ANIMATION_HAPPY);
   co_await evt(co, "A flock of pigeons leaves the roof. Upstairs, Professor Hunt closes a window.", "");
-  co_await dlgA(co, U, "Yes! I'd love to! You had me at 'button'!", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Yes! I'd love to! It was always yes! Think of the birds!", ANIMATION_HAPPY);
   co_await evt(co, "She leaps off the bench and hugs you so hard that the speaker skips.", "");
   co_await dlgA(co, A, "Oh, good. I never actually finished the last verse.", ANIMATION_HAPPY);
 
@@ -54,7 +54,7 @@ Task outro_date_0006_formal_1(Context& co) {
     co_await dlg(co, U, "A bikini. Though after last time, I've left it by the door.");
   }
 
-  co_await dlgA(co, A, "Good start! Now, don't sit down, but the night has three themes.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Good start! Now, hold on to the bathrobe, because the night has three themes.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "So you need three outfits. It's a triathlon, except people care how you look at the end.", ANIMATION_HAPPY);
 
   if (isMale(U)) {
@@ -113,7 +113,7 @@ Task outro_date_0006_formal_2(Context& co) {
   co_await dlgA(co, A, "He said our names together. Do you think he'd do it again if I tipped him?", ANIMATION_HAPPY);
   co_await evt(co, "At the bottom, the whole room has been done in black and white: the flowers, the piano, even the pianist.", "");
   co_await dlgA(co, A, "It's the nightclub from the movie! They even did the bullet hole in the harp!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Your rose is the only red thing in here.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "This rose you gave me is the only red thing in here.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Is it? What a coincidence. I definitely didn't bribe the decorating committee for a peek.", ANIMATION_HAPPY);
   co_await evt(co, "You drift over to a long table, where towers of pastries stand among rows of frosty cocktails.", "");
   co_await dlgA(co, A, "Grab something now. After this round, none of our outfits have room for it.", ANIMATION_HAPPY);
@@ -189,7 +189,7 @@ Task outro_date_0006_formal_3(Context& co) {
     co_await dlgA(co, A, "Hi! You probably don't remember us. I'm Addison, and this is {YOU}, my date. My ~date~. Sorry, it's new.", ANIMATION_HAPPY);
     co_await dlgA(co, "ARIA", "Welcome, welcome! Oh, you're holding hands. I love you both already!", ANIMATION_HAPPY);
     co_await dlgA(co, "ARIA", "And that dress is the most gorgeous thing I've seen in my whole life! What house is it from?", ANIMATION_HAPPY);
-    co_await dlgA(co, A, "Mine! The window side.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "Mine! It used to hang in the window.", ANIMATION_HAPPY);
   }
 
   co_await dlgA(co, "ARIA", "It's so perfect for the theme! You look like you're about to be framed for something!", ANIMATION_HAPPY);
@@ -201,7 +201,7 @@ Task outro_date_0006_formal_3(Context& co) {
 
   const int color = co_await showTextMenu(co, "The color of the year is...", "Persimmon!|Pomegranate!|Papaya!|Plum!", true, 4);
   if (color >= 1) {
-    co_await dlgA(co, "ARIA", "Oh, {YOU}. You don't sound very sure. You sound like you're reading a smoothie.", ANIMATION_SAD);
+    co_await dlgA(co, "ARIA", "Oh, {YOU}. You don't sound very sure. You sound like you're ordering a smoothie.", ANIMATION_SAD);
     co_await dlgA(co, A, "Ha! {YOU}, stop it! That's our little joke, because it's so obviously persimmon!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Persimmon! Yes! You should see us at the market!", ANIMATION_SURPRISED);
   } else if (color == 0) {
@@ -227,11 +227,11 @@ Task outro_date_0006_formal_3(Context& co) {
     co_await dlg(co, A, "It's one question. And you tried so hard, your ears actually went persimmon. I'm counting that.");
   }
 
-  co_await dlgA(co, U, "Do we get points for kissing behind the coats?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Do we get points for kissing behind the racks?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Not from them.", ANIMATION_HAPPY);
   co_await evt(co, "She pulls you in between two capes. You're still there when a gong calls everyone to the second event.", "");
-  co_await dlgA(co, U, "Was that a gong, or are you getting better at this?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Both! It's the dance round, and the theme is Wild Things. Go change, {YOU}. Come back as something that bites.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Did you hear a gong too, or was that just a very good kiss?", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Both! It's the dance round, and the theme is Untamed. Go change, {YOU}. Come back as something that bites.", ANIMATION_HAPPY);
 }
 
 Task danceWithAddison(Context& co) {
@@ -279,7 +279,7 @@ Task danceWithAddison(Context& co) {
     co_await evt(co, "You give it everything your hip has. Addison shoots backward toward the ferns.", "");
     co_await dlgA(co, A, "Whoa-oa-oa!", ANIMATION_SURPRISED);
     co_await evt(co, "She catches a vine, turns the stagger into a twirl, and lands with one arm in the air.", "");
-    co_await dlg(co, U, "I've never known my own hip.");
+    co_await dlg(co, U, "I had no idea that hip was loaded.");
   } else {
     co_await evt(co, "Your arms take over. Both of them go around, and one comes straight for her head.", "");
     co_await dlgA(co, A, "Not the hair!", ANIMATION_SURPRISED);
@@ -314,7 +314,7 @@ Task outro_date_0006_formal_4(Context& co) {
   }
 
   co_await evt(co, "You take the floor next to Bianca, who is a peacock, and Lance, who is carrying the rest of the peacock.", "");
-  co_await dlgA(co, B, "Move! This is where the spotlight lands. I had it written into the floor.", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "Move! This is where the spotlight lands. I had it marked when they laid the floor.", ANIMATION_ANGRY);
   co_await evt(co, "The spotlight sweeps the room, slides right over Bianca, and stops on the two of you.", "");
   co_await dlgA(co, A, "Oh, dear, was this hers? Quick, {YOU}, let's use it all up.", ANIMATION_HAPPY);
 
@@ -376,7 +376,7 @@ Task outro_date_0006_formal_5(Context& co) {
   co_await evt(co, "She drags him off toward the runway. The door swings shut, and it's just the two of you and the racks.", "");
   co_await evt(co, "Addison tries to stand, goes white, and sits back down among the coats.", "");
   co_await dlgA(co, A, "Of course. Of course it's a coatroom.", ANIMATION_SAD);
-  co_await dlg(co, U, "Do you want to unfold it now?");
+  co_await dlg(co, U, "This is about prom, isn't it? You can unfold it now, if you want.");
   co_await dlgA(co, A, "I spent five months on my prom dress. It was pink. I'd never made anything with a lining.", ANIMATION_SAD);
   co_await dlgA(co, A, "My boyfriend said he'd get us some punch before the slow dance. I waited by the speaker so he could find me.", ANIMATION_SAD);
   co_await dlgA(co, A, "Then the song started, and there he was, out on the floor with someone else. That's how he dumped me.", ANIMATION_SAD);
@@ -442,12 +442,12 @@ Task outro_date_0006_formal_6(Context& co) {
   co_await dlgA(co, U, "Stand on mine. I'm not going for punch.", ANIMATION_HAPPY);
   co_await evt(co, "She steps up onto your shoes and loops her arms around your neck. You sway in one small circle, crowns clinking.", "");
   co_await dlgA(co, A, "I've been sabotaged, and I smell like a bucket, and this beats prom by so much, {YOU}.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "I'm going to call my mom and tell her it was magical. I won't even have to do the voice.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I'm going to call my mom and tell her it was magical. And this time I won't have to make any of it up.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "So what happens after midnight, Your Majesty?", ANIMATION_HAPPY);
   co_await dlg(co, A, "I don't know. I usually have a pattern. I think I'd like to just keep sewing and see what it turns into.");
   co_await dlgA(co, U, "Whatever it is, I'll wear it. You still owe me a last verse, you know.", ANIMATION_HAPPY);
   co_await evt(co, "She puts her lips to your ear and sings it very quietly, and perfectly in tune.", "");
-  co_await dlgA(co, A, "'Oh, I was a button, and now I'm sewn on. I looked up, and looked up, and you hadn't gone.'", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "'Oh, I was a button, and now I'm sewn on. The slow song began, and you still hadn't gone.'", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That was worth the pigeons.", ANIMATION_HAPPY);
   co_await evt(co, "The song ends. The pianist looks at the two of you, and starts it again from the top.", "");
 }
