@@ -21,6 +21,9 @@ std::vector<QuestLine> dateQuests() {
       {.module = "date_chris", .title = "A Stroll with Chris", .stem = "chris"},
       {.module = "date_ethan", .title = "Ethan Clears His Calendar", .stem = "ethan"},
       {.module = "date_may", .title = "An Exclusive with May", .stem = "may"},
+      {.module = "date_0009_masquerade", .title = "The Masked Hunt", .lastStep = 5, .requirements = {{1, "inter_preview"}, {4, "inter_hunt"}}},
+      {.module = "date_0011_trapped", .title = "This Is Not a Date", .lastStep = 5, .requirements = {{1, "inter_preview"}, {3, "inter_climb"}}, .follows = "date_0009_masquerade"},
+      {.module = "date_0013_auction", .title = "Yours Until Midnight", .lastStep = 6, .requirements = {{1, "inter_preview"}, {2, "inter_picture"}, {6, "inter_thomas"}}, .follows = "date_0011_trapped"},
   };
   // clang-format on
 }

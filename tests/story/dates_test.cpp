@@ -58,6 +58,17 @@ const std::vector<Row> ROWS = {
     {.module = "date_0014_rio", .scene = "outro_date_0014_rio_5", .answers = {-1}, .lines = 21},
     {.module = "date_0014_rio", .scene = "outro_date_0014_rio_6", .answers = {1, 0}, .lines = 35},
     {.module = "date_chris", .scene = "outro_chris_1", .lines = 1},
+    {.module = "date_0009_masquerade", .scene = "inter_preview", .answers = {1, 1, 0}, .reports = true, .lines = 40},
+    {.module = "date_0009_masquerade", .scene = "inter_preview", .answers = {0, 0, 1}, .lines = 37},
+    {.module = "date_0009_masquerade", .scene = "inter_hunt", .answers = {1}, .reports = true, .lines = 14},
+    {.module = "date_0011_trapped", .scene = "inter_climb", .answers = {2}, .reports = true, .lines = 34},
+    {.module = "date_0011_trapped", .scene = "outro_date_0011_trapped_5", .answers = {0}, .lines = 35},
+    {.module = "date_0011_trapped", .scene = "outro_date_0011_trapped_5", .answers = {1}, .lines = 30},
+    {.module = "date_0013_auction", .scene = "inter_preview", .answers = {0}, .reports = true, .lines = 41},
+    {.module = "date_0013_auction", .scene = "inter_preview", .answers = {1}, .lines = 51},
+    {.module = "date_0013_auction", .scene = "outro_date_0013_auction_4", .answers = {-1}, .lines = 12},
+    {.module = "date_0013_auction", .scene = "intro_date_0013_auction_5", .lines = 40},
+    {.module = "date_0013_auction", .scene = "intro_date_0013_auction_5", .finished = {"premium_0016_fratflash_1"}, .lines = 41},
 };
 // clang-format on
 
