@@ -13,7 +13,7 @@ bool shaeHasLeftBianca() {
 }
 
 Task intro_sec_make_up_1(Context& co) {
-  co_await evt(co, "It's ten to eight, and you're crossing the quad to Hunt's lecture with the seam of your pillow still printed on your cheek.", "");
+  co_await evt(co, "You're hurrying to Hunt's lecture with the seam of your pillow still printed on your cheek.", "");
   co_await dlg(co, PARTNER, "Keep walking, I can do this on the move. Look up. Blink. Blot. There, you slept beautifully.");
   co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}! How long have you been next to me?", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Since the fountain. People tell me things in the chair, and I hear Hunt's putting the whole class on one project.");
@@ -41,7 +41,7 @@ Task outro_sec_make_up_2(Context& co) {
   co_await evt(co, "A wall of perfume arrives, with Bianca behind it.", "");
   co_await dlgA(co, B, "I'm associate producer! I don't even have to know what it is. And what did you get, {YOU}?", ANIMATION_HAPPY);
   co_await dlg(co, U, "You know what I got. You've taken a screenshot.");
-  co_await dlgA(co, B, "I think it's sweet. Someone has to wipe the important people. At home we'd give you a little room behind the laundry.", ANIMATION_HAPPY);
+  co_await dlgA(co, B, "Makeup! How sweet. Someone has to dust the important people. At home we'd give you a little room behind the laundry.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Keep talking. I'm about to be issued tweezers.", ANIMATION_ANGRY);
 
   if (shaeHasLeftBianca()) {
@@ -68,7 +68,7 @@ Task outro_sec_make_up_2(Context& co) {
   co_await evt(co, "The hall empties. {CONNECTED_CHARACTER_NAME} stays behind, sorting brushes that are already sorted.", "");
   co_await dlgA(co, PARTNER, "You don't have to come, you know. I'll tell him you were there. I'm good at covering things.", ANIMATION_SAD);
   co_await dlgA(co, U, "That bit about the jobs that matter. I said that right at you, didn't I?", ANIMATION_SAD);
-  co_await dlg(co, PARTNER, "You're blushing. We sell that one. It's called Open Mouth, Insert Peach.");
+  co_await dlg(co, PARTNER, "You're blushing. I carry that shade. It's called Open Mouth, Insert Peach.");
   co_await dlg(co, U, "I earned it. I don't know a thing about what you do, and I'd like to fix that. Will you teach me?");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} inspects your face for a lie, from quite close, and then hands you a sponge.", "");
   co_await dlgA(co, PARTNER, "That's yours now. Dab, never drag.", ANIMATION_HAPPY);
@@ -92,8 +92,8 @@ Task outro_sec_make_up_3(Context& co) {
   co_await evt(co, "The brushes flicker. Bit by bit, {QUEST_CHAR_1_NAME} turns into someone who eats dinner in a parked car.", "");
   co_await dlg(co, PARTNER, "Gray under the eyes, for the stakeouts. One sunburned ear, from the driver's window. Look up. Blink. Blot.");
   co_await dlgA(co, Q1, "I look so lonely. Do I have a fish? I feel like I have one fish.", ANIMATION_SAD);
-  co_await dlg(co, PARTNER, "You did. See, {YOU}? The audience meets a face before it hears a line, so the face has to do the introductions.");
-  co_await dlgA(co, U, "I'm actually upset about the fish.", ANIMATION_SURPRISED);
+  co_await dlg(co, PARTNER, "It used to be two. See, {YOU}? The face tells you who someone is before they've said a line.");
+  co_await dlgA(co, U, "I'm actually upset about the other fish.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Now you do {QUEST_CHAR_2_NAME}. Works nights, keeps secrets, lives in the shadows. What does our thief get?");
 
   const int thiefLook = co_await showTextMenu(co, "What says 'jewel thief'?", "Dark eye shadow.|Bright red lips.|Full clown makeup.", true);
@@ -149,7 +149,7 @@ Task intro_sec_make_up_4(Context& co) {
   co_await dlg(co, PARTNER, "We mainly do ears. Hold still, please, this one took me all night to sculpt.");
   co_await evt(co, "Two hours pass. {CONNECTED_CHARACTER_NAME} blends four pointed ears so finely that you can't find the seams.", "");
   co_await dlgA(co, "LANCE", "These cucumber slices are really small. Can I get more, with ranch?", ANIMATION_SAD);
-  co_await dlgA(co, "JENNI", "And the tall ear is blocking my selfie. Two stars. #WouldNotRelaxAgain", ANIMATION_ANGRY);
+  co_await dlgA(co, "JENNI", "And my ears don't fit in my selfie. Two stars. #WouldNotRelaxAgain", ANIMATION_ANGRY);
   co_await evt(co, "{QUEST_CHAR_1_NAME}, today's director, leans in at the door with a fern under each arm.", "");
   co_await dlgA(co, Q1, "Where are my elves? The enchanted mist is rented by the hour!", ANIMATION_ANGRY);
   co_await dlg(co, PARTNER, "Nearly there. They just need rouge and setting spray, and I've left the spray in the other room.");
@@ -163,7 +163,7 @@ Task outro_sec_make_up_4(Context& co) {
   co_await dlgA(co, "JENNI", "Imagine paying tuition to learn blush. Does your little friend even have a name? #BrushPerson", ANIMATION_HAPPY);
   co_await dlgA(co, "LANCE", "'Look up. Blink. Blot.' That's the whole personality! I've got more than that, and I've been tested.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "It's {CONNECTED_CHARACTER_NAME}. Who stayed up all night making your ears.", ANIMATION_ANGRY);
-  co_await evt(co, "They yawn and lie back. The supply bag gapes beside you. There's the pink pot, and right next to it, a tin marked WARTS, ASSORTED.", "");
+  co_await evt(co, "They yawn. Fuming, you turn to the supply bag. Right next to the pink pot is a tin marked WARTS, ASSORTED.", "");
   co_await dlg(co, U, "Keep those eyes closed, you two. I'm just choosing a shade.");
 
   const int treatment = co_await showTextMenu(co, "Your hand hovers over the bag.", "Apply the rouge.|Make them look ugly.");
@@ -209,13 +209,13 @@ Task outro_sec_make_up_4(Context& co) {
 
   if (treatment == 0) {
     co_await dlgA(co, PARTNER, "There's a thumbprint on my wart tin, and every wart's still in it. Thank you for holding out.", ANIMATION_DEFAULT, REWARD_COINS, 40);
-    co_await dlg(co, U, "You heard what they called you? And you'd still have made them beautiful?");
+    co_await dlg(co, U, "You should have heard them. Why make people like that beautiful?");
     co_await dlg(co, PARTNER, "Everybody gets my best. If I saved it for nice people, I'd be out of practice.");
     co_await dlgA(co, U, "They didn't even thank you. Nobody ever does, and I hate it.", ANIMATION_SAD);
     co_await dlg(co, PARTNER, "Lance left a tip. It was a cucumber slice, but he did fold it.");
   } else {
     co_await dlgA(co, PARTNER, "The camera crew were calling me Swamp at dinner. They all think I botched it.", ANIMATION_SAD);
-    co_await dlgA(co, PARTNER, "I've done two hundred faces at this school, and that's the first time anyone asked who was responsible.", ANIMATION_SAD);
+    co_await dlgA(co, PARTNER, "Two hundred faces I've done at this school, and this is the one they asked about.", ANIMATION_SAD);
     co_await dlgA(co, PARTNER, "They were really good ears, {YOU}.", ANIMATION_SAD);
     co_await dlgA(co, U, "They were perfect. Those two were laughing at you, and I thought I was sticking up for you.", ANIMATION_SAD);
     co_await dlgA(co, U, "Then I stood there and let you take the blame. I'm so sorry.", ANIMATION_SAD);
@@ -264,10 +264,10 @@ Task outro_sec_make_up_5(Context& co) {
     co_await dlgA(co, PARTNER, "I know what you're doing. Get me the latex and every cornflake in the cafeteria.", ANIMATION_ANGRY);
     co_await evt(co, "By noon, an evil old oak is sitting in the chair. It has moss on its north side.", "");
     co_await dlgA(co, Q2, "I can snarl and everything! And I smell like breakfast!", ANIMATION_CHEER);
-    co_await dlgA(co, U, "If anyone calls your acting wooden, send them to us for a thank-you card.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "If anyone calls your acting wooden, tell them who to thank.", ANIMATION_HAPPY);
   } else {
     co_await dlg(co, PARTNER, "We can't do a real person. What is it about her that you'd want to keep?");
-    co_await dlg(co, U, "Cold hands. Old money. Never up before dusk, and she leaves you feeling about a pint lighter.");
+    co_await dlg(co, U, "Cold hands. Old money. Five minutes with her and you feel about a pint lighter.");
     co_await dlgA(co, PARTNER, "That's a vampire. I can do a vampire.", ANIMATION_HAPPY);
     co_await evt(co, "On go the marble skin, the hollow cheeks and the fangs. Without a word, {CONNECTED_CHARACTER_NAME} adds a familiar lip gloss.", "");
     co_await dlgA(co, Q2, "I hunger! And I'd like to speak to whoever runs this village!", ANIMATION_ANGRY);
@@ -275,7 +275,7 @@ Task outro_sec_make_up_5(Context& co) {
   }
 
   co_await dlgA(co, U, "Step back and look at that, {CONNECTED_CHARACTER_NAME}. This morning it was a person with a meal plan.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Nobody's going to think it just woke up that way. This time they'll have to ask who did it.", ANIMATION_CHEER);
+  co_await dlgA(co, U, "Nobody's going to think it woke up that way. This time they'll have to ask who did it.", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
 
@@ -299,7 +299,7 @@ Task shaeSetsTerms(Context& co) {
 }
 
 Task outro_sec_make_up_6(Context& co) {
-  co_await evt(co, "Five minutes to shooting. You've searched every cupboard in the building, and the monster is being fanned with a script.", "");
+  co_await evt(co, "Five minutes to shooting. You've searched the whole building, and the monster is being fanned with a script.", "");
   co_await dlgA(co, PARTNER, "It's the best thing I ever made. I'd have liked to get a picture before it slid.", ANIMATION_SAD);
   co_await dlg(co, "SHAE", "Hey. Sponge. Catch.");
   co_await evt(co, "Something silver tumbles out of the shadows, and you trap it against your chest.", "");
@@ -328,7 +328,7 @@ Task outro_sec_make_up_6(Context& co) {
     co_await shaeSetsTerms(co);
   }
 
-  co_await dlgA(co, PARTNER, "It's just between brushes, I know. I'd do the same for you.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "One makeup artist to another. I'd do the same for you.", ANIMATION_HAPPY);
   co_await dlg(co, "SHAE", "Makeup looks out for makeup. Nobody else is up that early. Nice edges, by the way.");
 
   co_await showQuestComplete(co);
@@ -340,7 +340,7 @@ Task outro_sec_make_up_6(Context& co) {
 }
 
 Task outro_sec_make_up_7(Context& co) {
-  co_await evt(co, "Friday night. The front of the campus theater is full of expensive haircuts. Makeup is seated in the last row, by the mop closet.", "");
+  co_await evt(co, "Friday night. The front of the theater is all expensive haircuts. Makeup is in the last row, by the mop closet.", "");
   co_await dlg(co, "THOMAS", "Colleagues, thank you for coming. Several of you owed me a favor, and after tonight you will not.");
   co_await dlg(co, "THOMAS", "Three short films, made entirely by my students. The exits are lit.");
   co_await evt(co, "The romance goes first. At the cop's first close-up, before a word is spoken, a studio executive says, 'Oh, you poor thing.'", "");
@@ -356,7 +356,7 @@ Task outro_sec_make_up_7(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "They get as far as the stars. One agent tells Jenni that she has wonderful natural bone structure. You watched it being painted on.", "");
+  co_await evt(co, "They get as far as the stars. An agent raves about Jenni's natural bone structure. You watched it being painted on.", "");
   co_await evt(co, "The directors are swept up next. Then a ring of executives closes around the associate producer.", "");
   co_await dlgA(co, B, "All three were my vision, really. The monster just came to me. I said, 'What if it were scary?'", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Excuse me! Sir? The makeup artist is right here. Look, I'm pointing!", ANIMATION_ANGRY);
@@ -384,7 +384,7 @@ Task outro_sec_make_up_8(Context& co) {
   co_await dlgA(co, PARTNER, "No. He'd be thrilled to hear it.", ANIMATION_HAPPY);
   co_await evt(co, "An usher comes through with a broom. You both lift your feet.", "");
   co_await dlg(co, PARTNER, "Every one of them is the best at something, and it goes by while people hunt for their keys.");
-  co_await dlg(co, PARTNER, "So I stay. I've done it since I was little. I thought someone should be here when they come out.");
+  co_await dlg(co, PARTNER, "So I stay. I have since I was little. I thought somebody should be there when their turn came.");
   co_await dlg(co, U, "Who stays for you?");
   co_await dlgA(co, PARTNER, "Oh, I'm very near the end. I usually start zipping my bag about now.", ANIMATION_SAD);
   co_await evt(co, "Catering goes by, and the person in charge of tape. Then a small white line rises from the bottom of the screen.", "");
@@ -410,11 +410,11 @@ Task outro_sec_make_up_8(Context& co) {
   co_await dlgA(co, PARTNER, "I can pass it along to... oh.", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "She wanted to know which professional I had smuggled in. I told her that the work was merely adequate.");
   co_await dlg(co, "THOMAS", "Telephone her before ten, {CONNECTED_CHARACTER_NAME}. And speak up.");
-  co_await evt(co, "He folds himself into a long gray car and drives off, having brought it around himself.", "");
+  co_await evt(co, "He folds himself into a long gray car and drives off. He'd have made an excellent valet.", "");
   co_await dlgA(co, U, "He said adequate! He said your ~name~! Well? What have you got to say?", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "...", ANIMATION_HAPPY);
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} holds the card in both hands, beaming, and turns slowly pink from the collar up.", "");
-  co_await evt(co, "You've washed every pot in that bag. There isn't a name for this one.", "");
+  co_await evt(co, "You've read the label on every pot in that bag. There isn't a name for this shade.", "");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using namespace qan;
 constexpr const char* KINGS_PRAISE = "Rise, young knights. Against all precedent, you have exceeded my expectations.";
 
 Task outro_sec_mo_cap_1(Context& co) {
-  co_await evt(co, "The whole back row is holding its breath and trying not to laugh. The front row is watching the door. Someone is doing The Walk.", "");
+  co_await evt(co, "The back row is trying not to laugh, and the front row is watching the door. Someone is doing Professor Hunt's walk.", "");
   co_await dlgA(co, PARTNER, "Spine like a closed umbrella! Heels first! And he looks at the desk as if it's late.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}, that's uncanny. I just felt my grade drop.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Now here he is angry! Hmm. No. I've got the neck, but something's missing.", ANIMATION_ANGRY);
@@ -31,7 +31,7 @@ Task outro_sec_mo_cap_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Next day, the set is all ladders and green cloth. Someone in a bodysuit covered with little white balls is pacing it.", "");
-  co_await evt(co, "It's {CONNECTED_CHARACTER_NAME}, fretting like a hen. It's a very good hen.", "");
+  co_await evt(co, "It's {CONNECTED_CHARACTER_NAME}, fretting like a hen. The neck is perfect.", "");
   co_await dlgA(co, PARTNER, "{YOU}! Are you busy? Your knees don't look busy.", ANIMATION_SAD);
 
   if (playerIs(CharacterType::MOVIE_STAR)) {
@@ -118,15 +118,15 @@ Task outro_sec_mo_cap_2(Context& co) {
   co_await dlgA(co, PARTNER, "As much as a piano! And it's on the end of a neck! And you've had heartburn for eight hundred years!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "No wonder they live alone.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Other actors get to pretend. The dots catch you pretending. We have to actually change species.");
-  co_await dlg(co, U, "Is there a form for that, or do I just lie down?");
+  co_await dlg(co, U, "I can barely change majors. Show me.");
   co_await dlgA(co, PARTNER, "Scoot over. And if I bite, don't pull away. It makes it worse.", ANIMATION_HAPPY);
 
   if (isMale("_MO_CAP_")) {
     co_await evt(co, "He takes your place before the camera and sinks to all fours. His neck seems to lengthen. He stops blinking.", "");
-    co_await evt(co, "On the monitor, the dragon peels back its lips and snarls. You check twice that he's still the one in the room.", "");
+    co_await evt(co, "On the monitor, the dragon peels back its lips and snarls. You know it's only him. You get behind a chair anyway.", "");
   } else {
     co_await evt(co, "She takes your place before the camera and sinks to all fours. Her neck seems to lengthen. She stops blinking.", "");
-    co_await evt(co, "On the monitor, the dragon peels back its lips and snarls. You check twice that she's still the one in the room.", "");
+    co_await evt(co, "On the monitor, the dragon peels back its lips and snarls. You know it's only her. You get behind a chair anyway.", "");
   }
 
   co_await dlgA(co, PARTNER, "Hhhhssssss. I ssmell popcorn on you, little morssel.", ANIMATION_ANGRY);
@@ -192,7 +192,7 @@ Task outro_sec_mo_cap_3(Context& co) {
     co_await dlg(co, PARTNER, "Over here, sir. Don't mind that one, sir.");
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} drops into his path and cowers, eyes down, the humblest heap you ever saw.", "");
     co_await evt(co, "Gerald skids to a halt. He huffs, accepts the apology, and sits down with a stalk of celery.", "");
-    co_await dlgA(co, U, "Is it over? I can only see behind me every few seconds.", ANIMATION_SAD);
+    co_await dlgA(co, U, "Is it over? I only get to see when the tire comes around.", ANIMATION_SAD);
     co_await dlgA(co, PARTNER, "Do you know what you said to him? You said you'd come for his rock and his wives!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "I thought he'd respect it.", ANIMATION_SAD);
     co_await dlgA(co, PARTNER, "He can fold a bicycle! There was ~one rule~! I was really scared, {YOU}!", ANIMATION_ANGRY);
@@ -211,7 +211,7 @@ Task outro_sec_mo_cap_3(Context& co) {
     // Running, or taking too long to decide.
     co_await evt(co, "Your legs leave without consulting you. You make two laps of the enclosure, with Gerald gaining.", "");
     co_await dlgA(co, U, "Keeper! KEEPER! I'd like to see the gift shop!", ANIMATION_SURPRISED);
-    co_await evt(co, "On the third lap, {CONNECTED_CHARACTER_NAME} sinks down between you, cowering, face turned meekly away.", "");
+    co_await evt(co, "On the third lap, {CONNECTED_CHARACTER_NAME} sinks into his path and cowers, face turned meekly away.", "");
     co_await evt(co, "Gerald pulls up, pleased that someone has manners, and settles on his haunches.", "");
     co_await dlgA(co, PARTNER, "He does twenty-five miles an hour. Why would you try to outrun a gorilla?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "I wasn't in the room when that was decided.", ANIMATION_SAD);
@@ -282,7 +282,7 @@ Task intro_sec_mo_cap_5(Context& co) {
   co_await evt(co, "Hunt is grading papers. He lets you stand there until he has finished wounding the one on top.", "");
   co_await dlg(co, U, "Professor, we'd like to fix it, but we don't know what's missing. Could you tell us?");
   co_await dlgA(co, "THOMAS", "...", ANIMATION_ANGRY);
-  co_await evt(co, "He caps his pen. It takes four seconds, and you feel each of them was about you.", "");
+  co_await evt(co, "He caps his pen. It takes four seconds, and every one of them is about you.", "");
   co_await dlgA(co, PARTNER, "Is it the hips? I can do other hips! I've got dozens!", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "...");
   co_await evt(co, "He leans back, crosses one leg, and picks a speck from his cuff. He examines the speck. He seems to prefer it.", "");
@@ -304,9 +304,9 @@ Task outro_sec_mo_cap_5(Context& co) {
 
   const int theory = co_await showTextMenu(co, "Why the silence?", "He was teaching us.|He's a jerk.");
   if (theory == 0) {
-    co_await dlgA(co, U, "That was the lesson. The pen, the cuff, the door: every move had his whole personality in it, and he never needed a word.", ANIMATION_DEFAULT, REWARD_COINS, 100);
+    co_await dlgA(co, U, "That was the lesson! Every move he made had his whole personality in it. He never needed a word.", ANIMATION_DEFAULT, REWARD_COINS, 100);
     co_await dlgA(co, PARTNER, "Anyone can open a door. Only he could make it an insult!", ANIMATION_SURPRISED);
-    co_await dlg(co, U, "We gave him what gorillas do. We never picked which gorilla.");
+    co_await dlg(co, U, "And we gave him gorillas in general. We never picked which gorilla.");
     co_await dlgA(co, PARTNER, "You're right! I've been doing the outsides of things! There's a ~filling~!", ANIMATION_CHEER);
   } else {
     co_await dlgA(co, U, "Because he's a jerk! He's such a jerk that he doesn't even need his mouth for it!", ANIMATION_ANGRY);
@@ -314,7 +314,7 @@ Task outro_sec_mo_cap_5(Context& co) {
     co_await dlgA(co, U, "He caps a pen like a jerk. He crosses his legs like a jerk. Every inch of him despises us individually!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "You could put him in dots and make him a jellyfish, and you'd still know it was him!", ANIMATION_ANGRY);
     co_await dlgA(co, PARTNER, "You would. {YOU}, you ~would~! He was showing us! It's personality! It gets into every move!", ANIMATION_SURPRISED);
-    co_await dlgA(co, PARTNER, "Our gorillas were nobody in particular. They've got to be somebody!", ANIMATION_CHEER);
+    co_await dlgA(co, PARTNER, "Our gorillas were all crust! They've got to be somebody inside! They need a ~filling~!", ANIMATION_CHEER);
     co_await dlg(co, U, "That was going to be my next point. I'd like to keep the jerk part too.");
   }
 
@@ -330,7 +330,7 @@ Task outro_sec_mo_cap_5(Context& co) {
 }
 
 Task intro_sec_mo_cap_6(Context& co) {
-  co_await evt(co, "The boulevard is jammed with costumed performers. A pirate is sharing fries with a mummy, and two wizards are disputing a corner.", "");
+  co_await evt(co, "The boulevard is jammed with costumed performers. Two wizards are fighting over a corner, with their fists.", "");
   co_await dlgA(co, PARTNER, "The toughest stage there is. No face, no lines, and the audience is already walking away.", ANIMATION_HAPPY);
   co_await dlg(co, U, "That statue just asked me for five dollars.");
   co_await evt(co, "A straw hat bobs toward you through the crowd. Under it is {QUEST_CHAR_2_NAME}, dragging two suitcases.", "");
@@ -372,14 +372,14 @@ Task outro_sec_mo_cap_6(Context& co) {
     co_await dlgA(co, PARTNER, "!", ANIMATION_ANGRY);
     co_await dlgA(co, Q2, "Uh-oh! That was Duchess's favorite foot!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "!", ANIMATION_ANGRY);
-    co_await evt(co, "You wag a finger at your own foot. You bonk yourself on the head. Then you trudge to the curb and climb into the recycling.", "");
+    co_await evt(co, "You scold your foot and bonk yourself on the head. Then you trudge to the curb and climb into the recycling.", "");
     co_await dlgA(co, Q2, "He's throwing himself away! Clunk, no! They don't collect until Thursday!", ANIMATION_SAD);
     co_await dlgA(co, PARTNER, "!", ANIMATION_SURPRISED);
     co_await evt(co, "The cat looks at her paw. She looks at the bin. Her tail has a long argument with itself.", "");
     co_await dlg(co, Q2, "What do you think, everybody? Should she forgive him?");
     co_await evt(co, "Thirty children scream yes. She limps over, helps you out, and steps up onto your feet, where it's safe.", "");
     co_await dlgA(co, PARTNER, "...", ANIMATION_HAPPY);
-    co_await evt(co, "You waltz her around the sidewalk as if she were full to the brim.", "");
+    co_await evt(co, "You waltz her around the sidewalk as if she might spill.", "");
     co_await dlgA(co, Q2, "And that's how they danced till the lighthouse came on!", ANIMATION_CHEER);
   } else {
     co_await dlgA(co, U, "Give me the tiara. I've been around Bianca long enough to have done the research.", ANIMATION_HAPPY);
@@ -421,13 +421,13 @@ Task outro_sec_mo_cap_6(Context& co) {
   co_await evt(co, "Hunt is wearing a better suit than usual, and a trace of powder.", "");
   co_await dlg(co, "THOMAS", "The board wants a famous face in the last shot. I shall therefore appear with you, and I shall be smiling.");
   co_await dlgA(co, U, "Is that safe?", ANIMATION_SURPRISED);
-  co_await dlg(co, "THOMAS", "It has also been having ideas. Here is the new script.");
+  co_await dlg(co, "THOMAS", "The board has also been having ideas. Here is the new script.");
   co_await evt(co, "It's still warm. {CONNECTED_CHARACTER_NAME} turns a page, and then another, faster.", "");
   co_await dlgA(co, PARTNER, "The dragons are back. And there are monsters. And ~then~ gorillas. Who's playing all these?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "I see two people in dots. That is three characters apiece, and I expect to be able to tell them apart.");
   co_await dlg(co, U, "How long do we get to prepare?");
-  co_await evt(co, "Hunt glances at his watch, and goes on glancing at it as he walks away.", "");
-  co_await dlgA(co, U, "I think that was a quarter of an hour. {CONNECTED_CHARACTER_NAME}? Why are you getting shorter?", ANIMATION_SURPRISED);
+  co_await evt(co, "Hunt taps his watch once, and walks away.", "");
+  co_await dlgA(co, U, "I think that meant ten minutes. {CONNECTED_CHARACTER_NAME}? Why are you getting shorter?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's a turtle. It happens when I panic.", ANIMATION_SAD);
 }
 
@@ -437,7 +437,7 @@ Task intro_sec_mo_cap_7(Context& co) {
   co_await dlg(co, U, "Yes, you do. You bounce on the left foot, and your head tips over when you're about to love something.");
   co_await dlgA(co, PARTNER, "It does?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "The hen did it. So did the flamingo. You did it on the boulevard, and that's when the kids went quiet.");
-  co_await dlg(co, U, "You're the filling. You've only got to quit scraping yourself out, and any creature you play will be real.");
+  co_await dlg(co, U, "You're the filling. Leave yourself in, and every creature you play will be real.");
   co_await dlgA(co, PARTNER, "Nobody's ever watched me back before. What do I lead with?", ANIMATION_SAD);
   co_await dlgA(co, U, "It's a bit left of the breastbone. You've got a marker on it.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Oh. Oh! Lift the tablecloth. I'm coming out, and I'm bringing everybody!", ANIMATION_CHEER);
@@ -506,7 +506,7 @@ Task outro_sec_mo_cap_7(Context& co) {
     co_await evt(co, "You cradle his face in two huge, tender hands, do the thing with the lip, and plant it on his cheek.", "");
     co_await dlgA(co, U, "MMMWAH.", ANIMATION_LOVE);
     co_await dlgA(co, "THOMAS", "I... that is... applications close in...", ANIMATION_SURPRISED);
-    co_await evt(co, "Thomas Hunt has forgotten a line. Then he laughs for the camera, and it has a small snort in it that can't have been planned.", "");
+    co_await evt(co, "Thomas Hunt has forgotten a line. He laughs for the camera, and there's a small, unplanned snort in it.", "");
     co_await dlgA(co, "THOMAS", "Velmora! Where even the special effects have feelings. Come here, you dreadful ape.", ANIMATION_HAPPY);
     co_await evt(co, "He ruffles your hair. All around the set, people are quietly saving copies.", "");
   }
@@ -519,15 +519,15 @@ Task outro_sec_mo_cap_7(Context& co) {
 
   co_await evt(co, "As the crew coils cables, you and {CONNECTED_CHARACTER_NAME} slump on the floor, picking markers off each other like family.", "");
   co_await dlgA(co, PARTNER, "I watched the playback. All three of them tip their heads. Thank you for finding me in there, {YOU}.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "You were hard to miss. Uh-oh. Heels.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You were hard to miss. Uh-oh, I know those footsteps.", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "I have reviewed the footage. I counted six creatures, and I would know any of them at a party.");
   co_await dlg(co, "THOMAS", "The performance was adequate. It is hot, thankless work, and the suit chafes behind the knee.");
   co_await dlg(co, U, "It does. How do you know where it chafes?");
   co_await dlg(co, "THOMAS", "One reads. Now, you cannot stay on my floor all day.");
   co_await evt(co, "He lowers his head over the two of you, slowly, as though it weighed as much as a piano.", "");
   co_await dlg(co, "THOMAS", KINGS_PRAISE);
-  co_await evt(co, "He turns and paces away down the length of the studio, like a king. At the door he pauses, leaving room for a tail.", "");
-  co_await dlgA(co, U, "No. It can't be. The credits said Cuthbert.", ANIMATION_SURPRISED);
+  co_await evt(co, "He paces regally away down the studio, heels first. At the door he pauses, leaving room for a tail.", "");
+  co_await dlgA(co, U, "That ~voice~. And look at his briefcase. T. ~C.~ H. He's Cuthbert!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "King Pyrramond! That's King ~Pyrramond~! I did his walk ~at~ him!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Well, he said to rise. I'd rise.", ANIMATION_HAPPY);
 }

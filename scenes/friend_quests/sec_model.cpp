@@ -9,7 +9,7 @@ namespace {
 using namespace qan;
 
 Task outro_sec_model_1(Context& co) {
-  co_await evt(co, "It's ninety-six degrees, the air conditioning has died, and modeling week finds the class stuck to its chairs. One person isn't even damp.", "");
+  co_await evt(co, "Modeling week opens in a heat wave, with the whole class stuck to its chairs. One person isn't even damp.", "");
   co_await dlgA(co, PARTNER, "{YOU}! I'm {CONNECTED_CHARACTER_NAME}. I'd love to work together. Unless you wouldn't, in which case, me neither.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I'd love to. How are you not sweating?");
   co_await dlgA(co, PARTNER, "A client asked me not to once. Would you prefer it? I can start.", ANIMATION_HAPPY);
@@ -21,7 +21,7 @@ Task outro_sec_model_1(Context& co) {
     co_await dlg(co, U, "I've hardly done any modeling. There's my student ID, and they asked if I'd been in an accident.");
   }
 
-  co_await dlgA(co, PARTNER, "Then let me help! I can be a stern mentor or a fun one. Have a think, and I'll stay neutral.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Then let me help! I can be a stern mentor or a fun one. I'll stay blank until you've decided.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -31,7 +31,7 @@ Task outro_sec_model_1(Context& co) {
   co_await dlgA(co, PARTNER, "That's exactly what I think. I've thought so ever since he said it.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "You will do three real jobs this week. The first is for a fragrance company.");
   co_await dlgA(co, U, "How do you pose for a smell?", ANIMATION_SURPRISED);
-  co_await dlg(co, "THOMAS", "From the evidence of this room, {YOU}, you are all managing it now.");
+  co_await dlg(co, "THOMAS", "To judge by this room, {YOU}, it comes to you all quite naturally.");
   co_await dlg(co, "THOMAS", "Peel yourselves off my furniture and go and meet your photographers.");
 }
 
@@ -81,7 +81,7 @@ Task outro_sec_model_2(Context& co) {
   co_await dlg(co, U, "All right, my face is warmed up. What are we selling?");
   co_await dlg(co, Q1, "They've sent three new scents. This one's Shouldn't, for forbidden romance. That's Dossier, for the well-dressed spy.");
   co_await dlgA(co, Q2, "And the one in the cage is called YELL. We're not supposed to store it near the others. Take your pick!", ANIMATION_HAPPY);
-  co_await dlg(co, U, "I'd ask {CONNECTED_CHARACTER_NAME} for a favorite, but I have a feeling it's mine.");
+  co_await dlg(co, U, "I'd ask {CONNECTED_CHARACTER_NAME} for a favorite, but it'll be whichever one I pick.");
 
   const int fragrance = co_await showTextMenu(co, "Choose a fragrance.", "Shouldn't: a forbidden romance.|Dossier: classy, with a false passport.|YELL: intense and in your face.");
   if (fragrance == 0) {
@@ -137,7 +137,7 @@ Task outro_sec_model_2(Context& co) {
   const int whisper = co_await showTextMenu(co, "You lean over and whisper...", "He's really gushing today.|You were buttering him up!");
   if (whisper == 0) {
     co_await dlgA(co, U, "I held still and you have a clever jaw. Somebody stop him before he adopts us.", ANIMATION_HAPPY);
-    co_await dlg(co, PARTNER, "It's more jaw than I had a minute ago. He only needed someone to mention his chair.");
+    co_await dlg(co, PARTNER, "It wasn't clever a minute ago. He only needed someone to mention his chair.");
   } else {
     co_await dlgA(co, PARTNER, "Buttering is such a greasy word. I think of it as moisturizing.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Do you even ~like~ that movie? Don't look at me to find out.");
@@ -169,7 +169,7 @@ Task outro_sec_model_3(Context& co) {
   co_await dlgA(co, U, "Me? Sure. I'll just glance at this effortlessly.", ANIMATION_SURPRISED);
   co_await evt(co, "Five gray pens click.", "");
 
-  const int order = co_await showTextMenu(co, "What will you have?", "Chili cheese fries and wings.|Spaghetti with tomato and basil.|The escargots, flambeed at the table.", true);
+  const int order = co_await showTextMenu(co, "What will you have?", "Chili cheese fries and wings.|Spaghetti with tomato and basil.|Escargots, set ablaze at the table.", true);
   const bool orderedWell = order == 1;
   if (order == 0) {
     co_await evt(co, "The waiter has to send out to the bar. It comes in a bucket, with a bib.", "");
@@ -228,7 +228,7 @@ Task intro_sec_model_4(Context& co) {
   co_await evt(co, "Dawn, in a makeup trailer on the coast road. {QUEST_CHAR_1_NAME} finishes with you and moves to the next chair.", "");
   co_await dlg(co, Q1, "This heat's eating your concealer, {CONNECTED_CHARACTER_NAME}. Want another layer on the birthmark?");
   co_await dlgA(co, U, "You have a birthmark?", ANIMATION_SURPRISED);
-  co_await evt(co, "A hand flies up to cover one cheek. All week you've seen that face do whatever it's told, and now it's blushing without permission.", "");
+  co_await evt(co, "A hand flies up to cover one cheek. All week that face has done as it's told, and now it's blushing without permission.", "");
   co_await dlgA(co, PARTNER, "No. Barely. It's more of a printing error. Two layers, please, and could we talk about something you like?", ANIMATION_SAD);
   co_await dlgA(co, Q1, "Sorry, I thought everyone knew. There, all gone. You're getting low on this shade, by the way.", ANIMATION_SAD);
   co_await evt(co, "The door bangs open. It's {QUEST_CHAR_2_NAME}, the director, using a megaphone at a range of four feet.", "");
@@ -241,19 +241,19 @@ Task outro_sec_model_4(Context& co) {
   co_await dlg(co, Q2, "Then {CONNECTED_CHARACTER_NAME} does the tagline: 'Marchetti-Vane. You have arrived.'");
   co_await dlg(co, U, "Freedom, then arrived. How fast do I get to go?");
   co_await dlg(co, Q2, "Fifteen miles an hour. It's insured for more than the cliff.");
-  co_await evt(co, "You pull out behind the camera truck. The seat warms to your opinions. The ocean slides by, looking rented.", "");
-  co_await evt(co, "It's so lovely that your mind goes smooth. The lens glides up to your window.", "");
+  co_await evt(co, "You pull out behind the camera truck. The ocean slides by. The seat begins, very gently, to rub your back.", "");
+  co_await evt(co, "It's so lovely that every thought leaves your head. The lens glides up to your window.", "");
   co_await dlgA(co, Q2, "AND... LINE!", ANIMATION_CHEER);
 
-  const int line = co_await showTextMenu(co, "Your line!", "Marchetti-Vane. You have arrived.|Freedom has no speed limit.", false, 4);
-  if (line == 1) {
+  const int delivery = co_await showTextMenu(co, "Your line!", "Marchetti-Vane. You have arrived.|Freedom has no speed limit.", false, 4);
+  if (delivery == 1) {
     co_await dlgA(co, U, "Freedom... has no speed limit.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Marchetti-Vane. You have arrived.", ANIMATION_HAPPY, REWARD_COINS, 20);
     co_await dlgA(co, Q2, "CUT! ONE TAKE! I DON'T KNOW WHAT TO DO WITH THE REST OF MY ANGER!", ANIMATION_CHEER);
     co_await dlgA(co, U, "I believed it, too. And we were being passed by a jogger.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "You looked as if you'd never seen a price tag. I could cry, but it would lift the concealer.", ANIMATION_HAPPY);
   } else {
-    if (line == 0) {
+    if (delivery == 0) {
       co_await dlgA(co, U, "Marchetti-Vane. You have arrived.", ANIMATION_HAPPY);
       co_await dlgA(co, PARTNER, "Marchetti-Vane. You have... also arrived?", ANIMATION_SURPRISED);
       co_await dlgA(co, Q2, "CUT! EVERYONE'S ARRIVING AND NOBODY'S FREE!", ANIMATION_ANGRY);
@@ -277,7 +277,7 @@ Task outro_sec_model_4(Context& co) {
   co_await evt(co, "The march ends at a salon. A row of stylists looks the class over, and one of them sends for more scissors.", "");
   co_await dlg(co, "THOMAS", "Their slogan is 'Be the Reason There's a Party.' At present you are the reason there is a dress code. Go in.");
   co_await dlgA(co, PARTNER, "Help me pick a hairstyle, {YOU}? It has to say party. They always ask what I'd like, and it's so awkward.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Hand me the book. But I'm watching your face while I turn the pages.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Hand me the style book. I'll turn the pages, and we'll stop when your face slips.", ANIMATION_HAPPY);
 }
 
 Task outro_sec_model_5(Context& co) {
@@ -350,7 +350,7 @@ Task outro_sec_model_6(Context& co) {
 
   const int turn = co_await showTextMenu(co, "Which way?", "Left!|Right!", true, 3);
   if (turn == 0) {
-    co_await evt(co, "You swing left as the next model sweeps by on the right, close enough to share a button. Applause follows you all the way home.", "");
+    co_await evt(co, "You swing left as the next model sweeps by on the right, close enough to share a button. Applause follows you to the curtain.", "");
     co_await dlgA(co, U, "There and back! I may walk everywhere from now on!", ANIMATION_CHEER, REWARD_COINS, 15);
   } else {
     // The wrong way, or too late.
@@ -375,7 +375,7 @@ Task outro_sec_model_7(Context& co) {
   co_await dlgA(co, U, "That's it? It's like a splash of wine, right up the cheekbone. I really like it.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Then I like it t-- no. I can't. Not even for you.", ANIMATION_SAD);
   co_await dlg(co, U, "Who told you it was bad?");
-  co_await dlgA(co, PARTNER, "My first casting. The lady said, 'What a shame.' Clients want a blank, and I have to be what the client wants.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "A lady at my first casting. 'What a shame,' she said. Clients want a blank, so I have to be one.", ANIMATION_SAD);
   co_await dlgA(co, U, "You were twelve. That lady should be made to model bear traps.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "You wouldn't understand, {YOU}. You just go around being yourself, all day, in public. You're perfect.", ANIMATION_SAD);
 
@@ -385,10 +385,10 @@ Task outro_sec_model_7(Context& co) {
     co_await dlg(co, U, "Everybody out there has something they check in shop windows. Yours just happens to be pretty.");
   } else {
     co_await dlgA(co, PARTNER, "Oh, ~shut up~! That's a rotten thing to say to a person!", ANIMATION_ANGRY);
-    co_await dlgA(co, U, "It was, and I'm a mess, and you just disagreed with me. Hello! Nice to meet you.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Relax, I'm a mess. But you just disagreed with me! Hello! Nice to meet you.", ANIMATION_HAPPY);
   }
 
-  co_await dlg(co, U, "Remember Hunt's hundred faces? He couldn't pick one out of a lineup. Those judges have been staring at that lineup all night.");
+  co_await dlg(co, U, "Remember Hunt's hundred faces, all alike? The judges have been staring at them all night.");
   co_await dlgA(co, U, "You've got the one thing nobody else brought. Go out there and stand out.", ANIMATION_CHEER);
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} risks a glance at the mirror, and then a slightly longer one.", "");
   co_await dlgA(co, PARTNER, "But if they don't like the other faces, I can get new ones. If they don't like this one, it's me.", ANIMATION_SAD);
@@ -399,7 +399,7 @@ Task outro_sec_model_7(Context& co) {
   co_await dlg(co, U, "I know you would. So I'm going to stand here with no expression.");
   co_await evt(co, "A whole song goes by. Then {CONNECTED_CHARACTER_NAME} takes a tissue and wipes off what's left of the concealer, right to the ear.", "");
   co_await dlgA(co, PARTNER, "Huh. It goes with the outfit.", ANIMATION_SURPRISED);
-  co_await evt(co, "The stage manager leans in, calls the last name on the clipboard, and forgets to look back down at it.", "");
+  co_await evt(co, "The stage manager leans in to call the last model of the night, stares a moment, and holds the door wide.", "");
 }
 
 Task intro_sec_model_8(Context& co) {
@@ -414,9 +414,9 @@ Task outro_sec_model_8(Context& co) {
   co_await dlgA(co, PARTNER, "They're staring. They're all staring, and I can't tell what they want.", ANIMATION_SAD);
   co_await evt(co, "One step, then another. The walk loosens. It turns out to have a bit of a swagger.", "");
   co_await dlgA(co, PARTNER, "I can't tell what they want! Oh, it's so ~restful~!", ANIMATION_SURPRISED);
-  co_await evt(co, "At the end of the runway, {CONNECTED_CHARACTER_NAME} turns that cheek to the cameras and grins, with the mouth. There are creases everywhere.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} turns that cheek to the cameras and smiles, mouth and all. There are creases everywhere.", "");
   co_await evt(co, "The crowd comes up out of its chairs. All three judges have dropped their pens.", "");
-  co_await dlgA(co, U, "That's my friend! I know that one! You can tell which!", ANIMATION_CHEER);
+  co_await dlgA(co, U, "That's my friend! And you can tell which one I mean!", ANIMATION_CHEER);
   co_await evt(co, "The class lines up for the result. Hunt takes the microphone and opens the judges' envelope.", "");
   co_await dlg(co, "THOMAS", "Swallowtail saw thirty models tonight. They tell me that they can remember one.");
   co_await dlg(co, "THOMAS", "For a look that they call fearless and entirely unique, the billboard goes to {CONNECTED_CHARACTER_NAME}.");
@@ -432,7 +432,7 @@ Task outro_sec_model_8(Context& co) {
   co_await evt(co, "A week later, the heat has broken. {CONNECTED_CHARACTER_NAME} drives you up the freeway with the windows down and terrible music on.", "");
   co_await dlgA(co, PARTNER, "It's polka. I ~love~ it! I also hate cucumber water, and I've had a swimming pool of it.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I miss when you agreed with me. Why are we pulling over?");
-  co_await evt(co, "Six stories of {CONNECTED_CHARACTER_NAME} laugh down at the traffic. They shot it from that side. The birthmark fills two whole floors.", "");
+  co_await evt(co, "There's the billboard: six stories of {CONNECTED_CHARACTER_NAME}, laughing down at the traffic. The birthmark alone is two floors high.", "");
   co_await dlgA(co, U, "They didn't touch it up at all.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "I told them not to. Yesterday a little boy stopped me in the street. He has one on his neck, and he wanted to compare.");
   co_await dlgA(co, PARTNER, "Thank you, {YOU}. You're the only person who ever asked what I liked and then waited.", ANIMATION_LOVE);

@@ -20,7 +20,7 @@ Task prescribe(Context& co, bool amputation) {
 }
 
 Task intro_sec_movie_star_1(Context& co) {
-  co_await evt(co, "Your classmates have read the syllabus, and every seat near an exit was gone by eight. You're stuck in the front row, where volunteers come from.", "");
+  co_await evt(co, "Every seat near an exit was gone by eight. You're stuck in the front row, where volunteers come from.", "");
   co_await dlgA(co, PARTNER, "Is this seat taken? You say, 'By destiny, perhaps.' Never mind, we'll get it next time. I'm {CONNECTED_CHARACTER_NAME}.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "One nod from Thomas Hunt, and I'm a star by spring. The {CONNECTED_CHARACTER_NAME}iacs have already booked a bus.", ANIMATION_LOVE);
   co_await dlg(co, U, "The who? And are you reading this off an index card?");
@@ -31,12 +31,12 @@ Task intro_sec_movie_star_1(Context& co) {
     co_await dlgA(co, PARTNER, "He once held an elevator for someone, and she has a Laurelle. And two actors like us? We could teach this class!", ANIMATION_CHEER);
   } else {
     co_await dlgA(co, U, "You may want a different neighbor. Acting isn't really my strong suit.", ANIMATION_SAD);
-    co_await dlg(co, PARTNER, "Fear nothing. I'm a method actor. I once lived as a coat rack for a month, and I carried everyone.");
+    co_await dlg(co, PARTNER, "Fear nothing, I'll carry you. I'm a method actor. I once lived for a month as a mule.");
     co_await dlgA(co, PARTNER, "With my gift and your... nearness, the two of us could teach this class!", ANIMATION_CHEER);
   }
 
   co_await dlg(co, U, "You're very calm, for someone with cue cards in improv week.");
-  co_await dlgA(co, PARTNER, "'Improv.,' with a period. It's short for 'improvement.' I assumed it was aimed at the others.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Oh, 'improv' is short for 'improvement.' I assumed it was aimed at the others.", ANIMATION_HAPPY);
   co_await dlg(co, U, "It's short for 'improvisation.' No script. You make it up as you go.");
   co_await dlgA(co, PARTNER, "As I ~go~? Like an ~animal~? Well. If Hunt asks it, I must. I don't seem to have a card for screaming.", ANIMATION_SURPRISED);
 }
@@ -54,7 +54,7 @@ Task outro_sec_movie_star_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "He drags two stools onto the little stage. The noise goes on for some time.", "");
+  co_await evt(co, "He drags two stools onto the little stage, slowly, so that they scream.", "");
   co_await dlg(co, "THOMAS", "We begin with a warm-up. Since you have no words of your own, you may borrow some.");
   co_await dlg(co, "THOMAS", "Each pair will hold a conversation made entirely of famous lines from films.");
   co_await dlg(co, "THOMAS", "I need two volunteers.");
@@ -102,7 +102,7 @@ Task outro_sec_movie_star_2(Context& co) {
   co_await dlgA(co, PARTNER, "The violins? ~Farewell to Antwerp~. I've seen it eighty-three times.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Is it that good?", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "It's dreadful. But they say the same thing every time, and nobody ever looks at you funny.");
-  co_await dlg(co, U, "So you weren't exactly making it up. You were looking it up.");
+  co_await dlg(co, U, "So it's all filed away in there, and you just look things up.");
   co_await dlgA(co, PARTNER, "And if that's all improvisation is, I've been frightened of a library! Let him do his worst!", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
@@ -141,7 +141,7 @@ Task intro_sec_movie_star_3(Context& co) {
 }
 
 Task outro_sec_movie_star_3(Context& co) {
-  const bool amputated = getGameProperty("sec_movie_star_3", "improvChoice") == 0;
+  const bool prescribedAmputation = getGameProperty("sec_movie_star_3", "improvChoice") == 0;
 
   co_await evt(co, "You straighten the cot and mess up your hair again.", "");
   co_await dlg(co, Q2, "Hospital, take two! Whenever you're sick.");
@@ -149,8 +149,8 @@ Task outro_sec_movie_star_3(Context& co) {
 
   // The partner isn't listening, so the answer changes nothing.
   co_await showTextMenu(co, PROMPT, "I can't stop hiccuping!|I've swallowed a harmonica!");
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} hesitates, looks at the class that laughed so nicely before, and reaches for the only card there is.", "");
-  co_await prescribe(co, amputated);
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} hesitates, and steals a look at the class that laughed so nicely last time.", "");
+  co_await prescribe(co, prescribedAmputation);
 
   co_await dlgA(co, "THOMAS", "Cut. I have heard that somewhere.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "I moved a pause. And it tested so well, Professor.", ANIMATION_SAD);
@@ -176,18 +176,18 @@ Task outro_sec_movie_star_3(Context& co) {
 }
 
 Task intro_sec_movie_star_4(Context& co) {
-  co_await evt(co, "It takes a call to one of the aunts, but you track your partner to the old Alcazar Theater and its all-day marathon of classics.", "");
+  co_await evt(co, "One of the aunts tips you off. The old Alcazar Theater is running an all-day marathon of classics.", "");
   co_await evt(co, "Under the gilded ceiling, one figure in the balcony is mouthing every word.", "");
   co_await dlg(co, U, "Is this seat taken? By destiny, perhaps?");
   co_await dlgA(co, PARTNER, "That's both parts. But thank you. Sit, it's ~The Last Ferry but One~.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "This is all I ever wanted. Words that someone bled over for a year, so they'd last forever.");
   co_await dlgA(co, PARTNER, "Here it comes. 'Keep the umbrella, Marguerite. I was always going to get wet.' Now, ~that~ is writing!", ANIMATION_LOVE);
-  co_await dlg(co, U, "Actually, he made it up. She forgot to hand back the prop, and he had to say something. It's on a plaque in the lobby.");
+  co_await dlg(co, U, "He made it up. She forgot to hand back the prop. There's a plaque about it in the lobby.");
   co_await dlgA(co, PARTNER, "You take that back. I have that line on a ~pillow~.", ANIMATION_SURPRISED);
 }
 
 Task outro_sec_movie_star_4(Context& co) {
-  co_await dlg(co, U, "It's a long plaque. 'Do stay for the lava'? Improvised. 'The pony needs me'? The kid just liked the pony.");
+  co_await dlg(co, U, "It's a long plaque. 'Do stay for the lava'? Improvised. 'I had hoped for more violins'? The orchestra was late.");
   co_await dlg(co, U, "Half your favorite lines happened because something went wrong and somebody was listening.");
   co_await dlgA(co, PARTNER, "Then the greats could all do it, and I can't. I'm never going to be a star, am I? I'm a parrot with head shots.", ANIMATION_SAD);
   co_await dlg(co, U, "You've been bad at it for one morning. Let me tell you why you're going back.");
@@ -196,9 +196,9 @@ Task outro_sec_movie_star_4(Context& co) {
   if (argument == 0) {
     if (isMale("_MOVIE_STAR_")) {
       co_await dlg(co, U, "Duke Ferraday couldn't clap in time. He took lessons for six years, and now he makes dance movies.");
-      co_await dlg(co, U, "Warren Oakhurst fainted at his first thirty auditions. He just kept going until he could do the speech on the way down.");
+      co_await dlg(co, U, "Warren Oakhurst fainted at thirty auditions. He worked until he could do the speech on the way down.");
     } else {
-      co_await dlg(co, U, "Dame Verity Thrale was fired from her first play for whispering. She spent two years yelling at the sea, and look at her now.");
+      co_await dlg(co, U, "Dame Verity Thrale was fired from her first play for whispering. She spent two years yelling at the sea.");
     }
     co_await dlgA(co, PARTNER, "You mean I could ~suffer~ for it? Why did nobody say so? Improvisation shall be my next great ordeal!", ANIMATION_CHEER);
   } else {
@@ -242,14 +242,14 @@ Task outro_sec_movie_star_5(Context& co) {
   co_await dlgA(co, U, "It's the thing you're already best at, with less notice. Go on, she's nearly done with her olive.", ANIMATION_HAPPY);
 
   if (isMale("_MOVIE_STAR_")) {
-    co_await evt(co, "He crosses the room like a man walking the plank. Twenty minutes later the woman is clutching his arm, and he comes back astonished.", "");
+    co_await evt(co, "He goes as if walking the plank. Soon the woman is clutching his arm and gasping. He comes back astonished.", "");
   } else {
-    co_await evt(co, "She crosses the room like someone walking the plank. Twenty minutes later the woman is clutching her arm, and she comes back astonished.", "");
+    co_await evt(co, "She goes as if walking the plank. Soon the woman is clutching her arm and gasping. She comes back astonished.", "");
   }
 
   co_await dlgA(co, PARTNER, "It worked. She believed me! She asked ~follow-up questions~, and there were answers in me!", ANIMATION_SURPRISED);
   if (identity == 0) {
-    co_await dlgA(co, PARTNER, "I said it's a curse, really, since it's mostly about ham. Then I told her that her beagle forgives her for the raincoat.", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "I said it's a curse, really, since it's mostly about ham. Also that her beagle forgives her for the raincoat.", ANIMATION_HAPPY);
   } else if (identity == 1) {
     co_await dlgA(co, PARTNER, "I said I did two hundred days in orbit facing the wall. Space was bearable. It was the ladder up to the rocket.", ANIMATION_HAPPY);
   } else {
@@ -285,9 +285,9 @@ Task outro_sec_movie_star_6(Context& co) {
   co_await evt(co, "For one long second, nothing happens. Then an officer strolls on, with sore feet and a face like a warm roll.", "");
   co_await dlgA(co, PARTNER, "Halt! Police! Oh, I made you jump. I've been told about that.", ANIMATION_SURPRISED);
   if (problem == 0) {
-    co_await dlgA(co, PARTNER, "Lost your car, pet? Hop in mine, we'll drive around till you spot it. You can work the siren.", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "Lost your car, hon? Hop in mine, we'll drive around till you spot it. You can work the siren.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, PARTNER, "You'll do your back in, fleeing like that. Give those here. I'll carry them as far as the border.", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "You'll throw your back out, fleeing like that. Give those here. I'll carry them as far as the border.", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "The class roars. {CONNECTED_CHARACTER_NAME} doesn't even turn to look.", "");
@@ -305,9 +305,9 @@ Task outro_sec_movie_star_6(Context& co) {
   co_await dlg(co, U, "I can't see your face, so I'm going to assume it's stunned.");
 
   if (isMale("_MOVIE_STAR_")) {
-    co_await dlg(co, "THOMAS", "I am merely relieved. I have thought since his audition that there was an actor in him, and I dislike waiting.");
+    co_await dlg(co, "THOMAS", "I am merely relieved. I have known since his audition that there was an actor in him. It took its time coming out.");
   } else {
-    co_await dlg(co, "THOMAS", "I am merely relieved. I have thought since her audition that there was an actor in her, and I dislike waiting.");
+    co_await dlg(co, "THOMAS", "I am merely relieved. I have known since her audition that there was an actor in her. It took its time coming out.");
   }
 
   co_await dlgA(co, PARTNER, "Since my ~audition~? I wrote a speech for this moment when I was ten, and all I can think of is WHEEE!", ANIMATION_CHEER);
@@ -315,7 +315,7 @@ Task outro_sec_movie_star_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "After class, {CONNECTED_CHARACTER_NAME} is waiting for you on the steps, looking unusually solemn.", "");
-  co_await dlg(co, PARTNER, "You came and found me, {YOU}. I've played a lot of friendships, and I never knew they did that. Thank you.");
+  co_await dlg(co, PARTNER, "You came and found me, {YOU}. I've played a lot of friends, but I'd never seen it done properly. Thank you.");
   co_await dlgA(co, U, "Any time. Here, I've still got your cards. They're a bit curved.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Keep them, to remember me by. I'm moving to Norway tonight.", ANIMATION_SAD);
   co_await dlgA(co, U, "You're ~what~?", ANIMATION_SURPRISED);
