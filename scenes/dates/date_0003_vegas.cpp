@@ -1,4 +1,5 @@
-// A first date with CHRIS: one night in Las Vegas, planned in ballpoint on the palm of his hand.
+// One night in Las Vegas with CHRIS, planned in ballpoint on the palm of his hand.
+// It may be played before or after Italy, so neither trip mentions the other.
 
 #include "scenes/common.h"
 
@@ -9,11 +10,11 @@ using namespace qan;
 
 Task inter_preview(Context& co) {
   co_await evt(co, "Late on Saturday afternoon, your phone rings once and stops. A minute later it tries again.", "");
-  co_await dlg(co, C, "Hi, it's Chris. Winters. That first one was me too. I hung up to get a run at it.");
+  co_await dlg(co, C, "Hi, it's Chris. That first one was me too. I hung up to get a run at it.");
   co_await dlgA(co, U, "Chris! Well, you've cleared 'hi.' What's on the other side?", ANIMATION_HAPPY);
-  co_await dlg(co, C, "I keep thinking of things to tell you, and you're never there. So I thought, uh... a date might fix that?");
+  co_await dlg(co, C, "I keep thinking of things to tell you, and you're never there. So, uh... could I take you out?");
 
-  const int reply = co_await showTextMenu(co, "Chris Winters is asking you out.", "I'm definitely interested.|Sorry, Chris. You're not my type.");
+  const int reply = co_await showTextMenu(co, "Chris is asking you out.", "I'm definitely interested.|Sorry, Chris. You're not my type.");
   if (reply == 1) {
     co_await dlg(co, C, "Fair enough, and thanks for saying it plain. I'll see you around.");
     co_return;
@@ -75,11 +76,11 @@ Task outro_date_0003_vegas_1(Context& co) {
     co_await dlg(co, C, "It's how I get to work. I sit there learning how to say 'Get down!' with feeling.");
     co_await dlg(co, U, "On white leather. It must be terrible for you.");
     co_await dlg(co, C, "I'm scared to eat in here. Give me a porch and a plate on my knee.");
-    co_await dlg(co, U, "Every star says they're simple country folk. Usually from a hot tub.");
+    co_await dlg(co, U, "Says the simple country boy, seven miles up. When did you last rough it?");
     co_await dlg(co, C, "My last picture shot in the mountains. They rented me a villa, and I slept in a tent.");
     co_await dlgA(co, U, "Voluntarily? For how long?", ANIMATION_SURPRISED);
     co_await dlgA(co, C, "Seven weeks. Best sleep I've had in years. Security only ran me off twice.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "All right, I believe you. Leave the shade up from now on, country boy.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "I take it all back. But leave the shade up from now on. Look what you're missing.", ANIMATION_HAPPY);
     co_await evt(co, "He leans across you to see better. The sunset ends, and he forgets to lean back.", "");
     co_await dlgA(co, C, "Yep. I've been sitting on the wrong side of this plane.", ANIMATION_HAPPY);
   }
@@ -150,8 +151,8 @@ Task outro_date_0003_vegas_2(Context& co) {
   co_await evt(co, "The house lights come up, and a whisper runs along the rows. Programs and pens begin drifting your way.", "");
   co_await dlg(co, C, "Evening, folks. Sure, I can do a couple. Is that Barb with one B? Well, two, I guess.");
   co_await evt(co, "He signs a few, shakes every hand in reach, and backs you both gently out a side door.", "");
-  co_await dlg(co, U, "Is it like that everywhere?");
-  co_await dlg(co, C, "Unless Imogen Sayle's in town. She's twice as famous. I once bought socks in total peace.");
+  co_await dlg(co, U, "Does that ever let up?");
+  co_await dlg(co, C, "When Imogen Sayle's in town. She's twice as famous as me. I once bought socks in total peace.");
   co_await dlg(co, U, "Well, the show was breathtaking. Which part did you like best?");
   co_await dlg(co, C, "When the blue lights came on and your mouth fell open. That about knocked the wind out of me.");
   co_await dlg(co, U, "That was the finale. There were twenty people in the air, and you were looking at me?");
@@ -178,7 +179,7 @@ Task inter_roulette(Context& co) {
     co_await dlgA(co, C, "Look at that! What's your system?", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I felt sorry for it. It hadn't been picked in ages.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, C, "The little green one? There's only one of those!", ANIMATION_SURPRISED);
+    co_await dlgA(co, C, "Double zero? There's only one of those on the whole wheel!", ANIMATION_SURPRISED);
     co_await dlg(co, U, "It pays thirty-five to one. And I like a long shot.");
     co_await dlg(co, C, "Seeing as that's how I got this date, I can't argue.");
     co_await evt(co, "The ball slows. It wobbles on the very lip of double zero, and you both lean to help.", "");
@@ -239,7 +240,7 @@ Task outro_date_0003_vegas_3(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlg(co, C, "That's three checked off. We've got a reservation down the Strip for number four.");
-  co_await dlg(co, U, "And five is something with an F. What's six? Your watch keeps getting in the way.");
+  co_await dlg(co, U, "Five's too smudged to read. What's six? Your watch keeps getting in the way.");
   co_await dlg(co, C, "Does it? It's a loose watch. Boy, I'm hungry.");
 }
 
@@ -271,7 +272,7 @@ Task intro_date_0003_vegas_4(Context& co) {
 
   co_await evt(co, "Chris lines up his five forks and gazes down at the lights.", "");
   co_await dlg(co, C, "I still can't get over being let in places like this. The tallest thing I knew used to be our silo.");
-  co_await dlgA(co, U, "Wait, the farm is real? I thought a publicist came up with that!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You had a ~silo~? How much farm are we talking about?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "Three hundred acres of Missouri. I was up at five every day until I was eighteen.");
   co_await dlg(co, C, "I still wake up then. I just lie there, not milking anything.");
   co_await dlg(co, U, "So how does a person get from there to the sixtieth floor?");
@@ -288,7 +289,7 @@ Task outro_date_0003_vegas_4(Context& co) {
   co_await dlg(co, C, "I watched the first one from inside his coat.");
   co_await dlg(co, C, "But there's always this bit, right before the hero goes in the burning building. He sort of swallows.");
   co_await dlg(co, C, "And I thought, why, he's scared too. He's just going in anyhow.");
-  co_await dlg(co, C, "That night I went down cellar for the pickles. All by myself.");
+  co_await dlg(co, C, "That night I went down to the cellar for the pickles. All by myself.");
   co_await dlg(co, U, "You do that swallow. In every one of your movies.");
   co_await dlg(co, C, "They keep trying to cut it. But I figure there's some kid out there, inside a coat.");
   co_await dlg(co, C, "It's the whole reason I took up acting. You're the first one who ever noticed.");
@@ -421,8 +422,8 @@ Task outro_date_0003_vegas_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, U, "House rule. As long as we're on these stools, no photographers and no hotels. Just you and me.");
-  co_await dlg(co, C, "As a topic? I'm about out of me. You got the rooster and everything.");
+  co_await dlg(co, U, "House rule. As long as we're on these stools, we talk about nothing but you and me.");
+  co_await dlg(co, C, "I'm about out of me. You got the rooster and everything.");
   co_await dlg(co, U, "Then we'll trade. A question each, until the eggs hatch.");
   co_await dlgA(co, C, "Scoot closer, then. I've got a lot of questions, and that man's trying to sleep.", ANIMATION_GUYFLIRT);
 }
@@ -433,10 +434,10 @@ Task outro_date_0003_vegas_6(Context& co) {
   co_await dlg(co, U, "The secret identity? He works in a feed store and apologizes to doors.");
   co_await dlg(co, C, "He's a Midwest kid who can lift a grain elevator, and he's still sure nobody'd like him without it.");
   co_await dlg(co, C, "I never had to prepare much for Wendell.");
-  co_await dlgA(co, C, "People go out with me and they're expecting the cape. So I do the voice. Most dates are just a night shoot.", ANIMATION_SAD);
+  co_await dlgA(co, C, "People go out with me expecting the cape, so I do the voice. Most dates are just acting, with dinner.", ANIMATION_SAD);
   co_await dlg(co, U, "My turn again. What's number six?");
   co_await evt(co, "He unbuckles his watch and lays his wrist on the bar. Two small words, gone over several times: ~Don't act.~", "");
-  co_await dlg(co, C, "I write it before every date. This is the only time I never had to look.");
+  co_await dlg(co, C, "I've been writing that there for years. With you, I never have to look.");
   co_await dlg(co, U, "Good. I came out with the one who hung up on me. I'd like to kiss him, if he's around.");
   co_await dlg(co, C, "He's, uh... yes. Present.");
   co_await evt(co, "Chris glances at the door. Nobody screams. He swallows.", "");
@@ -456,7 +457,7 @@ Task outro_date_0003_vegas_6(Context& co) {
   co_await evt(co, "You borrow the bartender's pen, find a clear patch by his thumb, and write.", "");
   co_await dlgA(co, C, "'Seven, call {YOU}.' You bore down pretty hard. That may never come off.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then you'll have to keep doing it.", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "Come on, the jet's waiting. If we hurry, there's a sunrise on your side.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Come on, the jet's waiting. I can get you a window seat for the sunrise.", ANIMATION_HAPPY);
   co_await evt(co, "You walk out holding hands. By the airfield, the whole evening is printed backward on your palm.", "");
 }
 

@@ -1,4 +1,5 @@
 // CHRIS shows the player Rome, Tuscany and Venice, and leaves out who saw them with him first.
+// It may be played before or after Las Vegas, so neither trip mentions the other.
 
 #include "scenes/common.h"
 
@@ -9,9 +10,9 @@ using namespace qan;
 
 Task inter_preview(Context& co) {
   co_await evt(co, "The long weekend has begun, and the dorm is emptying one rolling suitcase at a time. Your phone rings.", "");
-  co_await dlg(co, U, "Chris! And you stayed on the line the first try.");
-  co_await dlg(co, C, "I've been practicing. Besides, somebody wrote on my hand that I had to call.");
-  co_await dlg(co, C, "The trouble with Las Vegas was it ran out. I'd like to try you for a few days in a row.");
+  co_await dlg(co, U, "Chris! Talk as long as you like. It's just me and the vending machine here.");
+  co_await dlg(co, C, "Well, I've got some days off, and every time I picture them, you're in them.");
+  co_await dlg(co, C, "I thought about dinner, but dinner runs out. I'd like to try you for a few days in a row.");
   co_await dlg(co, C, "That came out like you're a mattress. Would you come away with me, is what I mean.");
 
   const int reply = co_await showTextMenu(co, "A whole trip with Chris?", "I'd love to!|I'm sorry, I can't.");
@@ -25,7 +26,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, U, "~Italy~? The one in Europe?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "That's it. Are you all right? I hear thumping.");
   co_await dlgA(co, U, "That's me packing! It's a very rhythmic process!", ANIMATION_DANCE);
-  co_await dlgA(co, C, "The jet doesn't care for oceans, so we'll have to rough it. See you in first class.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "My jet doesn't care for oceans, so we'll have to rough it. See you in first class.", ANIMATION_HAPPY);
 
   markQuestScriptRequirementFinished();
 }
@@ -51,11 +52,11 @@ Task outro_date_0004_italy_1(Context& co) {
 
   co_await dlgA(co, U, "You've been smiling since we boarded. What is it with you and this country?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Everybody's up early, worried about tomatoes. It's like home, with better ceilings.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Let's see the plan, then. Hand over the hand.", ANIMATION_HAPPY);
-  co_await evt(co, "You turn his palm to the reading light. It's perfectly clean.", "");
-  co_await dlgA(co, C, "I know this one by heart. Rome first, then a drive through Tuscany.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "So what's the plan? Let's see your guidebook.", ANIMATION_HAPPY);
+  co_await evt(co, "He opens his carry-on for inspection. It holds a toothbrush and a sandwich.", "");
+  co_await dlgA(co, C, "I know this trip by heart. Rome first, then a drive through Tuscany.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "And we finish in Venice, at Carnevale. There's a masked ball.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Masked! You mean I might get through a whole kiss without a bachelorette party?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Masked! So a person could kiss you in public and stay out of the papers?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "The thought had crossed my mind. It pretty much lives there.", ANIMATION_HAPPY);
   co_await evt(co, "A flight attendant sets down two glasses of something sparkling.", "");
   co_await dlgA(co, C, "To you and me. I like how that sounds, so I may toast it again later.", ANIMATION_HAPPY);
@@ -82,7 +83,7 @@ Task outro_date_0004_italy_1(Context& co) {
     co_await dlg(co, C, "I testify before the Navy like that. It's ridiculous. My mom mailed me a sweater.");
     co_await dlg(co, U, "Shh. Here comes the first fire.");
   } else if (reason == 1) {
-    co_await dlg(co, C, "You say that, but you haven't seen my two years with Gravy Pal dog food.");
+    co_await dlg(co, C, "You say that, but you haven't seen my two years with Chompwell dog food.");
     co_await dlgA(co, U, "That was ~you~? 'So good, I'm jealous of Rusty'?", ANIMATION_SURPRISED);
     co_await dlg(co, C, "Five commercials. Rusty had a trailer. I changed in my car.");
     co_await dlg(co, C, "And I was broke enough that I meant the line.");
@@ -96,7 +97,7 @@ Task outro_date_0004_italy_1(Context& co) {
 
   co_await evt(co, "You wake to a bump and a round of applause. Outside the window, it's morning in Rome.", "");
   co_await dlgA(co, U, "We're here! Did you beat the submarine?", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "I couldn't tell you. You'd fallen asleep on the remote, and I didn't like to move.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "On points. You dozed off on my arm, and I didn't like to move, so I've been up since Greenland.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then I'm rested enough for both of us. What's first?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "The Colosseum. It's a fixer-upper, but you'll see the potential.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Lead on. No, wait. I'm still in the pajamas.", ANIMATION_HAPPY);
@@ -113,15 +114,15 @@ Task intro_date_0004_italy_2(Context& co) {
   co_await dlg(co, C, "Oh, we used to come Sundays, when it was cheap. Me and, uh... the public.");
   co_await dlgA(co, U, "You're a secret nerd. I'm finding it extremely attractive. Tell me about the drains.", ANIMATION_HAPPY);
   co_await evt(co, "He tells you about the drains. By sunset you've wandered to the Trevi Fountain, all gold light and marble horses.", "");
-  co_await dlgA(co, U, "Chris. Look at them. Look at all that water. It's finally come up.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Chris. Horses. And all that water. Page one has finally come up.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Go ahead. You've earned it.");
   co_await dlgA(co, U, "Il mio cavallo ha sete!", ANIMATION_HAPPY);
   co_await evt(co, "A passing nun gives you a look of deep concern. Chris, wiping his eyes, presses a coin into your hand.", "");
   co_await dlg(co, C, "Right hand, over the left shoulder. It's a promise that you'll come back to Rome.");
   co_await dlgA(co, U, "Does it say who with?", ANIMATION_HAPPY);
   co_await dlg(co, C, "It doesn't. I've learned you have to see to that part yourself.");
-  co_await evt(co, "Two coins plink in together. He kisses you in the spray, and this time the only thing that screams is a scooter.", "");
-  co_await dlgA(co, U, "That makes us one for two at fountains. Was that your stomach or mine?", ANIMATION_HAPPY);
+  co_await evt(co, "Two coins plink in together. While you're still looking over your shoulder, he steps around and kisses you in the spray.", "");
+  co_await dlgA(co, U, "If that's what one coin gets me, I'm going to need change. Was that your stomach or mine?", ANIMATION_HAPPY);
   co_await dlg(co, C, "I think it was a duet. Come on, I know where to get supper.");
 }
 
@@ -256,12 +257,12 @@ Task outro_date_0004_italy_3(Context& co) {
 
   co_await evt(co, "The next day you step off a train, and the street is made of water. Palaces wade along both sides of the Grand Canal.", "");
   co_await dlg(co, U, "That's a garbage boat. Even the garbage gets a boat!");
-  co_await dlg(co, C, "When our place looks like this, the governor flies over.");
+  co_await dlg(co, C, "When a street looks like this back home, the governor flies over it.");
   co_await dlg(co, U, "Gondolas! There, by the striped poles! We're getting one.");
   co_await dlg(co, C, "Oh. You'd want to? Some people find them kind of slow. And damp.");
   co_await dlg(co, U, "Some people can swim behind. Put that wallet away, this one's my treat.");
   co_await dlg(co, C, "I can't let you do that. They charge like a surgeon.");
-  co_await dlg(co, U, "I've been saving my craps winnings for something foolish. Don't make me get a broom.");
+  co_await dlg(co, U, "You brought me to Italy. I can bring you around the block. Don't make me get a broom.");
   co_await evt(co, "Chris puts the wallet away. It's been a while since anyone bought him anything, and he doesn't know where to look.", "");
 }
 
@@ -296,7 +297,7 @@ Task outro_date_0004_italy_4(Context& co) {
   co_await dlg(co, U, "Is it too much? Chris? Where did you go?");
   co_await evt(co, "A long white beak slides slowly over your shoulder.", "");
   co_await dlgA(co, U, "Gah! What is ~that~?", ANIMATION_SURPRISED);
-  co_await dlg(co, C, "Plague doctor. They kept herbs in the nose. You could keep a sandwich.");
+  co_await dlg(co, C, "Plague doctor. They kept herbs in the nose. You could keep a cannoli.");
   co_await dlg(co, U, "Take it off and line all three up. I'll choose when my heart starts again.");
 
   const int mask = co_await showTextMenu(co, "Which mask is yours?", "The gold one with diamonds.|The feathered bird.|The plague doctor.");
@@ -323,7 +324,7 @@ Task outro_date_0004_italy_4(Context& co) {
   co_await evt(co, "You shop your way across Venice, collecting bags. On a quiet corner, a faded poster outside a theater stops you dead.", "");
   co_await dlg(co, U, "I know those grapes. Chris, it's your movie! It starts in five minutes!");
   co_await dlgA(co, C, "~Here~? It's been years! Don't they have any new ones?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "With English subtitles. That's fate. I sat through the submarine for you.");
+  co_await dlg(co, U, "With English subtitles. That's fate. And I slept through a submarine for you.");
   co_await dlg(co, C, "There's a real interesting lace museum.");
   co_await dlg(co, U, "I've met the cook and the grandmother. I'd like to meet the boy they're all so fond of.");
   co_await dlgA(co, C, "Yeah. All right. I guess you ought to.", ANIMATION_SAD);
@@ -357,14 +358,14 @@ Task outro_date_0004_italy_5(Context& co) {
   co_await dlg(co, C, "Her name's Ornella.");
   co_await dlgA(co, U, "You ~were~! You dated the widow!", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "I married her.", ANIMATION_SAD);
-  co_await dlg(co, U, "I know, I cried. The goat had a little bow on.");
-  co_await dlg(co, C, "After that. At the city hall, with no goat.");
+  co_await dlg(co, U, "In the movie, I know. I cried. The goat had a little bow on.");
+  co_await dlg(co, C, "After the movie. At the city hall, with no goat.");
   co_await dlgA(co, U, "You have a ~wife~?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "Had. We met the first day of shooting, and it lasted one year.");
   co_await dlg(co, C, "I wasn't famous yet, so it never made the papers. We had two rooms in Rome.");
   co_await dlg(co, U, "Near a restaurant with six tables. She's who was under the garlic.");
   co_await dlg(co, C, "Yes. Weekends, we'd drive up to Tuscany. And once we came to Venice.");
-  co_await dlgA(co, U, "Rome, Tuscany, Venice. That's why there was nothing on your hand!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Rome, Tuscany, Venice. That's why you knew this trip by heart!", ANIMATION_SURPRISED);
   co_await dlg(co, C, "I meant to tell you on the plane. Then at the fountain. You kept being so happy.");
   co_await evt(co, "A troupe of clowns dances by, throwing confetti. Some of it lands on you both.", "");
   co_await dlg(co, C, "Every hour I didn't, it got bigger.");
@@ -374,7 +375,7 @@ Task outro_date_0004_italy_5(Context& co) {
   if (reaction == 0) {
     co_await dlgA(co, U, "I don't mind that you loved someone. I mind that Beppe knew and I didn't.", ANIMATION_SAD);
     co_await dlgA(co, C, "I never told you anything false. I was real careful about that, which I guess is worse.", ANIMATION_SAD);
-    co_await dlgA(co, U, "'Don't act,' Chris. You showed me your wrist.", ANIMATION_SAD);
+    co_await dlgA(co, U, "I kept asking about that movie, Chris. You showed me a cypress.", ANIMATION_SAD);
     co_await dlgA(co, C, "I know I did.", ANIMATION_SAD);
     co_await dlgA(co, U, "I'm going to lie down for the afternoon. Please don't walk me.", ANIMATION_SAD);
   } else if (reaction == 1) {
@@ -394,8 +395,8 @@ Task outro_date_0004_italy_5(Context& co) {
     co_await dlgA(co, C, "It's ~fine~? I'd been planning on getting pushed in a canal.", ANIMATION_SURPRISED);
     co_await dlg(co, U, "I haven't ruled it out. Are you still in love with her?");
     co_await dlg(co, C, "No. Not for years.");
-    co_await dlg(co, U, "Then I'll assume you kept quiet because you were scared. It's usually that, with you.");
-    co_await dlgA(co, C, "It's the first full breath I've had since the airplane. Venice does smell, doesn't it?", ANIMATION_HAPPY);
+    co_await dlg(co, U, "Then I'll assume you kept quiet because you were scared. You've been green since the poster.");
+    co_await dlgA(co, C, "That's the first full breath I've had since the airplane. Venice does smell, doesn't it?", ANIMATION_HAPPY);
     co_await dlg(co, U, "I'll want the whole story, you know.");
     co_await dlg(co, C, "You can have it right now. It starts with the bucket.");
     co_await dlg(co, U, "Tonight. First I've got a new face, and a ball to wear it to.");
@@ -460,7 +461,7 @@ Task outro_date_0004_italy_6(Context& co) {
   co_await dlg(co, C, "I've been working on something in Italian. It took me all afternoon to get the nerve.");
   co_await dlg(co, C, "Anche il mio cavallo ha sete.");
   co_await dlg(co, U, "'Anche'?");
-  co_await dlg(co, C, "'Too.' Mine too. He's been parched since Las Vegas.");
+  co_await dlg(co, C, "'Too.' Mine too. Poor animal's been parched since the day I met you.");
   co_await evt(co, "You take off your mask. He's standing very close, with sparks falling in his eyes.", "");
 
   const int gesture = co_await showTextMenu(co, "The finale is starting.", "Kiss him.|Hug him.|High-five him.");
@@ -481,7 +482,7 @@ Task outro_date_0004_italy_6(Context& co) {
   co_await evt(co, "In the morning a water taxi bounces you toward the airport. There's still confetti in Chris's ear.", "");
   co_await dlg(co, U, "Tomorrow I have to cross a street with no boat. I don't know if I can go back to that.");
   co_await dlg(co, C, "I go straight into a picture, and there's another one behind it. But there's a gap in between.");
-  co_await dlg(co, C, "Could I call you in the gap, {YOU}? There's one more place I'd like you to see.");
+  co_await dlg(co, C, "Could I call you in the gap, {YOU}? And someday, there's another place I'd like you to see.");
   co_await dlg(co, U, "Were you married there?");
   co_await dlg(co, C, "Once, in second grade. I'm telling you up front.");
   co_await dlg(co, U, "See how easy that was? Yes, Chris. Call me.");

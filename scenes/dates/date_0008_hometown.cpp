@@ -239,7 +239,7 @@ Task inter_tour(Context& co) {
   co_await dlg(co, C, "Everybody's at the stock sale till tomorrow. Mom left a pie, and a list of questions for you.");
   co_await evt(co, "He leads you across the yard to the stables, all new cedar and brass. A row of long faces swings out to look.", "");
   co_await dlg(co, C, "I redid these, too. The old ones were mostly held up by the horses.");
-  co_await dlg(co, U, "Can you really ride? Or is it a barrel and a fan?");
+  co_await dlg(co, U, "Can you really ride? Or is it a sawhorse and a fan?");
   co_await dlgA(co, C, "Since before I could walk. Horses were the one thing I never thought to be scared of.", ANIMATION_HAPPY);
   co_await evt(co, "On a shelf in the tack room, a gilt cowboy is being used to hold rubber bands.", "");
   co_await dlgA(co, U, "'County Junior Rodeo, First Place.' You won a ~rodeo~?", ANIMATION_SURPRISED);
@@ -307,8 +307,8 @@ Task outro_date_0008_hometown_4(Context& co) {
   co_await evt(co, "He turns down a path so overgrown that only his feet remember it, holding the brambles aside for you.", "");
   co_await evt(co, "It ends in a clearing with one great oak. Beyond the edge, the plains run gold to the end of the world.", "");
   co_await dlg(co, U, "Oh.");
-  co_await dlg(co, C, "I came up here most every night after chores. That way's west. I'd lie here and aim.");
-  co_await dlgA(co, C, "I thanked a lot of people from that stump. The cows thought I ran long.", ANIMATION_HAPPY);
+  co_await dlg(co, C, "I came up here most every night after chores. The movies are that way. I'd lie here and aim.");
+  co_await dlgA(co, C, "I accepted a lot of awards from that stump. The cows thought I ran long.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Who else knows about this place?");
   co_await dlg(co, C, "Counting you? You.");
   co_await evt(co, "He spreads a blanket and settles you on it. Then he spits on his palms, jumps, and catches the oak's lowest branch.", "");
@@ -332,8 +332,8 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await evt(co, "Chris drops onto the blanket with leaves in his hair and a rusty lunch box under his arm.", "");
   co_await dlg(co, U, "'Property of C. Winters. Keep out, Tyler.' Are you sure you want me to see?");
   co_await dlg(co, C, "I'm sure. Only let me go through it first, because right on top there might be a--");
-  co_await evt(co, "You already have the photo. A tiny, stricken boy stands on a stage in a pointed hat and a cotton-ball beard.", "");
-  co_await dlgA(co, U, "You're a wizard. You're a ~wizard~! This is it, isn't it?", ANIMATION_SURPRISED);
+  co_await evt(co, "You already have the photo. A tiny, stricken wizard stands on a stage in a pointed hat and a cotton-ball beard.", "");
+  co_await dlgA(co, U, "That's you! You've got a ~wand~! This is where the name comes from, isn't it?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "Fourth-grade play. I had twenty-six lines, and I knew them cold.");
   co_await dlg(co, C, "Opening night, I walked out and saw the whole town sitting there. And I got out one word.");
   co_await dlg(co, U, "'Presto.'");
@@ -359,7 +359,7 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await dlg(co, C, "We'll say no more about that. Hey, now. Are you crying?");
   co_await dlgA(co, U, "It's the rust. You thought there was no sign of you here, and you're all over the place.", ANIMATION_SAD);
   co_await dlg(co, C, "Well, that's him. That's the kid from before the bus. What do you think?");
-  co_await dlgA(co, U, "I'd have had such a crush on him. And I'd have been up on my chair, yelling.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I think he turned out all right. And I'd have been up on my chair, yelling with Dutch.", ANIMATION_HAPPY);
   co_await evt(co, "Chris slips the photo into your pocket and pats it flat.", "");
 
   co_await showQuestComplete(co);
@@ -412,8 +412,8 @@ Task outro_date_0008_hometown_5(Context& co) {
 
   co_await evt(co, "He kisses you, and goes on kissing you. Star after star shoots by overhead, and they all go to waste.", "");
   co_await evt(co, "The next day, after one quick stop to return a glue stick, you fly home. Chris drives you right up to the gates of Velmora U.", "");
-  co_await dlgA(co, U, "I left your mom's questions on the counter. I put 'yes' for 'Is he eating?' and for number twelve.", ANIMATION_HAPPY);
-  co_await dlg(co, C, "What was number... never mind, she'll call. Listen, my next picture starts soon, and it's a long way off.");
+  co_await dlgA(co, U, "I filled out your mom's questions. I put 'yes' for 'Is he eating?' and a much bigger 'yes' for the last one.", ANIMATION_HAPPY);
+  co_await dlg(co, C, "What was the last... never mind, she'll call. Listen, my next picture starts soon, and it's a long way off.");
   co_await dlg(co, C, "I don't think I can last till the gap. Would you come visit me on the set?");
   co_await dlgA(co, U, "And watch you run away from fire? Save me a chair, Presto.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "You know, it's a whole different name when you say it.", ANIMATION_HAPPY);
