@@ -23,7 +23,7 @@ Task intro_sec_pop_star_1(Context& co) {
   co_await dlgA(co, U, "Well, I need an act and you need a sixty-third. Let me produce your comeback.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "(Comeback!)", ANIMATION_CHEER);
   co_await dlg(co, U, "Is that a yes?");
-  co_await dlgA(co, PARTNER, "It's a yes, boss. Get to class and save me a seat. You know which one.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "It's a yes, boss. Get to class and save me a seat. Back row, left.", ANIMATION_HAPPY);
 }
 
 Task outro_sec_pop_star_1(Context& co) {
@@ -157,7 +157,7 @@ Task inter_sec_pop_star_3(Context& co) {
     co_await scoldForTheLyric(co);
   } else {  // Time ran out.
     co_await dlgA(co, U, "...", ANIMATION_SURPRISED);
-    co_await dlgA(co, PARTNER, "What are you doing? You don't have to act it out!", ANIMATION_SURPRISED);
+    co_await dlgA(co, PARTNER, "What are you doing? You ~sing~ 'wait.' You don't act it out!", ANIMATION_SURPRISED);
     co_await scoldForTheLyric(co);
   }
 
@@ -189,7 +189,7 @@ Task inter_sec_pop_star_3(Context& co) {
     co_await dlgA(co, U, "GROUNDED! GROUNDED! AAAAAARGH!", ANIMATION_ANGRY);
     co_await evt(co, "Two floors up, several car alarms answer you.", "");
     co_await dlgA(co, A, "Okay, honey, I'm going to take the microphone now, and you're going to let go one finger at a time.", ANIMATION_SURPRISED);
-    co_await dlg(co, U, "I was told everything.");
+    co_await dlg(co, U, "I was told to give them everything.");
     co_await evt(co, "She tosses it to {CONNECTED_CHARACTER_NAME}, who's too startled to wait for a lead and sings the finale alone. The room claps.", "");
   }
 
@@ -197,7 +197,7 @@ Task inter_sec_pop_star_3(Context& co) {
 }
 
 Task outro_sec_pop_star_3(Context& co) {
-  co_await evt(co, "The bar is still clapping as you climb down. The man from the corner sends over a basket of fries.", "");
+  co_await evt(co, "The bar is still clapping as you climb down. The man who was facing the wall sends over a basket of fries.", "");
   co_await dlgA(co, A, "My knees have gone all wobbly and I want to do it again! Is that normal? Put me down for backup!", ANIMATION_CHEER);
   co_await dlg(co, E, "I'll do it too. For the assignment only, and I want it noted that I brooded under protest.");
   co_await dlgA(co, PARTNER, "(Under protest!) Oh, you guys. I've got people on both sides of me again.", ANIMATION_LOVE);
@@ -207,7 +207,7 @@ Task outro_sec_pop_star_3(Context& co) {
 
   co_await dlg(co, PARTNER, "So what do I do next, {YOU}?");
   co_await dlg(co, U, "You get a song of your own. Ethan, call that producer and find {CONNECTED_CHARACTER_NAME} a sound.");
-  co_await dlg(co, U, "Addison, start sketching. Any color but the obvious.");
+  co_await dlg(co, U, "Addison, start sketching. Anything but teal.");
   co_await dlgA(co, E, "I'll have a studio by noon. People return your calls when you sound this hoarse.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I can't wait to find out what I'm like!", ANIMATION_CHEER);
 }
@@ -295,7 +295,7 @@ Task outro_sec_pop_star_4(Context& co) {
   } else if (outfit == 2) {
     co_await dlg(co, E, "I creak when I breathe. I've become the back seat of my own car, and I don't hate it.");
   } else {  // The revealing outfit, or none stored.
-    co_await dlgA(co, A, "It's a teensy bit more skin than it was on paper. The good news is I came in way under budget.", ANIMATION_SURPRISED);
+    co_await dlgA(co, A, "Okay, it's a lot more skin than it was on paper, but I did come in way under budget.", ANIMATION_SURPRISED);
     co_await dlgA(co, E, "I've finally found out what ten percent of an outfit looks like.", ANIMATION_SAD);
   }
 
@@ -317,7 +317,7 @@ Task intro_sec_pop_star_5(Context& co) {
   co_await dlg(co, Q2, "I count ninety. Eighty-eight. That couple was just looking for their keys.");
   co_await dlg(co, U, "Keep dancing. As long as those eyes stay shut, we're fine.");
   co_await dlgA(co, PARTNER, "Now let me see all fifty thousand of those beautiful--", ANIMATION_CHEER);
-  co_await evt(co, "The eyes open. High in the end zone, a man is eating nachos with his back to the field.", "");
+  co_await evt(co, "The eyes open. Alone in the upper deck, a man is giving his whole attention to some nachos.", "");
   co_await dlgA(co, PARTNER, "...hands.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Second verse! You know this! Look at me and sing!");
   co_await dlgA(co, PARTNER, "I'm everybody's... I'm, um. Everybody's...", ANIMATION_SAD);
@@ -364,7 +364,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlgA(co, U, "Three percent? After five years?", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Twenty million fans, and I never got one letter asking where I went. So I thought, next time, get more.", ANIMATION_SAD);
   co_await dlg(co, U, "They couldn't miss you. They never met you.");
-  co_await dlg(co, U, "I did, for about one sentence. You said syrup could miss somebody, and I've thought about it all week.");
+  co_await dlg(co, U, "I met you once, for about a sentence. Syrup that misses somebody. I've thought about it all week.");
   co_await dlgA(co, PARTNER, "That would've tested horribly.", ANIMATION_SAD);
   co_await dlg(co, U, "Probably. But whoever likes it will be liking ~you~, and they'll still be there after lunch.");
   co_await dlg(co, PARTNER, "What if I look, and there's nobody in here? Just teal all the way down?");
@@ -387,7 +387,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlg(co, E, "I told the owner we'd outgrown him. This will be some of my finest groveling.");
   co_await dlgA(co, U, "Anything you need from your producer?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "A pencil. And Addison, how do you feel about brown?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "I have been waiting my whole life for somebody to ask me that.", ANIMATION_CHEER);
+  co_await dlgA(co, A, "I have six yards of brown velvet under my bed, and everybody said it would never find anyone!", ANIMATION_CHEER);
 }
 
 Task intro_sec_pop_star_7(Context& co) {
@@ -441,9 +441,9 @@ Task intro_sec_pop_star_8(Context& co) {
   co_await dlg(co, "THOMAS", "Nor could she. Now tell me who sang first tonight.");
   co_await dlg(co, PARTNER, "The woman by the door, in the nurse's shoes. She'd been holding her coat like she might leave.");
   co_await dlgA(co, PARTNER, "And then she put it down.", ANIMATION_HAPPY);
-  co_await evt(co, "Hunt waits. You can see it arrive.", "");
+  co_await evt(co, "Hunt turns to you and waits, as one waits for a very old elevator.", "");
   co_await dlgA(co, U, "You said ~reach~. You never said count.", ANIMATION_SURPRISED);
-  co_await dlg(co, "THOMAS", "A mere five days to parse one verb. A turnstile can count people, and I have never given one a degree.");
+  co_await dlg(co, "THOMAS", "One verb, and it took you only a week. A turnstile can count people, and I have never given one a degree.");
   co_await dlg(co, "THOMAS", "That woman knows something true about you now, and you about her. She will be at your concerts when she is eighty.");
   co_await dlg(co, PARTNER, "So the song was...?");
   co_await dlg(co, "THOMAS", "Adequate.");
@@ -458,8 +458,8 @@ Task intro_sec_pop_star_8(Context& co) {
 
 Task outro_sec_pop_star_8(Context& co) {
   co_await evt(co, "The alley swallows {CONNECTED_CHARACTER_NAME} whole. An hour later, the silver marker is running dry.", "");
-  co_await dlgA(co, PARTNER, "{YOU}, this is Noreen! She works nights, and she bought my solo album! I've found one of the sixty-two!", ANIMATION_CHEER);
-  co_await evt(co, "The overflow has started on the backup singers.", "");
+  co_await dlgA(co, PARTNER, "{YOU}, the nurse is named Noreen, and she bought my solo album! I've found one of the sixty-two!", ANIMATION_CHEER);
+  co_await evt(co, "Fans who can't get near the star have started on the backup singers.", "");
   co_await dlgA(co, A, "Somebody asked where I got this outfit, and I got to say 'my floor, at four in the morning'!", ANIMATION_LOVE);
   co_await dlgA(co, U, "Ethan, you appear to have a line.", ANIMATION_HAPPY);
   co_await dlg(co, E, "They want to heal my sorrow. I've told them it'll take several albums.");
@@ -471,16 +471,16 @@ Task outro_sec_pop_star_8(Context& co) {
   co_await dlg(co, "THOMAS", "I was observing. Lest anyone become giddy, two hundred fans is a minuscule number.");
   co_await dlg(co, "THOMAS", "I have been disliked by more people than that in a single restaurant.");
   co_await dlgA(co, A, "You just told us numbers don't matter!", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "That was the lecture. This is the rent.");
+  co_await dlg(co, E, "They don't, until the rent's due.");
   co_await dlg(co, "THOMAS", "Quite. You must do tonight again, in another dreadful room, and then some hundreds of times more.");
   co_await dlgA(co, PARTNER, "Hundreds? You promise?", ANIMATION_HAPPY);
-  co_await evt(co, "The left eyebrow, braced for a complaint, has nowhere to go.", "");
+  co_await evt(co, "Hunt's left eyebrow, braced for a complaint, has nowhere to go.", "");
   co_await dlg(co, "THOMAS", "It is a long road, {CONNECTED_CHARACTER_NAME}, and you have only just found the end of the driveway.");
   co_await dlg(co, "THOMAS", "It is, however, your own driveway. Good night.");
   co_await evt(co, "He walks off between the parked cars. Very faintly, somebody over there is humming the chorus.", "");
-  co_await dlgA(co, PARTNER, "Two hundred and one. Well, {YOU}, I know where I want to go next. All the way up.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Then we'll take it one room at a time, until we get to the top.", ANIMATION_CHEER);
-  co_await dlgA(co, U, "(The top!)", ANIMATION_DANCE);
+  co_await dlgA(co, U, "Make that two hundred and one. So, where are we going next? You pick.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "I already have, {YOU}. One dreadful room at a time, all the way to the top.", ANIMATION_CHEER);
+  co_await dlgA(co, U, "(The top!) And I'm right behind you until we get there. Back row, left.", ANIMATION_DANCE);
 }
 
 }  // namespace

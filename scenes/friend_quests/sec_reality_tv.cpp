@@ -54,7 +54,7 @@ Task outro_sec_reality_tv_1(Context& co) {
   co_await dlg(co, "THOMAS", "Your plural is touching. It measures three hundred square feet, of which the cameras need fifty.");
   co_await dlgA(co, "JENNI", "Finally, people filming me while I film me. #Blessed #BothAngles", ANIMATION_LOVE);
   co_await dlgA(co, B, "Fine. But I get the east wing.", ANIMATION_ANGRY);
-  co_await dlg(co, "THOMAS", "It is yours, Ms. Stone. The others will need it whenever they open the oven.");
+  co_await dlg(co, "THOMAS", "It is yours, Ms. Stone. Kindly vacate it whenever someone opens the oven.");
 }
 
 Task inter_morning(Context& co) {
@@ -70,7 +70,7 @@ Task inter_morning(Context& co) {
   co_await evt(co, "You open the bathroom. The shower is running, and there are four feet under the curtain.", "");
   co_await evt(co, "Bianca's head pops out and shrieks. Lance's pops out above it, in a crown of suds, and waves.", "");
   co_await dlgA(co, U, "Sorry! Sorry! There's a ~lock~! It's the only thing in this place that works!", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "A scandal before breakfast! Quick, tell the toaster how that made you feel.", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "A scandal before breakfast! Quick, there's a camera in the toaster. Tell it how you feel.", ANIMATION_LOVE);
   co_await dlgA(co, U, "I'd like the horn again, please. Closer.", ANIMATION_SAD);
 
   markQuestScriptRequirementFinished();
@@ -96,7 +96,7 @@ Task inter_night(Context& co) {
   co_await evt(co, "Flunk House, 11:40 p.m. You and {CONNECTED_CHARACTER_NAME} share the one couch cushion, watching the one TV.", "");
   co_await dlgA(co, U, "A documentary about moss. Nobody's yelling. This is the best part of my day.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I don't trust the one on the rock. It's getting a really nice edit.");
-  co_await evt(co, "The front door bangs open. Bianca tacks across the room with a cocktail she has clearly walked out of a bar with.", "");
+  co_await evt(co, "The front door bangs open. Bianca zigzags in, holding a cocktail glass that some bar will be missing.", "");
   co_await dlgA(co, B, "Hello, poors! I have had one drink. Several times.", ANIMATION_DANCE);
   co_await dlg(co, U, "Bianca, you're in front of the moss.");
   co_await dlgA(co, B, "The moss is behind ~me~. Daddy could buy that moss. He could have it fired.", ANIMATION_ANGRY);
@@ -133,7 +133,7 @@ Task outro_sec_reality_tv_2(Context& co) {
   co_await dlgA(co, "JENNI", "Hashtag help! Hashtag... it doesn't do anything if I just ~say~ it!", ANIMATION_SAD);
   co_await dlgA(co, "LANCE", "Hey, it's okay! I bet your followers haven't even noticed.", ANIMATION_HAPPY);
   co_await dlgA(co, "JENNI", "TAKE THAT BACK!", ANIMATION_ANGRY);
-  co_await evt(co, "The slap rings off Lance's cheek like a dropped tray. Professor Hunt steps in through what used to be the door.", "");
+  co_await evt(co, "She slaps Lance with a sound like a dropped tray. Professor Hunt steps in through what used to be the door.", "");
   co_await dlg(co, "THOMAS", "Striking a contestant is forbidden. It is the only rule we have, and you found it. You are off the program.");
   co_await dlgA(co, "JENNI", "You can't! Did anybody at least get it on video?", ANIMATION_SURPRISED);
   co_await evt(co, "A producer holds up a cue card. Hunt looks at it. The producer shakes it a little.", "");
@@ -168,7 +168,7 @@ Task outro_sec_reality_tv_3(Context& co) {
   co_await evt(co, "Daylight shows at the end of the hall. Ten steps to go. Five.", "");
   co_await dlgA(co, U, "We're going to make it! Why does this rug have hinges?", ANIMATION_HAPPY);
   co_await evt(co, "The floor drops open under you.", "");
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} spins around, back squarely to the camera, and throws out a hand.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} spins around, away from the camera, and throws out a hand.", "");
 
   const int reflex = co_await showTextMenu(co, "You're falling!", "Grab the hand!|Grab the rug!|Wave goodbye!|Flap!", true, 3);
   if (reflex == 0) {
@@ -247,12 +247,12 @@ Task outro_sec_reality_tv_4(Context& co) {
     co_await dlgA(co, U, "Full-bodied.", ANIMATION_SAD);
   }
 
-  co_await evt(co, "You turn to see how {CONNECTED_CHARACTER_NAME} is doing. Your ally has ordered off the menu, and is now wearing a live octopus.", "");
+  co_await evt(co, "You turn to see how {CONNECTED_CHARACTER_NAME} is doing. Your ally ordered the special. It's a live octopus, and it has gone for the face.", "");
   co_await dlgA(co, PARTNER, "Mmf ah dis poimf, I'm finking, big miftake.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Does that count? I can't tell who's eating who.");
   co_await dlg(co, "THOMAS", "Some ink was swallowed. I shall allow it. Which leaves one clean plate.");
   co_await evt(co, "Shae is touching up her lipstick in the back of an unused spoon.", "");
-  co_await dlg(co, "SHAE", "Oh, I'm not doing that. I swallow enough at work.");
+  co_await dlg(co, "SHAE", "Oh, I'm not doing that. I work for Bianca. I eat enough dirt.");
   co_await dlg(co, "THOMAS", "That is the first sane remark on this program, and I must punish it. You are eliminated.");
   co_await dlgA(co, "SHAE", "Home, alone, with no Bianca. However will I cope. Go on, say the thing.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "'Toodles, scholar.' No, the pause was wrong. Let me have that again.");
@@ -286,7 +286,7 @@ Task outro_sec_reality_tv_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Two stagehands wheel Bianca out, still gripping her podium. The producer with the cue card is only now getting back from lunch.", "");
+  co_await evt(co, "Two stagehands wheel Bianca out, still gripping her podium. It dawns on you that nobody was holding up the cue card.", "");
   co_await dlgA(co, PARTNER, "Final two. It's you and me, {YOU}. I never planned past the part where I got a nickname.", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "One challenge remains. Present yourselves at the pavilion at eight, in evening dress.");
   co_await dlg(co, "THOMAS", "Walk over together, by all means. You may want the memory.");
@@ -301,7 +301,7 @@ Task intro_sec_reality_tv_6(Context& co) {
   co_await dlgA(co, PARTNER, "Oh! It's our ~journey~! I've never had a journey!", ANIMATION_LOVE);
   co_await evt(co, "There you both are on the fire escape. There's the hand, reaching through the smoke. There's the octopus, in soft focus.", "");
   co_await dlgA(co, U, "They've made the paint look like a sunset.", ANIMATION_HAPPY);
-  co_await evt(co, "Then a clip you haven't seen: four in the morning, and {CONNECTED_CHARACTER_NAME} is gently combing the orange out of your hair while you sleep.", "");
+  co_await evt(co, "Then a clip you haven't seen: {CONNECTED_CHARACTER_NAME}, at four in the morning, combing the paint out of your hair as you sleep.", "");
   co_await dlgA(co, PARTNER, "There was a camera in the ~smoke alarm~? I didn't know about that one. That wasn't for anything.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "You made a friend. On a reality show.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I know. It's so unprofessional.", ANIMATION_SAD);
@@ -331,7 +331,7 @@ Task outro_sec_reality_tv_6(Context& co) {
   co_await dlg(co, "THOMAS", "If one splits and the other steals, the thief takes all 5,000, and eats pancakes alone.");
   co_await dlg(co, "THOMAS", "If you both steal, nobody gets anything, and the library gets its roof.");
   co_await dlg(co, PARTNER, "I've seen this ending fifty times. Whoever steals gets a spin-off.");
-  co_await dlg(co, "THOMAS", "I remind you, {YOU}, that your opponent has wanted one since childhood. Also, that a telephone is still missing.");
+  co_await dlg(co, "THOMAS", "Your opponent has wanted one since childhood, {YOU}. I also note that a telephone is still missing.");
   co_await dlgA(co, PARTNER, "I'm going to split. I know that's what they all say. They say it just like this, too.", ANIMATION_SAD);
   co_await dlg(co, U, "Are you telling me, or the camera?");
   co_await dlg(co, PARTNER, "You. I don't even know where it is right now.");

@@ -62,7 +62,7 @@ Task outro_sec_special_fx_1(Context& co) {
 Task intro_sec_special_fx_2(Context& co) {
   if (slotHolds("QUEST_CHAR_1", U)) {
     co_await evt(co, "Cast and crew pour onto the soundstage. Your co-star, {QUEST_CHAR_2_NAME}, arrives in a cloud of breath spray.", "");
-    co_await dlgA(co, Q2, "I'm ready for our close-up, {YOU}. Should we rehearse? I've set aside the afternoon.", ANIMATION_LOVE);
+    co_await dlgA(co, Q2, "How close is this close-up, {YOU}? We'd better rehearse. I've set aside the afternoon.", ANIMATION_LOVE);
     co_await dlgA(co, U, "There's still a lot to plan. I haven't even decided what we're standing on.", ANIMATION_SURPRISED);
   } else {
     co_await evt(co, "Cast and crew pour onto the soundstage, led by your star-crossed lovers, {QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME}.", "");
@@ -148,7 +148,7 @@ Task kissInTheGame(Context& co) {
   co_await dlgA(co, PARTNER, "I need to sit down. No, I need sixty mirrors.", ANIMATION_LOVE);
   co_await evt(co, "By evening a racetrack loops through a dungeon, under a painted sky full of floating fruit.", "");
   co_await dlg(co, PARTNER, "The mirrors make the maze go on forever. The castle's a matte painting, and the pit's green screen.");
-  co_await dlg(co, PARTNER, "The swords are foam, and the slime is a sophomore in a costume. Hi, Kevin.");
+  co_await dlg(co, PARTNER, "The swords are foam, and the slime is a sophomore in a costume. Hi, Norbert.");
   co_await dlgA(co, U, "It's amazing. Why does my hand have corners on the monitor?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Prototype filter! It turns everything into pixels, live. Bloop! There's only one on Earth.", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "It cost more than the building, and it makes the picture so much worse. I love it.", ANIMATION_LOVE);
@@ -185,9 +185,9 @@ Task outro_sec_special_fx_2(Context& co) {
   co_await evt(co, "That night, {CONNECTED_CHARACTER_NAME} plays you the day's footage with a first pass of computer effects on top.", "");
   co_await dlg(co, PARTNER, "It's rough. Squint. I've only had three hours, and I spent one on a reflection.");
   co_await dlgA(co, U, "That's what was in my head. That's ~better~ than what was in my head. How did you get in there?", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "You left the door open. But I could tell you were being polite.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "You left the door open. But I only saw the front hall, and I think there's an upstairs.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I finished that and still had both eyebrows. Dream bigger, {YOU}. Scare me.");
-  co_await dlg(co, U, "Well... I did have an idea for the action scene. I crossed it out for being illegal in physics.");
+  co_await dlg(co, U, "Well... I did have an idea for the action scene. I crossed it out. It breaks most of physics.");
   co_await dlgA(co, PARTNER, "Uncross it!", ANIMATION_LOVE);
   co_await dlgA(co, PARTNER, "And get me some actors who bounce. Tell them to stretch for the greatest fight ever filmed.", ANIMATION_CHEER);
 }
@@ -313,10 +313,10 @@ Task outro_sec_special_fx_5(Context& co) {
   co_await dlg(co, U, "I heard about another one. Made eighty pictures in a backyard, on six dollars.");
   co_await dlg(co, U, "That kid didn't have a single truck. That kid looked at a lawn and saw somewhere else.");
   co_await dlg(co, U, "That's who I hired. The imagination's the only equipment I need, and nobody's come to collect it.");
-  co_await evt(co, "You hold out Major Doug. From down on the floor he's upside down, and his loose head drops off toward the ceiling.", "");
+  co_await evt(co, "You hold out Major Doug. {CONNECTED_CHARACTER_NAME} looks at him upside down, just as the glue gives and his head drops off.", "");
   co_await dlgA(co, PARTNER, "Wait. Do that again. His head fell ~up~.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "It fell down. You're lying on your back.");
-  co_await dlgA(co, PARTNER, "But the audience doesn't know that! Oh! Ohhh! Ka-CHING, only free! Give me that chalk!", ANIMATION_CHEER);
+  co_await dlg(co, U, "It fell down. You're the wrong way up.");
+  co_await dlgA(co, PARTNER, "But the audience doesn't know that! Oh! Ka-BLAM! That was my brain! Give me that chalk!", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
 
@@ -354,7 +354,7 @@ Task outro_sec_special_fx_6(Context& co) {
   co_await dlg(co, Q1, "What a normal day it's been. Say, is your tea leaving?");
   co_await dlgA(co, U, "Now! Pull the pins!", ANIMATION_CHEER);
   co_await evt(co, "Every hook lets go. Tables, books and fifty gallons of water come crashing down onto the plaster.", "");
-  co_await evt(co, "The volunteers ease off the ropes, and the three actors peel away from the floor and float.", "");
+  co_await evt(co, "The volunteers ease off the ropes, and the three actors drift away from the carpet and float.", "");
   co_await dlgA(co, Q3, "The sky! We're falling into the sky! And I just had the gutters done!", ANIMATION_SURPRISED);
   co_await dlgA(co, Q1, "Take my hand! If we're going, we're all going!", ANIMATION_SURPRISED);
   co_await evt(co, "On the monitor, gravity has simply changed its mind. The water soars up in one shining rope, and a tiny melted major goes with it.", "");
@@ -387,7 +387,7 @@ Task outro_sec_special_fx_7(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "At the afterparty, Professor Hunt finds you by what's left of the swan. He looks remarkably rested.", "");
-  co_await dlg(co, "THOMAS", "Your first two acts were a receipt. Your climax, {CONNECTED_CHARACTER_NAME}, was cinema.");
+  co_await dlg(co, "THOMAS", "Your first two acts were a receipt. Your climax, {CONNECTED_CHARACTER_NAME}, was a motion picture.");
   co_await dlg(co, "THOMAS", "I was obliged to take hold of my hat, and I was not wearing one.");
   co_await dlgA(co, PARTNER, "It was all {YOU}, Professor. The idea, and scraping me off the floor. I only turned a room over.", ANIMATION_HAPPY);
   co_await evt(co, "A waiter brings Hunt the bill for the evening. He signs it without looking, and pays with a very familiar credit card.", "");
@@ -398,7 +398,7 @@ Task outro_sec_special_fx_7(Context& co) {
   co_await dlg(co, "THOMAS", "Chalk dust and coffee grounds. The tremor was acting.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} gazes at him as one might at a cathedral.", "");
   co_await dlgA(co, PARTNER, "I was in the second row. That's the finest work I've ever seen. But ~why~?", ANIMATION_LOVE);
-  co_await dlg(co, "THOMAS", "You know ~Under the Barley~? Anselm Krogh was twenty-six, and had sunk his budget into a giant mechanical mole.");
+  co_await dlg(co, "THOMAS", "Consider ~Under the Barley~. The young Anselm Krogh sank his whole budget into a giant mechanical mole.");
   co_await dlg(co, PARTNER, "But you never see the mole. Just the crops, rippling. I didn't eat cereal for a year.");
   co_await dlg(co, "THOMAS", "You never see it because it broke on the first morning. It would only wave.");
   co_await dlg(co, "THOMAS", "So he hid it, dragged a rope through a field, and made a classic. Had it worked, he would be selling boats.");

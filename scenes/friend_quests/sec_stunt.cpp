@@ -1,4 +1,4 @@
-// The player, CRASH and a twenty-year-old stunt student with the manner of a grizzled veteran double on a thesis film.
+// The player and CRASH do a thesis film's stunts with a partner who is twenty and talks like a grizzled veteran.
 // The partner feuds with DEAN over computer effects until a real boulder settles it.
 
 #include "scenes/common.h"
@@ -30,7 +30,7 @@ Task outro_sec_stunt_1(Context& co) {
   co_await dlgA(co, PARTNER, "Computers. Pah. Show me one that's been dragged behind a horse.", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "I did that to a laptop once! Not for a movie. It was in my backpack.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "Fail to answer it, and the stunt major will be closed. The foam pit will become a parking space.");
-  co_await dlgA(co, PARTNER, "Over my dead body, and I do my own. Those cartoon peddlers are about to see some real falling. Right, Crash?", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "Over my dead body, and I play a good one. We'll show that board some real falling. Right, Crash?", ANIMATION_ANGRY);
   co_await evt(co, "They bump chests. It sounds like two sofas colliding, and a diploma slides off the wall.", "");
   co_await dlgA(co, CR, "Now I'm all fired up! Professor, can I do a flip off your desk?", ANIMATION_CHEER);
   co_await dlg(co, "THOMAS", "Please do. I dare you. I have so often wondered what I am capable of.");
@@ -144,7 +144,7 @@ Task outro_sec_stunt_3(Context& co) {
   co_await dlgA(co, U, "Crash, I once watched you ride a shopping cart off the library.", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "That's my own time. On a set, there's other people. I changed a jump once and didn't tell. My friend Lou was under it.", ANIMATION_SAD);
   co_await dlgA(co, CR, "He walks pretty good now. But I do it how we planned, and if a computer can take the bad part, I let it.", ANIMATION_SAD);
-  co_await dlgA(co, PARTNER, "I picked my ~major~ because of that jump. I sleep under it.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "I picked my ~major~ because of that jump. I brought the blanket to college.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "And all this time you were one of them. A picnic table.", ANIMATION_ANGRY);
   co_await dlg(co, PARTNER, "What about you, {YOU}? Whose side of the fence are you falling off?");
 
@@ -158,7 +158,7 @@ Task outro_sec_stunt_3(Context& co) {
     co_await dlgA(co, PARTNER, "Huh. Went through a window today, and that's the first thing that's stung.", ANIMATION_SAD);
     co_await dlg(co, U, "I'd just like you to reach the age you think you are.");
     co_await dlgA(co, PARTNER, "Save it. I've ridden alone before. All through orientation.", ANIMATION_SAD);
-    co_await dlgA(co, PARTNER, "I had the board to convince, and now I've got you, too. Fine. I'll do you both at once.", ANIMATION_ANGRY);
+    co_await dlgA(co, PARTNER, "I had the board to convince, and now I've got you, too. Fine. One good stunt ought to cover it.", ANIMATION_ANGRY);
     co_await dlgA(co, PARTNER, "Where's that director? I've got some notes on tomorrow.", ANIMATION_ANGRY);
   }
 
@@ -215,7 +215,7 @@ Task inter_sec_stunt_4(Context& co) {
     co_await evt(co, "You toboggan through the mud toward a ravine, until Crash leans out and reels you in by the belt.", "");
     co_await dlgA(co, CR, "Gotcha! That way's fun, but only once.", ANIMATION_HAPPY);
   } else {  // Time ran out.
-    co_await evt(co, "You're still weighing your options when you run into both of them.", "");
+    co_await evt(co, "You're still deciding when you get there. You fold over the boulder with a loud 'oof.'", "");
     co_await dlgA(co, PARTNER, "No time to hug it, kid! Crash, take a leg!", ANIMATION_SURPRISED);
     co_await evt(co, "They heave you over the top like a rolled-up carpet.", "");
     co_await dlgA(co, CR, "Special delivery! Start your legs before you land!", ANIMATION_CHEER);
@@ -249,7 +249,7 @@ Task outro_sec_stunt_4(Context& co) {
   co_await evt(co, "The slope flattens out. You can see the cameras, and Dean behind them with his hands on his head.", "");
   co_await dlgA(co, U, "Twenty more yards! I think I'm starting to enjoy this!", ANIMATION_CHEER);
   co_await evt(co, "Your next step goes into the mud up to the thigh, and stays there.", "");
-  co_await dlgA(co, U, "I'm stuck. Guys? I'm really stuck.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "I'm stuck. Hey! I'm really stuck!", ANIMATION_SURPRISED);
   co_await evt(co, "A shadow slides over you. They saved the biggest for last, and it's been soaking up rain all night.", "");
   co_await dlgA(co, "DEAN", "That one's too heavy! Cut! Stop it! Somebody stop it!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "{YOU}! Pull! Oh no, oh please, I can't get there!", ANIMATION_SURPRISED);
@@ -266,7 +266,7 @@ Task outro_sec_stunt_4(Context& co) {
   co_await evt(co, "Dean comes back from the nurses' station.", "");
   co_await dlgA(co, "DEAN", "Four cracked ribs and a twisted ankle. It'll all heal. He woke up and asked if the boulder was okay.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "You had fake ones all ready. I'm the one who said they had to be real.", ANIMATION_SAD);
-  co_await dlgA(co, PARTNER, "He ~told~ me. He told me about Lou, and I went and put him under it.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "He ~told~ me. He told me about Lou, and I went right out and changed the plan.", ANIMATION_SAD);
   co_await dlgA(co, U, "You didn't know about the rain.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "I don't know about anything. I'm twenty. I've never even met a horse.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "The board's right. A computer can do it all, and nobody ends up in here. Who needs us?", ANIMATION_SAD);
@@ -295,8 +295,8 @@ Task outro_sec_stunt_5(Context& co) {
   co_await dlgA(co, PARTNER, "I was scared out of my mind. Can you paint that out?", ANIMATION_SAD);
   co_await dlg(co, "DEAN", "It's the best thing in the movie. My stomach drops every time.");
   co_await dlg(co, "DEAN", "I can make nearly anything. Fire, oceans, lichen. I can't make somebody who doesn't want to fall, and goes anyway.");
-  co_await dlg(co, U, "So you've got danger with no people, and {CONNECTED_CHARACTER_NAME} has people with too much danger.");
-  co_await dlgA(co, U, "Put them together and you'd have something neither of you can do. And we'd all keep our ribs.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "So you can make it safe, and {CONNECTED_CHARACTER_NAME} can make us care.");
+  co_await dlgA(co, U, "Together you'd get a shot that neither of you could get alone. And we'd all keep our ribs.", ANIMATION_HAPPY);
   co_await dlgA(co, "DEAN", "I'd like that. Here, this came with my sandwich. It has a frill on it, sorry.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Heh. A toothpick's a toothpick. All right, son. Where do you keep this truck?", ANIMATION_HAPPY);
 
@@ -328,7 +328,7 @@ Task outro_sec_stunt_6(Context& co) {
   co_await dlgA(co, PARTNER, "It's you, Dean.", ANIMATION_HAPPY);
   co_await dlgA(co, "DEAN", "You know my name! I'd gotten sort of attached to Mousepad.", ANIMATION_SURPRISED);
   co_await evt(co, "They shake on it. {CONNECTED_CHARACTER_NAME} winces.", "");
-  co_await dlgA(co, PARTNER, "Great snakes. What have you got in that finger?", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "Hopping hubcaps. What have you got in that finger?", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "That's from the clicking! Aw, I'm so happy. It hurts so much to be this happy.", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
