@@ -13,12 +13,12 @@ inline constexpr int GIFT_DIAMONDS = 5;
 // ---- The party, which both forms tell alike
 
 inline Task meetAtTheMarina(Context& co) {
-  co_await evt(co, "Ethan parks at the marina. Lisa's friend Aria Sheridan, the hotel heiress, turns eighteen today, and you're on the list.", "");
+  co_await evt(co, "Ethan parks at the marina. Lisa's friend Aria, heiress to the Sheridan hotels, is turning eighteen on her yacht.", "");
   co_await dlg(co, U, "So where's the yacht? Behind that apartment building?");
   co_await dlgA(co, E, "Give it a second. Watch the apartment building.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "It's ~bobbing~.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Seven decks, two helipads and a pool. The pool has its own, smaller yacht.");
-  co_await dlg(co, E, "Her family owns so many hotels that they once tried to buy one from themselves. It was a bidding war.");
+  co_await dlg(co, E, "Her family's so rich, they once got into a bidding war for a hotel they already owned.");
   co_await dlgA(co, "ARIA", "Ethan! You're the boy from the kayak! I used to wave at you, and you'd wave back and tip over!", ANIMATION_HAPPY);
   co_await evt(co, "A girl in a seashell tiara hugs Ethan so hard that business cards squirt out of his jacket.", "");
   co_await dlgA(co, "ARIA", "And you brought me a whole new person! I'm Aria. Who are you? I love it already!", ANIMATION_HAPPY);
@@ -34,12 +34,12 @@ inline Task meetAtTheMarina(Context& co) {
 inline Task boardTheYacht(Context& co) {
   setGameProperty("ARIA_STARTED", "ARIA_FLAG", "TRUE");
 
-  co_await dlgA(co, U, "Let's go, before somebody checks that list twice.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Ready. Quick, before somebody asks what I'm famous for.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "That's the spirit. And whatever good comes of today, I ask only my usual twenty percent.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Ten.", ANIMATION_ANGRY);
   co_await dlg(co, E, "Ten on land. Maritime law is a fascinating field.");
-  co_await dlgA(co, U, "It's ten, and I've seen how you swim.", ANIMATION_ANGRY);
-  co_await evt(co, "You climb the gangway to the top deck. It's so thick with stars that a Laurelle winner is holding someone's coat.", "");
+  co_await dlgA(co, U, "It's ten, or you go home by kayak.", ANIMATION_ANGRY);
+  co_await evt(co, "You climb the gangway. The top deck is so thick with stars that a Laurelle winner is holding someone's coat.", "");
   co_await dlg(co, E, "Now, focus. One kind word from Aria gets you into any room in the industry.");
   co_await dlg(co, E, "You stay near her. I have three hundred business cards, and I don't intend to carry any home.");
   co_await dlgA(co, U, "Ethan, it's a party! There's a waterslide! Have fun for one afternoon!", ANIMATION_CHEER);
@@ -50,11 +50,11 @@ inline Task boardTheYacht(Context& co) {
 
   co_await evt(co, "At the head of the gangway, Aria is greeting every last guest. She has hugged the same waiter twice.", "");
   co_await dlgA(co, "ARIA", "Look at everybody, all together! I feel exactly like Princess Periwinkle at the Barnacle Ball!", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Her part on ~Splashleigh of the Sea~. Lisa had the adventures, and Aria lived in a clam and was glad to see her.");
+  co_await dlg(co, E, "Her role on the mermaid show. Lisa had the adventures. Aria lived in a clam and was glad to see her.");
   co_await dlgA(co, "ARIA", "A hundred and fifty episodes, and I was glad every single time!", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "I wish I could spend the whole party with each of you. But I did the math, and everyone gets fifty seconds.", ANIMATION_SAD);
-  co_await dlg(co, U, "How are we doing?");
-  co_await dlgA(co, "ARIA", "You're way over. I took it from a senator! Come to the big aquarium in five minutes, I have a surprise!", ANIMATION_CHEER);
+  co_await dlg(co, U, "Haven't we used ours up?");
+  co_await dlgA(co, "ARIA", "I gave you a senator's! Now be at the big aquarium in five minutes. I have a surprise!", ANIMATION_CHEER);
   co_await evt(co, "She dashes off, practicing scales.", "");
   co_await dlgA(co, E, "The ~big~ aquarium. She's on the ocean, and she packed extra.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Come on. I have to know what counts as a surprise around here.", ANIMATION_HAPPY);
@@ -64,12 +64,12 @@ inline Task findLisaBelowDeck(Context& co) {
   co_await evt(co, "Below deck, the yacht has been done over as an undersea kingdom. Jellyfish chandeliers drift above pillars of pearl.", "");
   co_await evt(co, "Bubbles rise from the carpet. In the place of honor stands a life-sized Mr. Gulps the pufferfish, five feet around.", "");
   co_await dlgA(co, E, "Bold theme for a boat. 'Here's how it would look if things went badly.'", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "I just apologized to a sea cucumber. I think he directs.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "I just tried to sit on that sea cucumber, and it offered me a drink.", ANIMATION_SURPRISED);
   co_await evt(co, "Swimmers in mermaid suits loop through a two-story tank. In front of it, with her back to them, stands Lisa.", "");
   co_await dlgA(co, "LISA", "{YOU}! Oh, good, legs. Stand right there where I can see them.", ANIMATION_HAPPY);
   co_await dlg(co, U, "How are you holding up?");
   co_await dlgA(co, "LISA", "I've been wiping my mouth on my own twelve-year-old face. It's on the ~napkins~.", ANIMATION_ANGRY);
-  co_await dlgA(co, "LISA", "I love Aria. But the show is canceled, and she won't let go. She still sends the puppets birthday cards!", ANIMATION_ANGRY);
+  co_await dlgA(co, "LISA", "I love Aria, but ~Splashleigh~ is canceled and she won't let go. She still writes to the puppets!", ANIMATION_ANGRY);
   co_await evt(co, "The lights dim. A stage shaped like a giant clam yawns open, and a spotlight finds Aria standing in it.", "");
   co_await dlg(co, E, "Why does she have two microphones?");
   co_await dlg(co, U, "Maybe one's a spare. Although it does have a big glittery L on it.");
@@ -92,7 +92,7 @@ inline Task lisaRefusesToSing(Context& co) {
   co_await evt(co, "Aria bursts into tears and runs off the stage. Right on cue, the confetti cannons fire at nobody.", "");
   co_await dlgA(co, U, "That was awful. She was so excited.", ANIMATION_SAD);
   co_await evt(co, "Ethan takes your elbow and steers you behind a pillar.", "");
-  co_await dlg(co, E, "Two stars, both about to blow. We split the account. I'll stay with Lisa, and you go after Aria.");
+  co_await dlg(co, E, "One's on fire and one's flooding, so we split the account. I'll stay with Lisa. You go after Aria.");
   co_await dlgA(co, U, "Me? She's known me for half an hour. She has four hundred friends here!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Look around. How many of them are moving?");
   co_await dlgA(co, U, "...They're all posting it.", ANIMATION_SAD);
@@ -100,8 +100,8 @@ inline Task lisaRefusesToSing(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "You search the spa, the bowling alley and a room that's only for wrapping presents. You find the horses, but no Aria.", "");
-  co_await dlgA(co, U, "Where would she go? Where would ~I~ go, if my heart were broken and... wait. Is that melted butter?", ANIMATION_SURPRISED);
+  co_await evt(co, "You search the yacht from the spa to the bowling alley. You find the horses, but no Aria.", "");
+  co_await dlgA(co, U, "Where would ~I~ go with a broken heart? ...Wait. Do I smell melted butter?", ANIMATION_SURPRISED);
 }
 
 inline Task comfortAriaAtTheBuffet(Context& co) {
@@ -152,8 +152,8 @@ inline Task comfortAriaAtTheBuffet(Context& co) {
   co_await dlgA(co, U, "Oh, wow. I'm crying a bit. I can never go back to the dining hall.", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "I spared no expense! I looked for one to spare, but they were all so cute.", ANIMATION_HAPPY);
   co_await dlg(co, "ARIA", "Thank you for coming to find me. Usually when I cry, somebody sends somebody.");
-  co_await dlg(co, U, "Any time. Next time, hide closer to the stairs.");
-  co_await dlgA(co, "ARIA", "I hid by the shrimp because I thought, ~someone~ has to want shrimp eventually.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "You were worth the stairs. Why the shrimp, though?");
+  co_await dlgA(co, "ARIA", "I wanted to be alone, but not for long. And everybody wants shrimp eventually.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -170,11 +170,11 @@ inline Task comfortAriaAtTheBuffet(Context& co) {
 }
 
 inline Task findEthanInTheLounge(Context& co) {
-  co_await evt(co, "The trail ends at a lounge bar, where Ethan is dealing out his business card like a man running a blackjack table.", "");
+  co_await evt(co, "The trail ends at a lounge bar, where Ethan is dealing out business cards like it's blackjack.", "");
   co_await dlg(co, "ARIA", "Ethan, where's Lisa? I want to make up! I've been mad for almost an hour, and I'm exhausted.");
   co_await dlg(co, E, "I'd give her some space. Talks broke down.");
   co_await dlg(co, U, "How far down?");
-  co_await dlgA(co, E, "She passed the life-sized Mr. Gulps on her way out. She was holding a deck chair. He's in a better place, and several others.", ANIMATION_SAD);
+  co_await dlgA(co, E, "She took a deck chair to the life-sized Mr. Gulps on her way out. He's in a better place. And several others.", ANIMATION_SAD);
   co_await dlgA(co, "ARIA", "Oh, poor Gulpy. You're right, I'll wait. She always needs a minute after furniture.", ANIMATION_SAD);
   co_await dlgA(co, "ARIA", "I know! I'll show you the dance floors! Nobody can be sad and wiggle at the same time!", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Dance? No, no. I ~represent~ dancers. It would be a conflict of interest.", ANIMATION_SURPRISED);
@@ -190,9 +190,9 @@ inline Task findEthanInTheLounge(Context& co) {
 inline Task danceUntilTheStorm(Context& co) {
   co_await evt(co, "Aria leads you down a hallway to three round doors. A different bass line is thumping behind each one.", "");
   co_await dlgA(co, U, "You have three dance floors?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "ARIA", "One for each thing I believe in! The green door is for friends, because they're the whole point of everything.", ANIMATION_HAPPY);
-  co_await dlg(co, "ARIA", "The orange one is for a good cause. I'm saving a coral reef. We filmed there once, and it was so nice to us.");
-  co_await dlgA(co, "ARIA", "And the pink one is for romance! I haven't had any yet, but I like to keep a room ready.", ANIMATION_LOVE);
+  co_await dlgA(co, "ARIA", "One for each thing I believe in! Green is for friends, because they're the whole point.", ANIMATION_HAPPY);
+  co_await dlg(co, "ARIA", "Orange is for the coral reef I'm saving. We filmed there once, and it was so nice to us.");
+  co_await dlgA(co, "ARIA", "And pink is for romance! I haven't had any yet, but I like to keep a room ready.", ANIMATION_LOVE);
   co_await dlg(co, E, "Do you happen to believe in sitting down?");
   co_await dlgA(co, "ARIA", "Not today! You pick, {YOU}. It'll tell me everything about your soul, so no pressure!", ANIMATION_HAPPY);
 
@@ -228,7 +228,7 @@ inline Task danceUntilTheStorm(Context& co) {
   co_await evt(co, "The floor tilts. Everyone slides ten feet to the left, in what is easily the best move of the day.", "");
   co_await dlgA(co, E, "Was that me? I said nothing below the hips!", ANIMATION_SURPRISED);
   co_await evt(co, "A speaker crackles. 'This is your captain. We've sailed into a storm. All guests to the main hall, please. Briskly.'", "");
-  co_await dlgA(co, U, "I don't love that I could hear him putting on a life jacket.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Did anyone else hear him inflating something?", ANIMATION_SAD);
   co_await dlgA(co, "ARIA", "A storm? It'll ruin the party! We haven't even done the cake, and it's on WHEELS!", ANIMATION_SURPRISED);
 }
 
@@ -240,11 +240,11 @@ inline Task shelterInTheMainHall(Context& co) {
   co_await evt(co, "You raise a finger to mention history. Ethan glares at the finger until you put it away.", "");
   co_await dlgA(co, "ARIA", "I can't even swim! Six years as a mermaid, and it was all wires!", ANIMATION_SAD);
   co_await evt(co, "A big round window bursts. Seawater sprays across the hall and, out of everyone it could have picked, hits you.", "");
-  co_await dlgA(co, "ARIA", "This is the end! And the last thing I ever did with Lisa was fight, and I didn't know ~that~ was the last time, either!", ANIMATION_SAD);
+  co_await dlgA(co, "ARIA", "This is the end! And I left Lisa in a fight! I didn't know ~that~ was the last time, either!", ANIMATION_SAD);
 }
 
 inline Task singThroughTheStorm(Context& co) {
-  co_await evt(co, "The spray stops. A spotlight finds Lisa, who has jammed a taped-up Mr. Gulps into the window. She's holding the glittery microphone.", "");
+  co_await evt(co, "The spray stops. Lisa has plugged the window with a taped-up Mr. Gulps. A spotlight finds her, glittery microphone in hand.", "");
   co_await dlg(co, "LISA", "Princess Periwinkle, report to the clam. I can't do this by myself. It doesn't rhyme.");
   co_await dlgA(co, "ARIA", "Lisa? I'm coming! Excuse me! Sorry, Senator! Look out for the cake!", ANIMATION_SURPRISED);
   co_await evt(co, "Over the thunder come a ukulele and a steel drum, in a tune that everyone here pretends not to know.", "");
@@ -281,8 +281,8 @@ inline Task askForATalk(Context& co) {
 
 inline Task decideOnCollege(Context& co) {
   co_await dlg(co, U, "I'm dry, and my pockets are empty. What did you want to tell me?");
-  co_await dlg(co, "ARIA", "Today I got yelled at, and nearly sank, and sang my goodbye. And I made a friend, all by myself. I rhyme with ~two~ people!");
-  co_await dlgA(co, "ARIA", "So I'm ready to come out of the clam. I'm going to Velmora with you!", ANIMATION_CHEER);
+  co_await dlg(co, "ARIA", "Today I got yelled at and nearly sank, and I still made a friend all by myself. I rhyme with ~two~ people!");
+  co_await dlgA(co, "ARIA", "So I'm done waiting in the clam. I'm coming to Velmora with you!", ANIMATION_CHEER);
 }
 
 inline Task countEthansNumbers(Context& co) {

@@ -8,12 +8,12 @@ namespace {
 using namespace qan;
 
 Task inter_preview(Context& co) {
-  co_await evt(co, "Ethan is waiting outside your morning lecture. He has a jeweler's lens screwed into one eye, and he's facing slightly the wrong way.", "");
+  co_await evt(co, "Ethan is waiting outside your morning lecture with a jeweler's lens screwed into one eye.", "");
   co_await dlgA(co, E, "{YOU}! You look enormous. As your agent, I've found you the most lucrative opportunity of your life.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Last time you said that, I had to dress as a smoothie.");
-  co_await dlgA(co, E, "And people still talk about it. But this is one word, and you keep your own head. ~Diamonds~.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "And people still talk about it. But no straw this time. One word: ~diamonds~.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Every celebrity has a fashion line or a fragrance. Duke Ferraday sells a cologne that smells like his own gym bag.");
-  co_await dlg(co, E, "The public has nothing to remember you by. You need a jewelry line.");
+  co_await dlg(co, E, "And what can the public buy of yours? Nothing. You need a jewelry line.");
   co_await dlgA(co, U, "Me? My best piece of jewelry is the key to my bike lock!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "'Urban. Minimal. Secure.' There's your spring collection.");
   co_await dlgA(co, U, "Oh, no. I'd buy that. Okay, I love it, but where would I even begin?", ANIMATION_HAPPY);
@@ -28,12 +28,12 @@ Task inter_preview(Context& co) {
 }
 
 Task outro_premium_0013_boutique_1(Context& co) {
-  co_await evt(co, "At the grand opening, celebrities fog up the display cases. You sip champagne with Ethan, who has a neat red ring around one eye.", "");
+  co_await evt(co, "At the grand opening, celebrities fog up the display cases. You sip champagne with Ethan, who has a red ring around one eye.", "");
   co_await dlgA(co, U, "There's a line around the block! A man just offered me six thousand for my bike key!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "I love diamonds. Gorgeous, great under pressure, and they never call me at midnight about a haircut.", ANIMATION_HAPPY);
   co_await dlg(co, U, "That was once. Hey, don't stare, but look who just walked in.");
   co_await evt(co, "A statuesque woman bends over the center case. Ethan stares. The diamonds seem to be trying harder.", "");
-  co_await dlgA(co, "VICTORIA", "An emperor gave me a mine once, and it had nothing this pretty. One of everything. You have until my car turns around.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "Oh. I was expecting to be bored. One of everything, please. You have until my car turns around.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "When a supermodel ~pays~ to wear something, your store has made it. I'd better go help her carry her receipt.", ANIMATION_GUYFLIRT);
 
   co_await showQuestComplete(co);
@@ -56,7 +56,7 @@ Task outro_premium_0013_boutique_1(Context& co) {
   co_await dlgA(co, B, "Jenni! Lance! Out, now, before anyone sees us!", ANIMATION_ANGRY);
   co_await dlg(co, "LANCE", "Should I return them first? I kept the little box.");
   co_await dlgA(co, B, "Return them and Daddy will have you towed! I'm confiscating them. With my ears.", ANIMATION_ANGRY);
-  co_await evt(co, "The three of them storm out. Bianca, glittering on both sides, has the lens stuck in her eye and needs two tries to find the door.", "");
+  co_await evt(co, "They storm out, Bianca's ears glittering. The lens is stuck in her eye, and she needs two tries to find the door.", "");
   co_await dlgA(co, U, "Her face! She liked something of mine, and it ~hurt~. I want that face on our shopping bags.", ANIMATION_CHEER);
   co_await dlgA(co, E, "And who found you this place? Who gave an eye for it? Take your time. It starts with 'my brilliant agent.'", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Fine. I owe it all to my brilliant agent. We're almost even for the smoothie.", ANIMATION_HAPPY);

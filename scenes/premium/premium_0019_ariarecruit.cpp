@@ -12,7 +12,7 @@ Task outro_ariarecruit_1(Context& co) {
   setGameProperty("ARIA_ADDED", "ARIA_FLAG", "TRUE");
 
   co_await evt(co, "The sun sets over the marina as the last guests drip toward their limos. Aria hits you with a running hug.", "");
-  co_await dlgA(co, "ARIA", "I'm going to Velmora, {YOU}! We'll live on the same lawn and have parties every single day!", ANIMATION_CHEER);
+  co_await dlgA(co, "ARIA", "I'm going to Velmora, {YOU}! We'll have a party every night, and a teeny one at breakfast!", ANIMATION_CHEER);
   co_await dlg(co, U, "There's also some studying. People sit in a room together and stay very quiet.");
   co_await dlgA(co, "ARIA", "That's just the first half of a surprise party! I'll be great at it. Oh! That reminds me!", ANIMATION_HAPPY);
   co_await aria_story::handOverTheBag(co);
