@@ -13,7 +13,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, U, "Tilt it down, Chris. There you are! It's already Monday there, right? How's tomorrow?", ANIMATION_HAPPY);
   co_await dlg(co, C, "Hot. Smells like mangoes. It'd be a fine day if you were in it, {YOU}.");
   co_await dlgA(co, C, "I wish I could show you this country. I keep turning to point things out, and it's always the sound guy.", ANIMATION_SAD);
-  co_await dlg(co, U, "I could come visit. It sounds like he could use the time off.");
+  co_await dlg(co, U, "You were saving me a chair, remember? I could come give the poor man a day off.");
   co_await dlgA(co, C, "You mean it? Because that'd be about the best--", ANIMATION_HAPPY);
 
   co_await evt(co, "Behind him, the door opens. A gorgeous woman strolls in, drying her hair. There was no knock.", "");
@@ -24,7 +24,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, "MEGAN", "No? Well, he's a gentleman. Come on, Chris, we have to rehearse scene sixty.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Sixty? That's just the kiss. It hasn't got any lines.", ANIMATION_SURPRISED);
   co_await dlgA(co, "MEGAN", "So there's nothing to hide behind. We could be at it for hours.", ANIMATION_HAPPY);
-  co_await evt(co, "On her way out, she gives you a little wave. It uses two fingers.", "");
+  co_await evt(co, "On her way out, she gives you a little wave, the kind you'd give a goldfish.", "");
 
   co_await dlg(co, C, "I'd better go. She's awful thorough. Sleep tight, okay?");
   co_await dlgA(co, U, "Sure. Have a good... rehearsal.", ANIMATION_SAD);
@@ -73,7 +73,7 @@ Task intro_date_0010_thailand_2(Context& co) {
   co_await dlgA(co, C, "Those trees are fake. They cleared some real ones to make room. Dad still doesn't believe me.", ANIMATION_HAPPY);
   co_await dlg(co, U, "So what's ~Ivory Reckoning~ about? Besides jeeps.");
   co_await dlg(co, C, "I'm Ranger Tuck Maddox. Poachers come after my herd, and I go after the poachers. Hang on, I do a voice.");
-  co_await dlgA(co, C, "~'An elephant never forgets. He never forgives.'~", ANIMATION_ANGRY);
+  co_await dlgA(co, C, "~'An elephant never forgets. A ranger never forgives.'~", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I'm embarrassed by how well that worked on me. Who's Megan, a poacher?", ANIMATION_HAPPY);
   co_await dlg(co, C, "She's Delphine, my bride-to-be. A botanist, mostly in a tank top.");
   co_await dlg(co, C, "Today she gets shot and I carry her to the hospital. And then toward the end it gets sort of, uh...");
@@ -102,8 +102,8 @@ Task intro_date_0010_thailand_2(Context& co) {
   co_await dlgA(co, C, "I still can't get over it. I turn to point at something, and it's you.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Point at anything you like. I'm just happy you've stopped buffering.", ANIMATION_HAPPY);
   co_await dlg(co, C, "You know, those scenes are about as romantic as getting a cow into a trailer.");
-  co_await dlg(co, C, "Seventy people watching, and a man named Gus yelling 'more chin.'");
-  co_await dlgA(co, U, "That helps. Tell me more about Gus.", ANIMATION_HAPPY);
+  co_await dlg(co, C, "Seventy people watching, and a man named Lothar yelling 'more chin.'");
+  co_await dlgA(co, U, "That helps. Tell me more about Lothar.", ANIMATION_HAPPY);
   co_await dlg(co, C, "He's the director. In fact, I'm going to go ask him for tomorrow off. I want you for a whole day.");
   co_await evt(co, "He jogs off through the fake trees, holding a fake branch aside for a passing intern.", "");
   co_await evt(co, "You wander behind the trailers, where it's shady and there are no witnesses.", "");
@@ -121,7 +121,7 @@ Task outro_date_0010_thailand_2(Context& co) {
   co_await dlgA(co, U, "If you think I'm going to--", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "And the cliffs! We dare each other higher and higher. What do you two do for thrills? Flash cards?", ANIMATION_HAPPY);
   co_await evt(co, "You have a devastating answer. It's nearly ready. Then boots come crunching around the trailer.", "");
-  co_await dlgA(co, C, "There you are, {YOU}! Gus said yes!", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "There you are, {YOU}! Lothar said yes!", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Everything all right? You've about plucked that fern bald.", ANIMATION_SURPRISED);
   co_await dlgA(co, "MEGAN", "We're just getting acquainted. {YOU} is such a wonderful listener.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "I knew you two would hit it off. I've got to steal this one, though. We're due at the makeup trailer.", ANIMATION_HAPPY);
@@ -131,14 +131,14 @@ Task outro_date_0010_thailand_2(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, C, "Gus was in a yes mood, so I kept going. You're the doctor at the hospital! You get lines and a clipboard.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Lothar was in a yes mood, so I kept going. You're the doctor at the hospital! You get lines and a clipboard.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Chris, thank you! Wait. So I'm the one who tells Megan she isn't going to make it?", ANIMATION_HAPPY);
   co_await dlg(co, C, "It's a heavy scene. You'll want to get that smile down some.");
   co_await evt(co, "Hair and makeup sit you in a chair, wipe off your real exhaustion and paint on a more flattering kind.", "");
 }
 
 Task outro_date_0010_thailand_3(Context& co) {
-  co_await evt(co, "The jungle hospital has three walls. You take your mark in green scrubs, and Gus calls action.", "");
+  co_await evt(co, "The jungle hospital has three walls. You take your mark in green scrubs, and Lothar calls action.", "");
   co_await evt(co, "Chris kicks the doors open. Megan lies across his arms, shot in a place that doesn't affect her hair.", "");
   co_await dlgA(co, C, "A doctor! I need a doctor! She threw herself in front of the elephant!", ANIMATION_SURPRISED);
   co_await evt(co, "He lowers her onto a cot. You listen to her chest and are surprised to hear something.", "");
@@ -161,15 +161,15 @@ Task outro_date_0010_thailand_3(Context& co) {
     co_await dlgA(co, "MEGAN", "Don't be cross, Chris. They probably don't get to professionalism until second year.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You're very chatty for a woman with no sunrise.", ANIMATION_ANGRY);
     co_await dlgA(co, C, "That take's no good now. And it took me all morning to work up those tears.", ANIMATION_SAD);
-    co_await dlgA(co, U, "Sorry, everyone. Sorry, Gus. The doctor will stay on the mark.", ANIMATION_SAD);
-    co_await evt(co, "They shoot it again, and you watch the whole kiss. Gus asks for more chin. Megan has plenty.", "");
+    co_await dlgA(co, U, "Sorry, everyone. Sorry, Lothar. The doctor will stay on the mark.", ANIMATION_SAD);
+    co_await evt(co, "They shoot it again, and you watch the whole kiss. Lothar asks for more chin. Megan has plenty.", "");
   } else {
     co_await evt(co, "They kiss. It goes on and on. At last Megan's arm drops over the side of the cot, and Delphine is gone.", "");
     co_await dlgA(co, U, "It's a terrible thing, Ranger. To love somebody, and have to just stand there.", ANIMATION_SAD);
     co_await evt(co, "That wasn't in the script. Neither is the tear that rolls down your face. Somebody whispers 'cut.'", "");
     co_await dlgA(co, C, "{YOU}, that was beautiful! Where'd you go to find that?", ANIMATION_HAPPY);
     co_await dlgA(co, "MEGAN", "Yes, you're so believable as someone who gets left out. It's a real gift.", ANIMATION_HAPPY);
-    co_await evt(co, "Gus wants a close-up of the tear. To make room for the camera, he has Megan wheeled outside.", "");
+    co_await evt(co, "Lothar wants a close-up of the tear. To make room for the camera, he has Megan wheeled outside.", "");
   }
 
   co_await showQuestComplete(co);
@@ -231,7 +231,7 @@ Task inter_spicy(Context& co) {
     co_await dlgA(co, C, "Are you all right? Talk to me! How many of me are there?", ANIMATION_SURPRISED);
     co_await evt(co, "You drink his water, then Megan's, then the pitcher. A family at the next table hands theirs over unasked.", "");
     co_await dlg(co, C, "That's the vase, {YOU}. No, go ahead. I'll hold the orchid.");
-    co_await evt(co, "Five minutes later, your face comes back on. So does Megan, who stops short at the row of empty glasses.", "");
+    co_await evt(co, "Five minutes later, you can feel your face again. Megan comes back and stops short at the row of empty glasses.", "");
     co_await dlgA(co, "MEGAN", "What happened here?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Here? Nothing! Everything's fine! Chris had some very exciting rice.", ANIMATION_SURPRISED);
     co_await dlgA(co, C, "It snuck up on me.", ANIMATION_HAPPY);
@@ -248,22 +248,22 @@ Task inter_spicy(Context& co) {
 
 Task outro_date_0010_thailand_4(Context& co) {
   co_await dlgA(co, "MEGAN", "Well, {YOU}, you're a worthy opponent. Most people just go home when I ask them to.", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "Way out of my league, that's for sure. Braver than me, and better company. I don't know how I got the part.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Braver than me, that's for sure. Better all around. I don't know how I got the part.", ANIMATION_HAPPY);
   co_await evt(co, "He laces his fingers through yours, on top of the table, directly across Megan's place mat.", "");
   co_await dlg(co, "MEGAN", "I should turn in. We've got a five o'clock start, Chris. Shall I wake you, as usual?");
-  co_await dlg(co, C, "Oh, didn't Gus say? I took the day off. You'll be doing your half with a tennis ball on a pole.");
+  co_await dlg(co, C, "Oh, didn't Lothar say? I took the day off. You'll be doing your half with a tennis ball on a pole.");
   co_await dlgA(co, "MEGAN", "The ~whole~ day? How... lovely for you both. Good night.", ANIMATION_SURPRISED);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "Chris walks you to your hotel by the longest route there is, and then once around the building.", "");
-  co_await dlgA(co, C, "Meet me at eight, where the road quits. I've got us a ride. Wear something you're not attached to.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Meet me at eight, where the road quits. I've got us a ride, and no, you can't read my hand.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Eight it is. I'd kiss you good night, but I think my mouth is still a hazard.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0010_thailand_5(Context& co) {
   co_await evt(co, "At eight, Chris is waiting at the edge of the jungle. There's no car. He's leaning on a gray wall.", "");
-  co_await dlg(co, U, "Morning. I thought you said you had a ride.");
+  co_await dlg(co, U, "Morning. Your palm says 'One, ride.' I don't see a ride.");
   co_await evt(co, "The wall flaps an ear.", "");
   co_await dlgA(co, U, "Chris. Don't move. There's an elephant behind you.", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "{YOU}, meet Pomelo. She's the real star of the picture. Never late, and she eats the reviews.", ANIMATION_HAPPY);
@@ -286,13 +286,13 @@ Task intro_date_0010_thailand_5(Context& co) {
   co_await evt(co, "The old trunk rises and settles on top of your head, as lightly as a hat.", "");
   co_await dlg(co, C, "Well, I'll be. Took her ten seconds. That's about what it took me.");
   co_await dlgA(co, U, "Say that again when I'm not wearing an elephant. I want to enjoy it properly.", ANIMATION_HAPPY);
-  co_await dlg(co, C, "I might. I've been working up to something, actually, and I... Why's Pomelo got her nose in the trough?");
+  co_await dlg(co, C, "I might. It's pretty close to number four, actually, and I... Why's Pomelo got her nose in the trough?");
   co_await evt(co, "Pomelo takes aim. Two gallons of pond hit Chris in the chest, and she's saved a third for you.", "");
   co_await dlgA(co, U, "It's ~warm~! Why is it so warm?", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "It's been up a nose. You've got a little lily pad, right there. No, leave it. It suits you.", ANIMATION_HAPPY);
   co_await evt(co, "You dry off side by side on the barn roof, steaming gently, until the shadows start to stretch.", "");
   co_await dlg(co, C, "One more stop, and we've got to be there by sundown. Same driver, if you've forgiven her.");
-  co_await dlgA(co, U, "Lead on. But I noticed you were working up to something, and I won't forget.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Lead on. But I heard you say 'number four,' and so did thirty elephants. None of us will forget.", ANIMATION_HAPPY);
 }
 
 Task outro_date_0010_thailand_5(Context& co) {
@@ -323,7 +323,7 @@ Task outro_date_0010_thailand_5(Context& co) {
   co_await dlg(co, C, "I'll talk to her. Tonight, if you want.");
   co_await dlg(co, U, "I can handle her. I only needed you to believe me.");
   co_await dlg(co, C, "Then believe me back. There's nobody else, {YOU}. There isn't even a runner-up.");
-  co_await evt(co, "He picks up a shell and turns it over a few times, as if his next line might be on it.", "");
+  co_await evt(co, "He checks his palm. Pomelo has washed off the whole plan, all but a blue smear and a 4.", "");
   co_await dlgA(co, C, "I'm a lousy deal, you know. I'm gone eight months a year. I had my last birthday over an ocean.", ANIMATION_SAD);
   co_await dlgA(co, C, "And there'll always be some rumor. Some fellow up a tree with a camera, making it look like something.", ANIMATION_SAD);
   co_await dlg(co, U, "I saw the one with the stick.");
@@ -331,11 +331,11 @@ Task outro_date_0010_thailand_5(Context& co) {
   co_await dlg(co, U, "Then I'll ask you, and you'll tell me. If we trust each other, the rest is only pictures.");
   co_await dlg(co, C, "Ask first. That's the whole system?");
   co_await dlgA(co, U, "That's it. Goes both ways.", ANIMATION_HAPPY);
-  co_await evt(co, "He puts down the shell and takes both your hands. His are shaking.", "");
-  co_await dlg(co, C, "Okay. Is the elephant looking? Good. I've said this in six movies, and it never once made me dizzy.");
-  co_await dlg(co, C, "Every morning here, I figure out what time it is for you. Before I even know what time it is for me.");
-  co_await dlg(co, U, "Chris...");
-  co_await dlg(co, C, "Hang on, I'm almost to the barn.");
+  co_await evt(co, "He takes both your hands. Then he swallows, the way he does outside burning buildings.", "");
+  co_await dlg(co, C, "Okay. Number four. I've said this in six movies, and it never once made me dizzy.");
+  co_await dlg(co, C, "Every morning, I work out what time it is for you before I look what time it is for me. And I... that's because I...");
+  co_await dlg(co, U, "Go on, Presto.");
+  co_await dlg(co, C, "Thanks. I'm almost to the barn.");
   co_await dlgA(co, C, "I love you, {YOU}. There. That's the speech.", ANIMATION_HAPPY);
 
   const int reply = co_await showTextMenu(co, "He's holding his breath.", "I love you too.|I'm not there yet, but you mean so much to me.");
@@ -382,7 +382,7 @@ Task intro_date_0010_thailand_6(Context& co) {
 
   co_await dlgA(co, "MEGAN", "You did ~what~?", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "What... a surprise! Congratulations! I'm so happy, I can't feel my face!", ANIMATION_SURPRISED);
-  co_await evt(co, "Chris turns away to wrestle the second bag. Megan's smile drops like a tray.", "");
+  co_await evt(co, "Chris turns away to wrestle the second bag. Megan's smile goes off duty.", "");
   co_await dlgA(co, "MEGAN", "Run along back to school. While you're in homeroom, I'll be with him. Every day, and every night shoot.", ANIMATION_ANGRY);
 
   const int parting = co_await showPremiumTextMenu(co, "Chris is out of earshot.", "The miles won't matter to us.|[rings:5]Remind her who he chose.");
@@ -409,7 +409,7 @@ Task outro_date_0010_thailand_6(Context& co) {
   co_await dlg(co, C, "We wrap in a few weeks, and then there's the premiere. Which, uh. They give me two tickets. I usually bring my coat.");
   co_await dlgA(co, C, "Would you be my date, {YOU}? Red carpet, in front of everybody?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Tell the coat I'm sorry. Yes!", ANIMATION_HAPPY);
-  co_await evt(co, "He lifts you clean off the floor and kisses you. The guard waves twelve people around you before he coughs.", "");
+  co_await evt(co, "He lifts you clean off the floor and kisses you. The guard waves a whole tour group around you before he coughs.", "");
 
   co_await showQuestComplete(co);
 
@@ -423,7 +423,7 @@ Task outro_date_0010_thailand_6(Context& co) {
   co_await dlg(co, U, "But I trust him. I checked on the plane, a few hundred times, and I really do.");
   co_await dlg(co, "LISA", "Then it's only her, and you can take her. You ride the ~bus~. I've seen you.");
   co_await dlgA(co, U, "You're right. She can have the billboard. She's no match for me.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "And if she tries anything at that premiere, she'll find out I never forgive.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Let her try something at that premiere. An elephant never forgets. ~A doctor never forgives.~", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "Ooh, you did a voice! I love it. Keep that one somewhere handy.", ANIMATION_HAPPY);
 }
 

@@ -20,7 +20,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, "MEGAN", "Chris, there you are! You can't just run off, I thought you'd seen a fire.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Megan. You were on the same flight.", ANIMATION_SURPRISED);
   co_await dlgA(co, "MEGAN", "Same armrest! Hello, {YOU}. Still enrolled?", ANIMATION_HAPPY);
-  co_await evt(co, "There are about four inches between you and Chris. Megan gets into them with a rolling suitcase.", "");
+  co_await evt(co, "There is no room at all between you and Chris. Megan gets into it with a rolling suitcase.", "");
   co_await dlg(co, C, "The studio's got us doing the whole press tour as a set. Like salt shakers.");
   co_await dlgA(co, "MEGAN", "Fourteen cities so far! By now we finish each other's...", ANIMATION_HAPPY);
   co_await dlg(co, C, "Hm? Sorry. I got to looking at somebody.");
@@ -53,7 +53,7 @@ Task outro_date_0012_storm_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The next evening, everything you own is on your dorm room floor, and Addison is wading through it.", "");
-  co_await dlg(co, A, "No, no, that one's apologizing, and that one's given up, and {YOU}, why do you own this?");
+  co_await dlg(co, A, "No, that one's apologizing, and that one wants to go home early, and {YOU}, why do you own this?");
   co_await dlg(co, U, "It's one premiere. He's been to dozens. Nobody's going to look at me.");
   co_await dlg(co, A, "Dozens, alone! I went through all the pictures. Chris Winters has never once brought a date.");
   co_await dlgA(co, U, "Never? I thought he was kidding about taking his coat!", ANIMATION_SURPRISED);
@@ -66,19 +66,19 @@ Task outro_date_0012_storm_1(Context& co) {
 
 Task outro_date_0012_storm_2(Context& co) {
   co_await evt(co, "Chris is at the curb beside a white limousine, wearing a tuxedo and carrying a battered green umbrella.", "");
-  co_await dlgA(co, C, "Evening. I had a compliment all ready, and it's, uh... it's not going to be big enough.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Evening. You look, uh... Hang on. I only wrote down 'nice.' I'm going to need the other hand.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You clean up pretty well yourself. Does that umbrella say 'Tupper's Ford Feed and Seed'?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "It was my granddad's. I never lend it, and I never leave it home when the air smells like this.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Chris, it hasn't rained here in ten months. People think gutters are a design feature.", ANIMATION_HAPPY);
-  co_await evt(co, "He points. Over the brown hills, clouds are piling up, dark as a bruise.", "");
-  co_await dlg(co, C, "That's a gully washer. I give it till midnight. Hop in, we've got dinner first.");
+  co_await evt(co, "He points. Over the brown hills, black clouds are piling up like they've heard there's a premiere.", "");
+  co_await dlg(co, C, "That's a gully washer. It'll be here by the credits. Hop in, we've got dinner first.");
   co_await evt(co, "You slide down a seat as long as a bowling lane. He follows until he runs out of room, against you.", "");
   co_await dlgA(co, C, "The place is done up like a jungle, in honor of the movie. The waiters come out of a bush.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You, me and a bush. It sounds perfect.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "And the cast and crew. It's a table for a hundred and twelve. I'm sorry, {YOU}, I couldn't get out of it.", ANIMATION_SAD);
   co_await dlg(co, U, "So this ride is all the privacy we get. How long is it?");
-  co_await dlgA(co, C, "Twelve minutes. Twenty if the driver misses the exit, and I've asked him to.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Then why are we discussing the weather?", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Ten minutes. Twenty if the driver misses the exit, and I've asked him to.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Then why are we discussing the weather? ~Il mio cavallo ha sete~, Chris. That horse has been thirsty for weeks.", ANIMATION_HAPPY);
   co_await evt(co, "You pull him in by the bow tie. It comes undone, and so does he.", "");
   co_await evt(co, "The driver, a true professional, misses the exit twice.", "");
 
@@ -93,7 +93,7 @@ Task outro_date_0012_storm_2(Context& co) {
   co_await dlg(co, C, "He called me 'a barn with a haircut.' In print. Never mind him, I've got better things to look at.");
   co_await dlg(co, C, "I missed you something awful. I'd get to the end of a day and have nowhere to put it.");
   co_await dlg(co, U, "I missed you too. The calls got pretty thin those last few weeks.");
-  co_await dlg(co, C, "I know. Gus had us going sixteen hours a day. Twice I fell asleep with your number half dialed.");
+  co_await dlg(co, C, "I know. Lothar had us going sixteen hours a day. Twice I fell asleep with your number half dialed.");
   co_await dlg(co, U, "Three times. Once you got through, and I listened to you snore for a while.");
 
   co_await dlgA(co, U, "You didn't even call on Sundays. I started wondering who was getting them.", ANIMATION_SAD);
@@ -102,7 +102,7 @@ Task outro_date_0012_storm_2(Context& co) {
   co_await dlg(co, C, "Every free hour, with a shovel. Then the movie wrapped, and her owner had a circus lined up. So I adopted her.");
   co_await dlgA(co, U, "You ~adopted~ an ~elephant~?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "She's staying at the farm. I gave them my last paycheck to cover her groceries.");
-  co_await dlgA(co, U, "The whole check? Chris, they'll have to paint your face on another barn.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "The whole check, again? They'll have to paint your face on another barn.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Well, she was eating for two. Nobody knew, {YOU}. It's hard to tell on an elephant. Here, this is for you.");
   co_await evt(co, "It's a photo in a bamboo frame. Between Pomelo's front legs stands a fuzzy baby, stepping on its own trunk.", "");
   co_await dlgA(co, U, "Oh, ~no~. Look at the hair. I'm going to cry on a hundred and twelve people. What's its name?", ANIMATION_HAPPY);
@@ -154,7 +154,7 @@ Task outro_date_0012_storm_3(Context& co) {
   co_await evt(co, "~'Give us a name, Chris! Should we know this person?'~", "");
   co_await dlgA(co, C, "You will. Folks, this is {YOU}, one of the best and brightest at Velmora U.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "In a few years I'll be the date, so I'm getting in some practice.", ANIMATION_HAPPY);
-  co_await evt(co, "He kisses your cheek. The shutters sound like a flock of pigeons taking off.", "");
+  co_await evt(co, "He kisses your cheek. Every shutter on the block goes off.", "");
   co_await dlgA(co, U, "Oh, no. I like this. Chris, I thought I'd be above it, and I ~love~ it.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Go ahead, {YOU}, give them a wave. It wears off around the third year.", ANIMATION_HAPPY);
   co_await evt(co, "~'{YOU}! Over here! How did you two meet?'~", "");
@@ -261,7 +261,7 @@ Task outro_date_0012_storm_4(Context& co) {
   co_await dlg(co, "KEEGAN", "I'd finished with it.");
   co_await dlg(co, "KEEGAN", "Watch the film, {YOU}, and ask yourself if it's all he's good for. I'll be at the party, being looked at.");
 
-  co_await evt(co, "A spotlight hits the stage. Chris and Megan walk on hand in hand. She has a grip like a sailor's knot.", "");
+  co_await evt(co, "A spotlight hits the stage. Chris and Megan walk on hand in hand. He needs his for the microphone, and doesn't get it.", "");
   co_await dlg(co, C, "Evening, everybody. Three hundred people worked hard on this, and one elephant. I hope you like it.");
   co_await dlg(co, "MEGAN", "People keep asking how Chris and I got so convincing as lovers.");
   co_await evt(co, "She shades her eyes and searches the audience until she finds Row F.", "");
@@ -291,7 +291,7 @@ Task outro_date_0012_storm_4(Context& co) {
 }
 
 // How the slap and the shove both end.
-Task keeganExcusesHimself(Context& co) {
+Task keeganMakesExcuses(Context& co) {
   co_await dlg(co, "KEEGAN", "You should be thanking me. People I've kissed go on to get series.");
   co_await dlgA(co, U, "I'd rather be unknown for the rest of my life. What if somebody saw?", ANIMATION_ANGRY);
   co_await dlg(co, "KEEGAN", "Then they'll print it. There's no such thing as bad press, {YOU}. I've looked everywhere.");
@@ -319,7 +319,7 @@ Task outro_date_0012_storm_5(Context& co) {
   co_await dlgA(co, U, "You don't know a thing about him. The first time he set foot on a stage, he froze solid.", ANIMATION_ANGRY);
   co_await dlg(co, "KEEGAN", "Did he? Go on.");
   co_await dlg(co, U, "School play, wizard hat, his whole hometown watching. He got out one word. They still call him Presto.");
-  co_await dlg(co, U, "The next night he put the hat back on and did it again. That's who you'd be getting.");
+  co_await dlg(co, U, "The next night he was just as scared, and he went back on. That's who you'd be getting.");
   co_await dlg(co, U, "And, um, he had to climb a tree before he could tell me that. So it stays between us.");
   co_await dlgA(co, "KEEGAN", "'Presto.' Oh, that's ~perfect~. That's more than I hoped for. The usual spelling?", ANIMATION_HAPPY);
   co_await dlg(co, "KEEGAN", "The part is his, provided you can bring him around.");
@@ -334,14 +334,14 @@ Task outro_date_0012_storm_5(Context& co) {
     co_await evt(co, "Your palm connects with a crack that gets a round of applause from the bar.", "");
     co_await dlgA(co, "KEEGAN", "My ~instrument~! I have a close-up on Monday!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Touch me again and I'll even it out for you.", ANIMATION_ANGRY);
-    co_await keeganExcusesHimself(co);
+    co_await keeganMakesExcuses(co);
   } else if (response == 1) {
     co_await evt(co, "You get both hands on his lapels and shove. He sits down in the waterfall.", "");
     co_await dlgA(co, "KEEGAN", "This is ~velvet~! It can't even hear about water!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "What is wrong with you? I came here with Chris!", ANIMATION_SURPRISED);
     co_await dlg(co, "KEEGAN", "I made a choice in the moment. It's called being present.");
     co_await dlgA(co, U, "It's called asking first, and the answer was no.", ANIMATION_ANGRY);
-    co_await keeganExcusesHimself(co);
+    co_await keeganMakesExcuses(co);
   } else {
     co_await evt(co, "You take hold of his shoulders, almost tenderly, and bring your knee up like a drum major.", "");
     co_await dlgA(co, "KEEGAN", "Hhhhh.", ANIMATION_SURPRISED);
@@ -350,7 +350,7 @@ Task outro_date_0012_storm_5(Context& co) {
     co_await dlgA(co, U, "Did I say you could do that? Did any part of me look like a yes?", ANIMATION_ANGRY);
     co_await evt(co, "His mouth opens and closes. It's the finest silence of his career.", "");
     co_await dlgA(co, U, "You wanted a wound. Use it. Now, I think you have a line.", ANIMATION_ANGRY);
-    co_await dlgA(co, "KEEGAN", "I'm... sorry. I'm very sorry. Could someone bring me part of the elephant?", ANIMATION_SAD);
+    co_await dlgA(co, "KEEGAN", "I'm... sorry. I'm very sorry. Could someone chip me some ice off the elephant?", ANIMATION_SAD);
     co_await dlgA(co, U, "I almost believed that. I'm going to find Chris.", ANIMATION_ANGRY);
     co_await evt(co, "You step over him and walk away. The groaning follows you all the way to the coat check.", "");
   }
@@ -389,8 +389,8 @@ Task intro_date_0012_storm_6(Context& co) {
 Task outro_date_0012_storm_6(Context& co) {
   co_await dlgA(co, U, "Let me explain! This is what I was trying to tell you! Ask first, remember? ~Ask~ me!", ANIMATION_SURPRISED);
   co_await evt(co, "The engines start up, and tear the words out of your mouth. Chris is still staring at the headline.", "");
-  co_await dlgA(co, C, "A picture I could've asked about, {YOU}. But I only ever told one person about Presto.", ANIMATION_SAD);
-  co_await dlgA(co, C, "And you gave it to ~him~. I can't hardly breathe, {YOU}. I didn't know it'd hurt in an actual place.", ANIMATION_SAD);
+  co_await dlgA(co, C, "A picture I could've asked about, {YOU}. But Presto? Nobody back home ever sold that. And I only told you.", ANIMATION_SAD);
+  co_await dlgA(co, C, "It used to mean 'go on,' {YOU}. And you gave it to ~him~. I didn't know it'd hurt in an actual place.", ANIMATION_SAD);
   co_await dlgA(co, U, "I was standing up for you. Please. Give me two minutes.", ANIMATION_SAD);
   co_await evt(co, "Heels clatter down the stairs of the plane. Megan already has a raincoat on, and a spare over her arm.", "");
   co_await dlg(co, "MEGAN", "Chris, the pilot won't wait! It's now or we're grounded! Come on, honey, I've got you.");

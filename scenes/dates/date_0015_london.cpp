@@ -22,7 +22,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, U, "Good morning, umbrella. No, nothing yet.", ANIMATION_SAD);
   co_await evt(co, "The door bangs open. Lisa steps in, and very nearly on you.", "");
   co_await dlgA(co, "LISA", "{YOU}! I go to one silent retreat, and you turn into a rug? What happened?", ANIMATION_SURPRISED);
-  co_await evt(co, "You tell her about Keegan, and the window, and the runway. Your voice holds up until the stairs.", "");
+  co_await evt(co, "You tell her about Keegan, and the window, and the runway. Your voice holds up until you get to the umbrella.", "");
   co_await dlgA(co, U, "Megan set up the whole thing. Now he's flying around the world with her, and he thinks I'm the liar.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "But he can't believe that! How bad could one picture be?", ANIMATION_SURPRISED);
   co_await evt(co, "You hold up the Blabberazzi article. Lisa reads it with her lips moving, faster and faster.", "");
@@ -34,7 +34,7 @@ Task inter_preview(Context& co) {
     co_await dlgA(co, U, "We had one rule. Ask first. He got on a ~plane~ first.", ANIMATION_ANGRY);
     co_await dlgA(co, "LISA", "He did, and it stinks, and he should have to carry something heavy about it.", ANIMATION_ANGRY);
     co_await dlg(co, "LISA", "But he showed you his farm. He lit up an ocean for you. You came home from those dates walking into doors.");
-    co_await dlgA(co, U, "That's why it hurts, Lisa.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "I know. I ~miss~ the doors. That's why I'm so mad.", ANIMATION_ANGRY);
     co_await dlgA(co, "LISA", "I know a puppet show when I see one, I grew up in one. It's Megan pulling the strings.", ANIMATION_ANGRY);
     co_await dlgA(co, "LISA", "Bring her down first. Then yell at him as a couple.", ANIMATION_ANGRY);
   } else if (feeling == 1) {
@@ -258,7 +258,7 @@ Task outro_date_0015_london_4(Context& co) {
     co_await evt(co, "She goes down like a deck chair, and her train sails gently over her head.", "");
     co_await dlgA(co, U, "Oh, no! Megan! Was it one of your dizzy spells?", ANIMATION_SURPRISED);
     co_await evt(co, "Two hundred cameras fire. It's a good deal more than four angles.", "");
-    co_await dlgA(co, "MEGAN", "You ~hooked~ me, you little farmhand!", ANIMATION_ANGRY);
+    co_await dlgA(co, "MEGAN", "You ~hooked~ me, you little extra!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "With this? I wouldn't know how. I can barely hang a picture.", ANIMATION_HAPPY);
   }
 
@@ -276,7 +276,7 @@ Task outro_date_0015_london_4(Context& co) {
   co_await dlgA(co, "LISA", "Never ~called~? Ask her what's been buzzing in her purse all week!", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "It's a medical device! Go back to your aquarium!", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "Oh, you did ~not~. Somebody hold my mirrors!", ANIMATION_ANGRY);
-  co_await evt(co, "The reporters close around the two of them like kids at a recess fight. For one moment, nobody is looking at Chris.", "");
+  co_await evt(co, "The reporters form a ring around the two of them. For one moment, nobody is looking at Chris.", "");
   co_await evt(co, "You take him by the cuff and draw him behind the backdrop. He comes without a word.", "");
   co_await dlg(co, U, "I came for five minutes. I can do it in two.");
   co_await dlgA(co, C, "You brought my umbrella.", ANIMATION_SAD);
@@ -301,7 +301,7 @@ Task intro_date_0015_london_5(Context& co) {
   co_await dlgA(co, C, "A part where you've got my phone in your purse? I'll have that back, please.", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "Here, take it, only let me explain! I did it for ~us~! You felt it too, in Thailand, I know you did!", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "That was heatstroke.", ANIMATION_ANGRY);
-  co_await dlgA(co, C, "I never cared for you that way, Megan. Not for a minute that Gus wasn't filming.", ANIMATION_ANGRY);
+  co_await dlgA(co, C, "I never cared for you that way, Megan. Not for a minute that Lothar wasn't filming.", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "But we're so good together! We test through the roof! Chris... 'Is this your melon?'", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "Don't. I thought you were my friend. I'd have helped you move.", ANIMATION_ANGRY);
   co_await dlgA(co, C, "Well, that's over, for good. And it was a squash.", ANIMATION_ANGRY);
@@ -317,7 +317,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, C, "There's a thousand people in there waiting on me, and I won't do this in a hurry. You deserve it sitting down.", ANIMATION_SAD);
   co_await dlg(co, C, "Let me try and make it up to you over breakfast. If you're willing. How's tomorrow?");
   co_await dlg(co, U, "That's my line. And I don't know yet. Come at eight, and we'll find out.");
-  co_await evt(co, "He gives you back the video and goes into the theater. He looks over his shoulder twice, and walks into a pole.", "");
+  co_await evt(co, "He hands you Lisa's phone and heads into the theater. He looks back at you twice, and walks into a pole.", "");
   co_await evt(co, "You turn to leave. Six feet of train swings around and blocks the way.", "");
   co_await dlgA(co, "MEGAN", "You think you've won? He'll sulk for a month, and I'll still be a star, and you'll still be nobody.", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "By morning I'll have cried on three talk shows. Who do you suppose they'll believe?", ANIMATION_ANGRY);
@@ -343,12 +343,12 @@ Task outro_date_0015_london_5(Context& co) {
     co_await dlgA(co, "MEGAN", "Not you! Other ones! American ones! Darlings, please, that isn't even my good side!", ANIMATION_SURPRISED);
     co_await evt(co, "They fall on her, shouting questions. Nobody says 'madam.'", "");
     co_await evt(co, "One man borrows the phone and sends the video to his editor. You can hear the scream of joy from here.", "");
-    co_await dlgA(co, U, "Cheer up, Megan! A friend of yours tells me there's no such thing as bad press.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Cheer up, Megan! You love a front page, and this is going to be all of them.", ANIMATION_HAPPY);
     co_await dlgA(co, "MEGAN", "You've ~ruined~ me! I have a shampoo contract!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "I only pressed play. You wrote it, and you were the star. Isn't that how you like it?", ANIMATION_ANGRY);
   }
 
-  co_await dlgA(co, U, "It's over, and I won. Speaking as your doctor, I'm calling it. Seven sixteen p.m.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "I win, Megan. And as your doctor, I'm calling it. Time of death, seven sixteen.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
@@ -369,7 +369,7 @@ Task intro_date_0015_london_6(Context& co) {
   co_await dlg(co, U, "You're dripping on the marmalade. Didn't you smell it coming?");
   co_await dlgA(co, C, "I did. I thought I ought to walk in it.", ANIMATION_SAD);
   co_await dlgA(co, C, "I listened to your messages. All of them. In number nineteen you just ask if I'm eating.", ANIMATION_SAD);
-  co_await evt(co, "He moves the toast rack aside and takes both your hands. His are freezing.", "");
+  co_await evt(co, "He takes both your hands. His are freezing, and there's a list running down one palm. Every number says 'Sorry.'", "");
   co_await dlgA(co, C, "{YOU}, I've got an apology to make, and I'd like to get all the way to the end of it.", ANIMATION_SAD);
 }
 
@@ -378,19 +378,19 @@ Task chrisPromisesADate(Context& co) {
   co_await dlgA(co, C, "You're the best part of my life, {YOU}. I've had a week of the rest of it, so I've checked.", ANIMATION_HAPPY);
   co_await dlg(co, C, "I've got two more weeks of this tour. The day it's over, I'm taking you on the best date you ever had.");
   co_await dlgA(co, U, "Careful. The one to beat had an elephant and a glowing ocean.", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "And I aim to make it look like a trip to the post office.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "That'll look like a trip to the post office. I've planned this one clear up to the elbow.", ANIMATION_HAPPY);
 }
 
 Task outro_date_0015_london_6(Context& co) {
-  co_await evt(co, "He looks you in the eye. It plainly costs him more than any stunt he's ever done.", "");
+  co_await evt(co, "He opens his mouth, and sticks. You know the word that would help, but you aren't sure it's still yours. He gets there alone.", "");
   co_await dlgA(co, C, "You warned me about her. All I had to do was ask first, and I left you on a runway. I'm so sorry.", ANIMATION_SAD);
 
   const int forgiveness = co_await showTextMenu(co, "He waits.", "It's all right, Chris.|You owe me a lot more than breakfast.");
   if (forgiveness == 0) {
     co_await dlgA(co, C, "It isn't, though. I was so sure I'd turn out to be a joke to you that I believed it the first chance I got.", ANIMATION_SAD);
     co_await dlg(co, U, "And I gave away Presto. I meant it as a boast, but it wasn't mine to give. We both blew it. Start from here?");
-    co_await evt(co, "His shoulders come down about four inches. His hands are starting to warm up.", "");
-    co_await dlgA(co, C, "From here, together. I'd like that. It's got you in it, and bacon.", ANIMATION_HAPPY);
+    co_await evt(co, "He nods, and goes on nodding. His hands are starting to warm up.", "");
+    co_await dlgA(co, C, "From here, together. And keep calling me Presto, would you? It still sounds right when it's you.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, U, "A man grabbed me, Chris. It was the worst minute of my year, and I went looking for ~you~.", ANIMATION_ANGRY);
     co_await dlgA(co, C, "And I said, 'Tell me at the airport.' I know. I hear it every time I shut my eyes.", ANIMATION_SAD);
@@ -408,8 +408,8 @@ Task outro_date_0015_london_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The food comes, and with it your appetites. By the second pot of tea, his foot has found yours under the table.", "");
-  co_await dlgA(co, U, "You've eaten everything but the black pudding. Do you want to know what's in it?", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "I'm from a farm. I know what's in it. That's why I've hidden it under your toast.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "That's your fifth cup. Well, Megan did say you were a horse. ~Il mio cavallo ha sete.~", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "'My horse is thirsty.' I heard a 'my' in there, and I'm not giving it back.", ANIMATION_HAPPY);
   co_await evt(co, "You laugh, and it comes out rusty. He watches you like a man seeing his own porch light.", "");
   co_await evt(co, "He leans across the table, slowly, and stops an inch away. He's asking first.", "");
 
