@@ -26,7 +26,7 @@ Task preview_date_0007_1(Context& co) {
     co_await evt(co, "Outside, Victoria is leaning on the rail with her back to the best view in the county.", "");
     co_await dlgA(co, "VICTORIA", "You were leaving. It's the only good idea anyone's had here, so I wanted a closer look.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I have several a year. I'm {YOU}.", ANIMATION_HAPPY);
-    co_await dlgA(co, "VICTORIA", "I know. I had the guest list read to me.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "I know. You're the one name on the list that doesn't own a marina.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Shouldn't you be inside? It's your father's party.");
     co_await dlg(co, "VICTORIA", "I've been to it before. He gives the same one every year and has the guests reupholstered.");
     co_await dlgA(co, U, "Then what would you rather be doing?", ANIMATION_HAPPY);
@@ -80,7 +80,7 @@ Task outro_date_0007_blind_2(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The road unwinds out of the hills. Victoria slips off her heels and lets one hand ride the wind.", "");
-  co_await dlg(co, U, "I've seen your face on buses, and I don't know a thing about you. Tell me something.");
+  co_await dlg(co, U, "Your face goes by me on a bus every day, and it never stops to chat. Tell me about you.");
   co_await dlgA(co, "VICTORIA", "One question. Ask for my beauty secrets and I'll get out while we're moving.", ANIMATION_HAPPY);
 
   const int question = co_await showTextMenu(co, "What do you ask her?", "How did you get your start?|What's a moment you'd rather forget?|If you were an animal, which one?");
@@ -111,13 +111,13 @@ Task outro_date_0007_blind_2(Context& co) {
   co_await dlgA(co, U, "Give me a hint. Puns? People falling over? I'm willing to fall over.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "No hints, {YOU}. And you've just driven past the restaurant.", ANIMATION_HAPPY);
   co_await evt(co, "One lap of the block later, you pull up at a black door with a closed eye painted on it.", "");
-  co_await evt(co, "The host bows. 'Marisol's friends. Tonight's meal will be like none you've ever seen. One of you, especially.'", "");
+  co_await evt(co, "The host bows. 'Marisol's friends. You have never seen a meal like ours. One of you never will.'", "");
   co_await dlgA(co, "VICTORIA", "How sinister. Take an hour.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0007_blind_3(Context& co) {
   co_await evt(co, "At every candlelit table, one diner wears a blindfold and waits, mouth open. The other has the only fork.", "");
-  co_await dlgA(co, "VICTORIA", "So one of us is entirely at the other's mercy. That woman's been holding a shrimp just out of reach since we came in.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "So one of us is at the other's mercy. Look, that woman's making her husband hunt for a shrimp.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I swear I didn't know. Marisol only ever talks about the ovens.", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "Don't spoil it by being innocent. You'll decide who wears the thing, {YOU}. I'll draw conclusions.", ANIMATION_HAPPY);
 }
@@ -147,7 +147,7 @@ Task outro_date_0007_blind_3(Context& co) {
     co_await dlg(co, U, "Are you still there?");
     co_await dlgA(co, "VICTORIA", "I'm looking at you. I so seldom get to be the one who does that.", ANIMATION_HAPPY);
     co_await evt(co, "A thumb brushes sugar from the corner of your mouth. The last bite is a plain strawberry.", "");
-    co_await dlgA(co, U, "That one. I don't know what Marisol did to it, but my pulse has gone funny.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "That's my favorite. I don't know what Marisol did to it, but my pulse has gone funny.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "VICTORIA", "That you like to be in charge. First my car, and now my eyesight.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You wanted surprises. You keep seeing them coming.", ANIMATION_HAPPY);
@@ -163,7 +163,7 @@ Task outro_date_0007_blind_3(Context& co) {
     co_await dlgA(co, "VICTORIA", "I haven't guessed one of them right. It's heaven.", ANIMATION_HAPPY);
   }
 
-  co_await dlgA(co, "VICTORIA", "Blindfold off. Do you know, I wasn't bored for a second? I kept checking, as one does with a tooth.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "Blindfold off. Do you know, I wasn't bored for a second? And I kept checking.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "What's that worth on the watch?", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "Half an hour. Raise your espresso. To not seeing it coming.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And to outlasting the astronaut.", ANIMATION_HAPPY);
@@ -172,11 +172,11 @@ Task outro_date_0007_blind_3(Context& co) {
 
   co_await dlgA(co, U, "After you. I don't like to boast, but I think that's the best date I've ever thrown together.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "A charming start. I can't wait to see what you've been building up to.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Building up to. Yes. That. ...Start?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "That was the ~start~? I mean, obviously. Wait until you see the middle.", ANIMATION_SURPRISED);
 }
 
 Task intro_date_0007_blind_4(Context& co) {
-  co_await evt(co, "You drive with great purpose and no destination. You've only ever moved the one couch.", "");
+  co_await evt(co, "You drive with great purpose and no destination. You had one favor to call in, and you've just eaten it.", "");
   co_await dlg(co, U, "So! How do you feel about... miniature... no. Forget I spoke.");
   co_await dlgA(co, "VICTORIA", "That's the third time we've passed that mattress store. Is this the end, {YOU}? I'd grown fond of you.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I'm building suspense.");
@@ -187,7 +187,7 @@ Task intro_date_0007_blind_4(Context& co) {
 Task outro_date_0007_blind_4(Context& co) {
   co_await evt(co, "You drive west until the road gives up. Beyond the dunes lies the whole ocean, with the moon spilled across it.", "");
   co_await dlgA(co, U, "Night swim. No reservation, and I hear there's plenty of room.", ANIMATION_HAPPY);
-  co_await dlgA(co, "VICTORIA", "Oh, ~yes~. I've worked on two hundred beaches, and they never let me get my hair wet.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "Oh, ~yes~. I've worked on every beach there is, and they never let me get my hair wet.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -200,8 +200,8 @@ Task outro_date_0007_blind_4(Context& co) {
 
   const int reaction = co_await showTextMenu(co, "Say something!", "Gape.|Keep your cool.", false, 3);
   if (reaction == 1) {
-    co_await dlgA(co, U, "It's beautiful work. I still keep ending up back at the designer's face.", ANIMATION_HAPPY);
-    co_await dlgA(co, "VICTORIA", "A whole sentence, with eye contact. This set has put a bus in a fountain. I like you unshaken.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "It's beautiful work, but I keep getting distracted by the designer.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "A whole sentence, with eye contact. The billboard alone once put a bus in a fountain. I like you unshaken.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I'll shake in the water, where you can't prove anything.", ANIMATION_HAPPY);
   } else {  // Also when the time runs out.
     co_await dlgA(co, U, "...", ANIMATION_SURPRISED);
@@ -222,8 +222,8 @@ Task outro_date_0007_blind_4(Context& co) {
   co_await dlgA(co, "VICTORIA", "That's me wanting to scratch.", ANIMATION_HAPPY);
   co_await dlg(co, U, "All those years? Why didn't you ever say anything?");
   co_await dlgA(co, "VICTORIA", "I was new, and there were fifty girls in the hall who didn't itch. Then it was what I was known for.", ANIMATION_SAD);
-  co_await dlg(co, "VICTORIA", "It's why I started the line. Everything I make is secretly cotton on the inside.");
-  co_await dlgA(co, U, "I'm beginning to think you are, too.", ANIMATION_HAPPY);
+  co_await dlg(co, "VICTORIA", "It's why I started the line. Everything I make looks terribly grand and is secretly soft inside.");
+  co_await dlgA(co, U, "So it takes after you.", ANIMATION_HAPPY);
   co_await evt(co, "She has no answer ready. Under the water, her fingers slide between yours. Then somebody on shore whoops.", "");
   co_await dlg(co, "VICTORIA", "How odd. There's a dress just like mine going up the beach on a bicycle.");
   co_await evt(co, "Three teenagers are pedaling off with everything you were wearing. You thrash for land.", "");
@@ -263,14 +263,14 @@ Task inter_clothes(Context& co) {
     co_await dlgA(co, "VICTORIA", "And you look like a rainy Sunday with the phone off. I've always wanted one of those.", ANIMATION_HAPPY);
     co_await evt(co, "She pulls up your hood and ties the strings in a bow, much more slowly than the job requires.", "");
   } else {
-    co_await dlgA(co, "VICTORIA", "The whole shoe, on me? And you picked velvet. You were listening out there.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "The whole shoe, on me? And it's ~cotton~ velvet. I saw you check the label.", ANIMATION_HAPPY);
     co_await evt(co, "She steps out of the fitting room in a long pour of emerald, wet hair swept back. The saleswoman sits down.", "");
     co_await dlgA(co, U, "Ten minutes ago you had seaweed on you. How is that legal?", ANIMATION_HAPPY);
-    co_await dlgA(co, "VICTORIA", "This is how I look when nothing itches. You're the first to see it. Now you.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "This is me in a gown that doesn't itch. You're the first to see it. Now you.", ANIMATION_HAPPY);
     co_await evt(co, "The black outfit fits as though it's been waiting for you. When you open the curtain, Victoria is slow to speak.", "");
     co_await dlgA(co, U, "Well? I'm always glad of feedback.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "I've stood beside the most beautiful people alive, {YOU}, and thought about lunch. Turn around again.", ANIMATION_HAPPY);
-    co_await evt(co, "She straightens your collar, which was straight, and leaves her hand there. The mirror has never had a better night.", "");
+    co_await evt(co, "She straightens your collar, which was straight, and forgets to take her hand back.", "");
   }
 
   markQuestScriptRequirementFinished();
@@ -296,8 +296,8 @@ Task intro_date_0007_blind_6(Context& co) {
   co_await dlgA(co, U, "Great! Why did that sound like a eulogy?", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "Because you never made me laugh. No laugh, no second date. It's my one real rule.", ANIMATION_SAD);
   co_await dlgA(co, U, "That wasn't in the terms! What about the pothole?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "VICTORIA", "Close. But I waived it once for someone who was close, and I spent two years smiling.", ANIMATION_SAD);
-  co_await dlgA(co, "VICTORIA", "I'm sorry. I've never minded it before. Good night.", ANIMATION_SAD);
+  co_await dlgA(co, "VICTORIA", "A near miss. I once made an exception for a near miss, and spent two years smiling politely.", ANIMATION_SAD);
+  co_await dlgA(co, "VICTORIA", "I'm sorry. I've never hated the rule before. Good night.", ANIMATION_SAD);
   co_await evt(co, "She starts up the drive. For a woman who walks for a living, she is making terrible time.", "");
   co_await evt(co, "At the first lamp, she looks back. At the second, she looks back again.", "");
   co_await evt(co, "You have nothing left but a joke from second grade. You throw open the taxi door and run.", "");
@@ -306,7 +306,7 @@ Task intro_date_0007_blind_6(Context& co) {
 
 Task outro_date_0007_blind_6(Context& co) {
   co_await evt(co, "She has turned around before you finish shouting. She consults her bare wrist.", "");
-  co_await dlg(co, "VICTORIA", "One.");
+  co_await dlg(co, "VICTORIA", "One minute. Please be good.");
   co_await dlg(co, U, "What are you allergic to?");
   co_await dlg(co, "VICTORIA", "Silk. Do keep your voice down.");
   co_await dlg(co, U, "Say it five times, fast.");

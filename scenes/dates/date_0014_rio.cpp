@@ -9,13 +9,13 @@ namespace {
 using namespace qan;
 
 Task inter_preview(Context& co) {
-  co_await evt(co, "Friday, seven in the morning. Someone knocks on your door exactly once, like a person who has never needed to knock twice.", "");
+  co_await evt(co, "Friday, seven in the morning. There's a single knock on your door, from someone who has never needed two.", "");
   co_await dlgA(co, U, "Victoria? You're in a dorm!", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "So this is one. A young man in the hall has just walked into the same wall twice.", ANIMATION_HAPPY);
   co_await evt(co, "She rolls a white suitcase into the room and sits on it. There's still a pale stripe where her watch used to be.", "");
   co_await dlgA(co, U, "Are you moving in? I can clear off the chair.", ANIMATION_SURPRISED);
   co_await dlg(co, "VICTORIA", "I'm on my way to Rio. A swimsuit shoot, all weekend. I was dreading it, and then we passed a cow.");
-  co_await dlgA(co, "VICTORIA", "I had to put up the partition, {YOU}. You've earned a second date, and I'd like it to be in Brazil.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "I laughed until my driver pulled over. I owe you a second date, {YOU}, and I'd like it to be in Brazil.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Brazil? Today? People usually work up to that with a movie.", ANIMATION_SURPRISED);
   co_await dlg(co, "VICTORIA", "I should warn you about the nights there. Dinner's at midnight, and sleep is considered a northern habit.");
   co_await dlgA(co, U, "You think I can't keep up? I ran six blocks with you in wet underwear!", ANIMATION_SURPRISED);
@@ -23,7 +23,7 @@ Task inter_preview(Context& co) {
 
   const int invitation = co_await showTextMenu(co, "Fly to Rio with Victoria?", "Yes! I can pack in three.|I can't get away right now.");
   if (invitation == 0) {
-    co_await dlgA(co, "VICTORIA", "Lovely. Bring a passport, and put something in your shoe. I've come to rely on it.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "Lovely. Bring a passport, and put some money in your shoe. I've come to rely on it.", ANIMATION_HAPPY);
     markQuestScriptRequirementFinished();
   } else {
     co_await dlgA(co, "VICTORIA", "Ah. I did say I liked surprises. I'll keep the seat empty, in case you have another.", ANIMATION_SAD);
@@ -39,18 +39,18 @@ Task outro_date_0014_rio_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "A village of white tents has sprung up on the sand at Ipanema. Three people are raking it to look more natural.", "");
-  co_await dlgA(co, "VICTORIA", "My office. And swimsuits are all nylon, so for once I won't itch. You remain the only one who knows.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "My office. All nylon this weekend, thank heaven. You're still the only one I've told about the silk.", ANIMATION_HAPPY);
   co_await dlg(co, "VICTORIA", "But you can't stand on this beach dressed for a lecture. People will think you've come to inspect it.");
   co_await evt(co, "She plucks something off a rack, hooks a finger in your collar and reels you into the nearest tent.", "");
 }
 
 Task intro_date_0014_rio_2(Context& co) {
   co_await evt(co, "The tent has two changing rooms. The curtain between them is about as thick as a rumor.", "");
-  co_await dlgA(co, "VICTORIA", "You take the left. And no peeking, {YOU}. The public has to wait until June, and so can you.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "You take the left. And no peeking, {YOU}. The public has to wait until June. You can manage two minutes.", ANIMATION_HAPPY);
 
   const int promise = co_await showTextMenu(co, "Her shadow is unbuttoning its cuffs.", "I was about to tell you the same thing.|Eyes shut. You have my word.");
   if (promise == 0) {
-    co_await evt(co, "A short honk escapes from behind the curtain. Outside, an assistant looks around for the boat.", "");
+    co_await evt(co, "A honk of laughter escapes from behind the curtain. Outside, an assistant looks around for the boat.", "");
     co_await dlgA(co, "VICTORIA", "Not at ~work~, you menace. Get dressed.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "VICTORIA", "So gallant. You may open them to find the leg holes. I can hear you hopping.", ANIMATION_HAPPY);
@@ -58,7 +58,7 @@ Task intro_date_0014_rio_2(Context& co) {
 
   co_await evt(co, "You step into the sun together. Victoria is wearing a white bikini, and a volleyball game ends without a winner.", "");
   co_await dlgA(co, "VICTORIA", "Well, look at you. I guessed your size from memory. I've been going over it a good deal.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "And you look... I'd hoped it would get easier the second time.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "And you look... no, it's gone. I had a whole sentence ready in the tent.", ANIMATION_HAPPY);
   co_await evt(co, "The photographers beckon her over. Then they confer, point at you, and beckon harder.", "");
   co_await dlgA(co, U, "Me? Am I in the way? Why is that man measuring the light on my chin?", ANIMATION_SURPRISED);
 }
@@ -88,11 +88,11 @@ Task outro_date_0014_rio_2(Context& co) {
   co_await evt(co, "By sunset the tents are down and you're both dressed. Drums are starting up all over the city.", "");
   co_await dlgA(co, "VICTORIA", "I'm free until Sunday. You found me an ocean last time. What have you got?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "The back of the phrase book has a top ten. Cable car up Sugarloaf?", ANIMATION_HAPPY);
-  co_await dlg(co, "VICTORIA", "I've done it. On the roof, for a shampoo.");
+  co_await dlg(co, "VICTORIA", "I've done it. On the roof, for a shampoo ad.");
   co_await dlg(co, U, "Samba club? Hang gliding? The big statue?");
   co_await dlgA(co, "VICTORIA", "Judged it, taught it, and had dinner at its feet with the mayor.", ANIMATION_SAD);
   co_await dlgA(co, U, "So I've come to the one city you've used up.", ANIMATION_SAD);
-  co_await dlgA(co, "VICTORIA", "Oh, it's most of them. Tokyo, Cairo, Lisbon. People kept giving me the best of everything, and I took it all at once.", ANIMATION_SAD);
+  co_await dlgA(co, "VICTORIA", "Oh, it's most of them. People kept offering me the best of everything, and I didn't save any for later.", ANIMATION_SAD);
   co_await dlgA(co, "VICTORIA", "I watched your face when the plane turned this morning. I'd give a great deal to have that back.", ANIMATION_SAD);
   co_await dlgA(co, U, "There must be something. Some place they'd never dream of taking you.", ANIMATION_SAD);
   co_await evt(co, "She starts to shake her head, and stops so suddenly that a coconut vendor has to steer around her.", "");
@@ -114,7 +114,7 @@ Task outro_date_0014_rio_3(Context& co) {
   co_await dlgA(co, U, "Your insurers are afraid of a bar?", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "They make their own rum in the back. Sixty bottles a year. It's supposed to taste like being forgiven.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Couldn't you just send for one?");
-  co_await dlg(co, "VICTORIA", "I tried. I enclosed a blank check. They returned it with a drawing of a map.");
+  co_await dlg(co, "VICTORIA", "I tried. I enclosed a blank check. It came back with a map drawn on it.");
   co_await dlgA(co, U, "Somebody told you no, and you've been pining ever since. All right. Let's get you that drink.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "Three years. I've kept the map in my passport.", ANIMATION_HAPPY);
 
@@ -141,7 +141,7 @@ Task outro_date_0014_rio_4(Context& co) {
   co_await dlgA(co, "VICTORIA", "Not one of them knows who I am. Two glasses of the house rum, please. No, what am I saying? The bottle.", ANIMATION_HAPPY);
   co_await evt(co, "The bartender ignores her card. You pay out of your shoe, and he sets down a bottle with no label, sealed in wax.", "");
   co_await dlgA(co, U, "Three years, and there it is. You do the honors.", ANIMATION_HAPPY);
-  co_await evt(co, "Her nail has barely touched the wax when something slams into your back. It feels like a parked truck.", "");
+  co_await evt(co, "Her nail has barely touched the wax when what feels like a refrigerator backs into you.", "");
   co_await evt(co, "You turn, and see a leather vest with a jaguar on it. Some way above that, there's a beard, growling.", "");
   co_await dlg(co, "VICTORIA", "He says you've bumped into him. The rest was about your sandals.");
 
@@ -157,7 +157,7 @@ Task outro_date_0014_rio_4(Context& co) {
     co_await dlg(co, U, "My fault entirely. I shouldn't have left my back there.");
     co_await evt(co, "He has no English. You put a hand on your heart and give him everything you've got.", "");
     co_await dlgA(co, U, "Senhor... sem cebola. Por favor.", ANIMATION_SAD);
-    co_await evt(co, "A hush falls. Too late, you notice the name stitched on his vest: CEBOLA.", "");
+    co_await evt(co, "A hush falls. Too late, you read the nickname stitched on his vest: CEBOLA. The Onion.", "");
     co_await dlgA(co, U, "Oh, come ~on~.", ANIMATION_SURPRISED);
     co_await evt(co, "One shove sends you skating backward into the largest Piranha, who was about to win at dominoes.", "");
     co_await dlgA(co, U, "I'd apologize, but it hasn't been going well.", ANIMATION_SAD);
@@ -201,7 +201,7 @@ Task inter_fight(Context& co) {
   const int weapon = co_await showTextMenu(co, "Here he comes.", "Throw a punch.|Throw the beer in his face.");
   if (weapon == 0) {
     co_await dlgA(co, U, "I took half a semester of stage combat!", ANIMATION_ANGRY);
-    co_await evt(co, "You swing to miss by six inches, exactly as you were taught. He charges the six inches.", "");
+    co_await evt(co, "You swing to miss by six inches, exactly as you were taught. He's charging, and makes up the difference.", "");
     co_await evt(co, "His eyes drift together. He sits down in stages.", "");
     co_await dlgA(co, "VICTORIA", "You've felled him! What was in the other half of the semester?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "How not to do that. Ow, ow, ow.", ANIMATION_SAD);
@@ -210,7 +210,7 @@ Task inter_fight(Context& co) {
     co_await evt(co, "A full pint catches him between the eyes. Blind with foam, he thunders past your elbow.", "");
     co_await evt(co, "From the direction of the kitchen comes the sound of every pot they own.", "");
     co_await dlgA(co, "VICTORIA", "Lovely wrist. I've thrown drinks at two dukes and never got that spread.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "You have to lead the beard a little.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "The trick is to aim above the beard. It soaks up a lot.", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "You burst into the street. Behind you, the Jaguars lose interest in the Piranhas and stampede for the door.", "");
@@ -239,7 +239,7 @@ Task outro_date_0014_rio_5(Context& co) {
   co_await evt(co, "The road straightens at last. Up ahead, a delivery truck begins backing into the crossing from the left.", "");
   co_await evt(co, "A second one noses in from the right. Neither driver is looking.", "");
   co_await dlgA(co, "VICTORIA", "{YOU}... I know what will fit and what won't. It's my profession. That's going to be very tight.", ANIMATION_SAD);
-  co_await evt(co, "The gap is a garage door. Now it's a closet.", "");
+  co_await evt(co, "The gap is as wide as a garage. Now it's down to a closet.", "");
 
   const int crossing = co_await showTextMenu(co, "The gap is closing!", "Accelerate!|Brake!", false, 3);
   if (crossing == 0) {
@@ -247,7 +247,7 @@ Task outro_date_0014_rio_5(Context& co) {
     co_await evt(co, "You open the throttle. Steel flashes by on both sides, and each truck keeps one of your mirrors.", "");
     co_await evt(co, "The gap shuts. There's a long squeal of brakes, then the soft, wet sound of a gang meeting a load of papayas.", "");
     co_await dlgA(co, "VICTORIA", "I didn't close my eyes. I thought, no, {YOU} has this, and I simply watched.", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "I'm glad one of us did.", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "I'm glad one of us was looking.", ANIMATION_SURPRISED);
     co_await dlgA(co, "VICTORIA", "I trust you with my life. How peculiar. I don't trust anyone with my luggage.", ANIMATION_HAPPY);
     co_await evt(co, "She lays her cheek between your shoulders, and you take the first road that climbs into the hills.", "");
   } else {  // Also when the time runs out.
@@ -267,7 +267,7 @@ Task intro_date_0014_rio_6(Context& co) {
   co_await evt(co, "The road dwindles to a track, and the track to a slope of long grass. You cut the engine.", "");
   co_await evt(co, "All of Rio lies glittering below. Out past the bay, a huge orange moon is hauling itself from the sea.", "");
   co_await dlg(co, U, "Go on, tell me. You've been here with the mayor.");
-  co_await dlgA(co, "VICTORIA", "Never. I didn't know the city had this side. I suppose it's been giving me its good one.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "VICTORIA", "Never. All those visits, and nobody once showed me its good side.", ANIMATION_SURPRISED);
   co_await evt(co, "You sink into the grass together. She's lost an earring, and there's engine grease along her jaw.", "");
   co_await dlgA(co, "VICTORIA", "Give me your hand. My doctor once had to ask if my pulse was switched on. Now feel.", ANIMATION_HAPPY);
   co_await evt(co, "She presses your palm below her collarbone. Her heart is going like the drums downtown.", "");
@@ -283,10 +283,10 @@ Task outro_date_0014_rio_6(Context& co) {
   co_await dlgA(co, "VICTORIA", "And then you fled for your life with the turn signal on! For four miles! HONK.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "To think I once had to run up a driveway to get that out of you.", ANIMATION_HAPPY);
   co_await evt(co, "She topples backward into the grass and takes you with her. The honks fade. Overhead, the stars are all in new places.", "");
-  co_await dlg(co, "VICTORIA", "I thought I'd run out, you know. I thought I'd have sixty more years of saying 'yes, I've been.'");
+  co_await dlg(co, "VICTORIA", "I thought I'd run out of world, you know. I was facing fifty more years of saying 'yes, I've been.'");
   co_await dlg(co, U, "We can find more biker bars.");
-  co_await dlgA(co, "VICTORIA", "I liked the ~metro~, {YOU}. I liked the line at customs. When you're there, I haven't done any of it before.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "It's all new for me, too. Even my own door, now that it might be you knocking.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "I liked the ~metro~, {YOU}. I liked the line at customs. With you beside me, it's all brand-new.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Same here. Even my own door is exciting, now that it might be you knocking.", ANIMATION_HAPPY);
   co_await dlg(co, "VICTORIA", "Go on. You have... no. Take as long as you like.");
 
   if (isMale(U)) {
@@ -313,23 +313,23 @@ Task outro_date_0014_rio_6(Context& co) {
   co_await dlgA(co, U, "I'm only sorry you never got your rum. All that way, and we didn't even break the wax.", ANIMATION_SAD);
   co_await evt(co, "Victoria reaches into her bag and, with a perfectly straight face, draws out a bottle with no label.", "");
   co_await dlgA(co, U, "~That's~ why you went back? There were people flying through the air!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "VICTORIA", "You'd paid for it. I wasn't going to waste good shoe.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Well, we can't return the bike until everyone's calmed down. I don't suppose you rescued any glasses?");
-  co_await dlgA(co, "VICTORIA", "They were all in use as weapons. It's straight from the neck or nothing.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "You'd paid for it. I wasn't going to waste good shoe money.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Well, the bike's staying parked until we return it tomorrow. I don't suppose you rescued any glasses?");
+  co_await dlgA(co, "VICTORIA", "They were all in use as weapons. It's straight from the bottle or nothing.", ANIMATION_HAPPY);
 
   const int rum = co_await showTextMenu(co, "She cracks the wax.", "Share it with her.|Leave it all to her.");
   if (rum == 0) {
-    co_await dlgA(co, U, "From the neck, then. You first. Do we have a toast?", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "You waited three years, so you first. Do we have a toast?", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "There's only one. Sem cebola, my darling.", ANIMATION_HAPPY);
     co_await evt(co, "She drinks, and passes it over. It's smoke and brown sugar, and it goes down like a slow sunrise.", "");
-    co_await dlgA(co, U, "Oh, wow. The lighting man was right. I feel like everything I ever did is okay.", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "Oh, wow. It ~does~ taste like being forgiven. Even for the scooter.", ANIMATION_SURPRISED);
     co_await dlgA(co, "VICTORIA", "Worth a riot?", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I'd go back for a second bottle. In a wig.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "VICTORIA", "All mine? Then I'll make the toast. To you, and no onions.", ANIMATION_HAPPY);
-    co_await evt(co, "She takes one sip and goes still. There it is on her face, the look you had on the plane.", "");
+    co_await evt(co, "She takes one sip and goes still. There it is at last: the face she envied you on the plane.", "");
     co_await dlgA(co, "VICTORIA", "Oh. It's better than I imagined. Things never are. That was worth every chair.", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "From where I'm sitting, too.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Worth it for me, too, and all I had was the view.", ANIMATION_HAPPY);
   }
 
   if (kiss == 0) {
@@ -341,7 +341,7 @@ Task outro_date_0014_rio_6(Context& co) {
     co_await dlgA(co, U, "Me too. Let's do nothing until it gets light.", ANIMATION_HAPPY);
   }
 
-  co_await evt(co, "Want more time with Victoria? Visit the dating building to take her out again!", "");
+  co_await evt(co, "Want more time with Victoria? Visit the Dating Building to take her out again!", "");
 }
 
 }  // namespace
