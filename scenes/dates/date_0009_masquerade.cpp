@@ -36,11 +36,11 @@ Task inter_preview(Context& co) {
   co_await dlg(co, A, "'I have received your kiss, darling. It started late and sagged in the middle. C-minus. Resubmit.'");
   co_await evt(co, "You laugh. It's a big one, and the lecture hall was designed to carry sound.", "");
   co_await dlgA(co, "THOMAS", "{YOU}. I have just said the words 'the death of an art form.'", ANIMATION_ANGRY);
-  co_await dlgA(co, "THOMAS", "Do share the joke. It would be the first thing you had handed in early.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Do share the joke. I have waited all term for you to contribute something.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Sorry, Professor! It was a cough! It went the wrong way!", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "Then kindly perish more quietly.", ANIMATION_ANGRY);
   co_await evt(co, "He spends the rest of the hour dismantling the airport. At last, the bell rings.", "");
-  co_await dlgA(co, "THOMAS", "Dismissed. All but the invalid.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Class dismissed. The cough will remain.", ANIMATION_ANGRY);
   co_await dlg(co, A, "Good luck! If you don't come out, I'll make you something beautiful to be buried in.");
   co_await evt(co, "You stand at his desk. He goes on grading, to let you ripen.", "");
   co_await evt(co, "A gilt-edged ticket pokes out from under the essays: ~Masquerade Ball, for the Film Rescue Fund. Admit one.~", "");
@@ -57,7 +57,7 @@ Task inter_preview(Context& co) {
   co_await dlg(co, U, "So who's the lucky plus-one?");
   co_await dlg(co, "THOMAS", "My checkbook. We arrive at six, we make our donation, and my car collects us at six-thirty.");
   co_await dlg(co, U, "Half an hour? What if you meet somebody?");
-  co_await dlgA(co, "THOMAS", "I have met people. Now, if you ever disrupt my class again, you will take it through the window, from the shrubbery.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I have met people. Now, if you ever disrupt my class again, you will finish the term from the shrubbery.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Yes, Professor. It won't happen again.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "It will. Get out.", ANIMATION_ANGRY);
   co_await evt(co, "Out in the hall, you look up the ball on your phone. Purely as a supporter of film rescue.", "");
@@ -106,11 +106,11 @@ Task outro_date_0009_masquerade_2(Context& co) {
 
   const int verdict = co_await showTextMenu(co, "What do you make of his honesty?", "Good. I like knowing where I stand.|Funny how it always comes out cruel.");
   if (verdict == 0) {
-    co_await dlg(co, "THOMAS", "Do you? That is unusual. The truth is the one thing at this party that nobody could get on short notice.");
+    co_await dlg(co, "THOMAS", "Do you? How unusual. The truth is the one delicacy this party does not serve.");
     co_await dlg(co, U, "Three people called me a genius on the way in. One of them was parking cars.");
-    co_await dlg(co, "THOMAS", "He has a pilot. Do not make eye contact when you leave.");
+    co_await dlg(co, "THOMAS", "He has a screenplay. Do not make eye contact when you leave.");
     co_await dlgA(co, U, "Careful. That was almost friendly advice.", ANIMATION_HAPPY);
-    co_await dlg(co, "THOMAS", "It was triage. I suppose you are here to get ahead, like the rest of them?");
+    co_await dlg(co, "THOMAS", "It will not recur. I suppose you are here to get ahead, like the rest of them?");
   } else {
     co_await dlgA(co, "THOMAS", "Cruelty is telling someone 'wonderful' and letting them waste ten years on the strength of it.", ANIMATION_ANGRY);
     co_await dlgA(co, "THOMAS", "I ruin one afternoon. They get the decade back.", ANIMATION_ANGRY);
@@ -141,7 +141,7 @@ Task outro_date_0009_masquerade_2(Context& co) {
     co_await dlgA(co, U, "A woman of mystery, Thomas. I only started at six, and I'm not quitting now.", ANIMATION_HAPPY);
   }
 
-  co_await dlg(co, "THOMAS", "Keep it, then. No mask has ever fooled me. The face is the only part of a person that has had training.");
+  co_await dlg(co, "THOMAS", "Keep it, then. No mask has ever fooled me. People hide their faces and leave the rest in plain view.");
   co_await dlg(co, U, "Prove it. The peacock, by the stairs.");
   co_await dlg(co, "THOMAS", "Dame Verity Thrale. She has just accepted a canape with both hands and begun thanking people.");
   co_await dlg(co, U, "The wolf?");
@@ -186,11 +186,11 @@ Task intro_date_0009_masquerade_3(Context& co) {
     co_await evt(co, "You hold his gaze, slide both hands down the back of his jacket, and keep going. Then you squeeze.", "");
     co_await dlgA(co, "THOMAS", "That is-- You have-- ~Good lord.~", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "You did say wherever. Was that a sentence fragment, Thomas?", ANIMATION_HAPPY);
-    co_await dlgA(co, "THOMAS", "Your point is made. Kindly move your hands. We are in public, and a dame is watching.", ANIMATION_ANGRY);
+    co_await dlgA(co, "THOMAS", "Your point is made. Kindly move your hands. We are in public, and Dame Verity has put on her glasses.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Oh, all right. They were so happy there.", ANIMATION_SAD);
     co_await dlg(co, "THOMAS", "My objection, you will notice, was to the venue.");
     co_await evt(co, "Your hands retreat as far as the small of his back. Beside the navy mask, his ears have gone scarlet.", "");
-    co_await dlg(co, "THOMAS", "There will do. Now, where was I? One. It begins with one.");
+    co_await dlg(co, "THOMAS", "They may stay there. Now, how does one count a waltz? I knew a moment ago.");
   } else {
     co_await evt(co, "You take hold of his lapel and pull until you can feel his shirt studs.", "");
     co_await dlgA(co, U, "There goes your piano. Does this look nervous to you?", ANIMATION_ANGRY);
@@ -199,7 +199,7 @@ Task intro_date_0009_masquerade_3(Context& co) {
   }
 
   co_await evt(co, "He steps, and you're waltzing. It's infuriating: he really is superb.", "");
-  co_await dlg(co, "THOMAS", "Leave the floor alone. It will be there. Look at me.");
+  co_await dlg(co, "THOMAS", "Stop checking the floor. It will be there. Look at me.");
   co_await evt(co, "You look at him. The chandeliers smear into one long ribbon of gold.", "");
   co_await evt(co, "One by one, the other couples drift to the edges and turn to watch.", "");
   co_await dlg(co, U, "Everyone's staring at you.");
@@ -235,11 +235,11 @@ Task outro_date_0009_masquerade_3(Context& co) {
     co_await dlgA(co, "THOMAS", "Passion! By the truckload, and delivered to the wrong address.", ANIMATION_ANGRY);
     co_await dlg(co, "THOMAS", "But yes. When I run a great film, I sometimes watch that one face instead. It is like seeing the thing new.");
   } else if (quality == 2) {
-    co_await dlg(co, "THOMAS", "Looks are nothing beside talent. One can have them delivered.");
+    co_await dlg(co, "THOMAS", "Looks are nothing beside talent. These days one can have them installed.");
     co_await dlgA(co, U, "That's a dodge. I thought you preferred honesty.", ANIMATION_HAPPY);
     co_await dlgA(co, "THOMAS", "Very well. Attractive. Inconveniently so. I have taken to lecturing to the other side of the room.", ANIMATION_ANGRY);
   } else {
-    co_await dlg(co, "THOMAS", "There is some. It turns up in the work without warning, like a deer on a highway.");
+    co_await dlg(co, "THOMAS", "There is talent. It turns up in the work without warning, like a deer on a highway.");
     co_await dlg(co, "THOMAS", "With discipline, it could be a real career. Repeat that, and I shall say you were drunk.");
   }
 
@@ -305,7 +305,7 @@ Task outro_date_0009_masquerade_4(Context& co) {
   co_await dlg(co, U, "So, Thomas. Is the ball living up to your expectations?");
   co_await dlg(co, "THOMAS", "Do you see those headlights on the coast road? That is my car, on its fourteenth lap.");
   co_await dlg(co, U, "You could wave it down.");
-  co_await dlg(co, "THOMAS", "I could. This evening has so far exceeded my expectations that I am hoping he runs out of gas.");
+  co_await dlg(co, "THOMAS", "I could. But you have so thoroughly exceeded my expectations that I hope it runs out of gas.");
 
   co_await showQuestComplete(co);
 
@@ -329,7 +329,7 @@ Task intro_date_0009_masquerade_5(Context& co) {
     co_await dlg(co, "THOMAS", "How grave you are. There is no face you could have that would change my mind.");
   } else {
     co_await evt(co, "You close the gap. He kisses the way he waltzes, until you kiss him back and he loses count altogether.", "");
-    co_await evt(co, "Fireworks burst over the beach below. He would fail a student for that, and he doesn't even look up.", "");
+    co_await evt(co, "Fireworks burst over the beach below. He'd fail any script that tried it. He doesn't even look up.", "");
     co_await dlg(co, "THOMAS", "I give up. Who ~are~ you? Please. I am told that is the word.");
     co_await dlgA(co, U, "See for yourself. Just remember how you feel right now.", ANIMATION_SAD);
   }
@@ -345,13 +345,13 @@ Task outro_date_0009_masquerade_5(Context& co) {
   co_await dlgA(co, U, "It's a masquerade! They hand you the disguise at the door!", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "You asked me what I thought of ~you~. You solicited a ~review~.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Okay, that was low. But everything I said tonight was true.", ANIMATION_ANGRY);
-  co_await dlgA(co, "THOMAS", "It was a deception. Is Addison in the ferns? Am I to be performed at lunch?", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "It was a deception. Is Addison in the ferns, working on her impression of me?", ANIMATION_ANGRY);
   co_await evt(co, "His voice is perfectly level. The mask is trembling in his hand.", "");
   co_await dlgA(co, U, "Nobody knows I'm here. I came because I like you, and heaven knows you don't make it easy.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You named two people from across a ballroom. You had me in your ~arms~, and you couldn't guess?", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Be very careful.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You knew my chin, Thomas. You wanted it to be me, and you made sure you never had to know.", ANIMATION_ANGRY);
-  co_await evt(co, "You've seen him answer a question before it was finished. This one he lets go by.", "");
+  co_await evt(co, "You wait for the comeback. Three waves break on the beach, and it still hasn't come.", "");
   co_await dlgA(co, "THOMAS", "What I wanted is immaterial. You are my student. I cannot be involved with a student.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Well, there's your obstacle. Congratulations. It's a classic.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Do not quote my lectures at me. I had no idea you were listening.", ANIMATION_ANGRY);

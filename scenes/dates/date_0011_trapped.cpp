@@ -100,9 +100,9 @@ Task outro_date_0011_trapped_2(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "He stops so suddenly that you bump into him. Behind a window in the corner stands a row of desks.", "");
-  co_await dlgA(co, "THOMAS", "An office. With ~computers~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "THOMAS", "An office. With ~computers~. They might have put up a sign.", ANIMATION_ANGRY);
   co_await dlg(co, U, "So we can email for help. Hooray, I guess.");
-  co_await dlgA(co, "THOMAS", "Come along. I am already drafting it, and someone is going to want to frame it or resign.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Come along. I have the first paragraph already, and someone will be resigning over it.", ANIMATION_ANGRY);
 }
 
 Task inter_climb(Context& co) {
@@ -112,7 +112,7 @@ Task inter_climb(Context& co) {
   co_await dlgA(co, "THOMAS", "The air duct. The last refuge of the lazy screenwriter. Wait here.", ANIMATION_ANGRY);
   co_await evt(co, "He returns from the garden set staggering under a trellis. It has about five hundred red roses on it.", "");
   co_await dlg(co, U, "You brought me flowers.");
-  co_await dlgA(co, "THOMAS", "I brought you a ladder with a condition.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I brought you a ladder. It has a rash.", ANIMATION_ANGRY);
   co_await evt(co, "He props it under the duct, climbs to the top and stretches. The vent is a foot beyond his fingers.", "");
   co_await dlg(co, U, "Have you tried telling it you're disappointed?");
   co_await dlgA(co, "THOMAS", "Come up here. We require another foot, and I shall have to lift you. Ready?", ANIMATION_ANGRY);
@@ -131,12 +131,12 @@ Task inter_climb(Context& co) {
   if (hold == 1) {
     co_await evt(co, "His hand finds the very spot where it rested at the ball. You take longer over the vent cover than it strictly needs.", "");
   } else if (hold == 2) {
-    co_await evt(co, "There's a pause. Then a hand takes hold, with the solemn care of a man carrying someone else's wedding cake.", "");
+    co_await evt(co, "There's a pause. Then a hand takes hold, as solemnly as if you were somebody's wedding cake.", "");
     co_await dlgA(co, "THOMAS", "I assume there is a sound mechanical reason for this.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Center of gravity. A little to the left, please.", ANIMATION_HAPPY);
     co_await dlgA(co, "THOMAS", "There? And why are you not opening the vent?", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Oh, I can't reach any better. I just didn't think you'd do it.", ANIMATION_HAPPY);
-    co_await dlg(co, U, "You've known that for about five seconds now, by the way.");
+    co_await dlg(co, U, "Your hand's still there, by the way.");
     co_await dlgA(co, "THOMAS", "I was composing my objection. You are a menace, {YOU}, and you will make do with a hand.", ANIMATION_ANGRY);
     co_await evt(co, "He lets go, in no great hurry, and grudgingly takes your hand. His is very warm. You pry off the vent cover.", "");
   } else {
@@ -148,7 +148,7 @@ Task inter_climb(Context& co) {
   co_await dlgA(co, "THOMAS", "Go slowly, and keep talking. I wish to know at all times that you are being irritating.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Aw. You're worried about me.", ANIMATION_HAPPY);
   co_await evt(co, "You crawl along until a grate gives way, and you drop onto an office desk in a cloud of dust.", "");
-  co_await dlgA(co, U, "I'm in! I have always wanted to say that.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I'm in! Perfect landing, if you don't ask the stapler.", ANIMATION_HAPPY);
 
   markQuestScriptRequirementFinished();
 }
@@ -168,7 +168,7 @@ Task outro_date_0011_trapped_3(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Back out in the warehouse, the heat has shut off for the night. You can see your breath.", "");
-  co_await dlgA(co, "THOMAS", "You came to a soundstage without a jacket. Did you expect to be warmed by the material?", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "You came to a soundstage without a jacket. Did you expect the love story to keep you warm?", ANIMATION_ANGRY);
   co_await dlgA(co, U, "It was eighty degrees outside! This is where a gentleman offers his.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Then let us hope one is locked in with us. I have personal effects in mine.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Fine. I'll keep warm digging your tunnel. That's next, right?", ANIMATION_ANGRY);
@@ -198,7 +198,7 @@ Task intro_date_0011_trapped_4(Context& co) {
   if (topic == 0) {
     co_await dlgA(co, "THOMAS", "You obtained quite enough on that subject at the ball, and without a warrant.", ANIMATION_ANGRY);
   } else {
-    co_await dlgA(co, "THOMAS", "I am the professor and you are the student. There is a diagram in the handbook.", ANIMATION_ANGRY);
+    co_await dlgA(co, "THOMAS", "Professor and student. They bolt a lectern between us for a reason.", ANIMATION_ANGRY);
   }
 
   co_await dlgA(co, U, "You'd fail me for that answer. The room's soundproof, Thomas. Do you have feelings for me or don't you?", ANIMATION_ANGRY);
@@ -241,13 +241,13 @@ Task outro_date_0011_trapped_4(Context& co) {
 
   const int jacket = co_await showTextMenu(co, "He's offering his jacket.", "Put it on.|Thanks, but you keep it.");
   if (jacket == 0) {
-    co_await evt(co, "It's still warm from him. There's something in the pocket, light and curved, with two eyeholes. You say nothing.", "");
+    co_await evt(co, "It's still warm from him. In the pocket, your fingers find two eyeholes. It's your mask. You say nothing.", "");
     co_await dlg(co, U, "It's a very good jacket. What about you, though? You're in shirtsleeves.");
     co_await dlg(co, "THOMAS", "I am said to be cold-blooded, so I shall do for now. But it will be far worse by midnight.");
   } else {
-    co_await dlg(co, U, "That's sweet, but no. If one of us freezes, it shouldn't be the one who knows where things are.");
-    co_await evt(co, "He shrugs it back on, and tucks something down into the pocket. It looked a lot like the corner of a black mask.", "");
-    co_await dlg(co, "THOMAS", "Very noble. The temperature has ten degrees still to fall, and we shall see how it wears.");
+    co_await dlg(co, U, "That's sweet, but keep it. I'm not done arguing with you, and I need you thawed.");
+    co_await evt(co, "He shrugs it back on, and tucks something down into the pocket. It looks a lot like your mask from the ball.", "");
+    co_await dlg(co, "THOMAS", "Very noble. It will be ten degrees colder by midnight, and nobility is unlined.");
   }
 
   co_await evt(co, "He hands you one candle and takes the other.", "");
@@ -257,7 +257,7 @@ Task outro_date_0011_trapped_4(Context& co) {
 Task intro_date_0011_trapped_5(Context& co) {
   co_await evt(co, "You walk through the dark with your shoulders touching. A train station slides by in the candlelight, then a pier.", "");
   co_await dlg(co, U, "I just made a whole speech about you, and I hardly know a thing. Can I get to know you a little?");
-  co_await dlgA(co, "THOMAS", "One question, on any subject but the last, and I will answer it. Try not to waste it.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "One question, on any subject but my feelings, and I will answer it. Choose well.", ANIMATION_ANGRY);
 
   const int question = co_await showTextMenu(co, "What do you ask?", "What made you love movies?|What do you do in your spare time?|What were you like as a kid?|Boxers or briefs?");
   if (question == 0) {
@@ -336,7 +336,7 @@ Task outro_date_0011_trapped_5(Context& co) {
   }
 
   co_await dlg(co, "THOMAS", "Mmf... no, keep the chin... it's the best thing in the picture...");
-  co_await evt(co, "The man who sleeps in total silence appears to be taking questions. You bend close and whisper.", "");
+  co_await evt(co, "So much for sleeping in total silence. Maybe he takes questions. You lean close and whisper.", "");
   co_await dlg(co, U, "Thomas? Do you have feelings for me?");
   co_await evt(co, "He snuffles. Across the warehouse, somebody has found the right key.", "");
   co_await dlg(co, U, "Thomas. Feelings. For me. Do you have any?");

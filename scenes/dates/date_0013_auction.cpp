@@ -23,15 +23,15 @@ Task inter_preview(Context& co) {
   co_await evt(co, "She skips up to the podium and bangs a rhinestone gavel.", "");
   co_await dlgA(co, "ARIA", "Lot twelve! He's a genius, he's single, and under 'hobbies' he put 'no.' It's Professor Thomas Hunt!", ANIMATION_HAPPY);
   co_await evt(co, "The curtains part. Hunt stands there in a tuxedo, with a numbered tag hanging from his button.", "");
-  co_await dlgA(co, "THOMAS", "I was told I would be ~presenting~ a lot.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ARIA", "And you are, you're presenting it beautifully! Give us a twirl!", ANIMATION_HAPPY);
+  co_await dlgA(co, "THOMAS", "I was told I would be ~presenting~ a prize.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ARIA", "And you are! It's you! Give us a twirl!", ANIMATION_HAPPY);
   co_await evt(co, "He does not twirl. His gaze sweeps the room like a prison searchlight and stops on you.", "");
   co_await dlgA(co, "THOMAS", "There is a student here. I was assured that there would be no students.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "{YOU}, you will place that paddle on the floor and slide it away from you.", ANIMATION_ANGRY);
   co_await dlgA(co, "ARIA", "One whole evening, right up until midnight! Who'll start me at five hundred?", ANIMATION_HAPPY);
   co_await evt(co, "Nobody stirs. Half the room has been reviewed by him. For just a moment, he looks at his shoes.", "");
   co_await dlgA(co, U, "Five hundred!", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "That person is stretching.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Disregard that. The student is merely stretching.", ANIMATION_ANGRY);
   co_await evt(co, "Two tables over, Bianca looks at your face, then at Hunt's. She smiles and picks up her paddle.", "");
   co_await dlgA(co, "LANCE", "Babe? Your arm's going up. Babe, they'll think you're bidding!", ANIMATION_SURPRISED);
   co_await dlgA(co, B, "One thousand.", ANIMATION_HAPPY);
@@ -39,8 +39,8 @@ Task inter_preview(Context& co) {
   co_await dlg(co, B, "And it shows. Hush, Lance. {YOU} wants something.");
   co_await dlgA(co, U, "Fifteen hundred!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Two thousand. It's so sweet, watching you count on your fingers.", ANIMATION_HAPPY);
-  co_await evt(co, "Heads swing back and forth. Hunt has the look of a man tied to the tracks between two trains.", "");
-  co_await dlgA(co, U, "Three! You don't even like him, Bianca!", ANIMATION_ANGRY);
+  co_await evt(co, "Heads swing back and forth. Hunt, tied to the tracks, watches both trains come.", "");
+  co_await dlgA(co, U, "Three thousand! You don't even like him, Bianca!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "I don't like my horse, either. Daddy says that's no reason to let other people have one. ~Ten~ thousand.", ANIMATION_HAPPY);
   co_await evt(co, "The ballroom gasps. Somewhere a waiter drops a spoon.", "");
   co_await dlgA(co, "ARIA", "Ten thousand! Oh, the turtles are going to have ~everything~! Going once...", ANIMATION_HAPPY);
@@ -71,7 +71,7 @@ Task inter_preview(Context& co) {
     co_await dlgA(co, "THOMAS", "{YOU}! Super job, superstar! I gave everybody an A!", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Professor Hunt? What happened to your ~face~?", ANIMATION_SURPRISED);
     co_await dlgA(co, "THOMAS", "It's called bliss! You remember the wife.", ANIMATION_HAPPY);
-    co_await evt(co, "Bianca glides up, one hand on a very round stomach. The diamond on it is visible from aircraft.", "");
+    co_await evt(co, "Bianca glides up, one hand on a very round stomach. Her wedding ring is visible from aircraft.", "");
     co_await dlgA(co, B, "Our second. Tommy cried at the ultrasound. He said it had wonderful pacing.", ANIMATION_HAPPY);
     co_await evt(co, "Lance trudges behind them with a toddler. The toddler looks you over, and its left eyebrow twitches.", "");
     co_await dlgA(co, "LANCE", "I'm the nanny! He says my peekaboo is derivative.", ANIMATION_HAPPY);
@@ -124,7 +124,7 @@ Task inter_picture(Context& co) {
   co_await dlgA(co, "THOMAS", "I do not. What did I say?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Nothing I'm going to use. I'd rather wait and hear it from someone who's awake.");
   co_await dlgA(co, "THOMAS", "Then you will wait. I have no feelings to conceal, and so no use for an alibi.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Fine. You used to be an actor. Can you ~play~ a man who likes me, or is it out of your range?", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Fine. You're an actor. Can you ~play~ a man who likes me, or is it out of your range?", ANIMATION_ANGRY);
   co_await evt(co, "His eyebrow jumps as if stung.", "");
   co_await dlgA(co, "THOMAS", "Nothing is out of my range. For one picture I shall adore you, and you will remember that it is technique.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Take all the time you need to get into character.", ANIMATION_HAPPY);
@@ -174,7 +174,7 @@ Task outro_date_0013_auction_2(Context& co) {
   co_await dlgA(co, "THOMAS", "It was blurred. I have disposed of it. Surely it is nearly midnight.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "It's ten to eight.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "I have sat through Anselm Krogh's film about a glacier, and it moved faster than this.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "You're just hungry. Aria booked us dinner, and I hear the chicken comes off the plate.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "You're just hungry. Aria booked us dinner, and this time the chicken comes off the plate.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0013_auction_3(Context& co) {
@@ -233,7 +233,7 @@ Task outro_date_0013_auction_3(Context& co) {
   co_await dlg(co, U, "You're right. I'm sorry. Do you want to go back to where we were?");
   co_await dlgA(co, "THOMAS", "Where we were was a moment of weakness.", ANIMATION_ANGRY);
   co_await dlg(co, U, "You had one of those over the bagels.");
-  co_await dlgA(co, "THOMAS", "And it has been twice interrupted. Even I can take a note. What is next on the schedule?", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "And both times, fate called 'cut.' Even I can take a note. What is next?", ANIMATION_ANGRY);
   co_await dlg(co, U, "The aquarium. Aria's keeping it open just for us. But that's after dessert.");
   co_await dlgA(co, "THOMAS", "We will go now.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "It's a chocolate souffle. They've already started it. It's ~rising~, Thomas.", ANIMATION_SAD);
@@ -258,7 +258,7 @@ Task intro_date_0013_auction_4(Context& co) {
   co_await evt(co, "He sits down on the bench, and leaves room.", "");
   co_await dlg(co, "THOMAS", "That picture was taken on my twenty-second birthday. She had told the waiter I was a count.");
   co_await dlg(co, U, "You loved her.");
-  co_await dlgA(co, "THOMAS", "To the point of illiteracy. I have never told anyone that, including, in so many words, her.", ANIMATION_SAD);
+  co_await dlgA(co, "THOMAS", "Idiotically. I have never told anyone that. I never quite told her.", ANIMATION_SAD);
   co_await dlg(co, U, "You don't have to tell me, either.");
   co_await dlg(co, "THOMAS", "She would want me to. She could not abide a withheld plot point.");
   co_await dlg(co, "THOMAS", "And she would have liked you. The two of you would have ganged up on me by the salad.");
@@ -278,15 +278,15 @@ Task intro_date_0013_auction_4(Context& co) {
 
   co_await evt(co, "He addresses the rest to a passing turtle.", "");
   co_await dlgA(co, "THOMAS", "We were film students. She won a place abroad, and on her last night we were to meet at that table, at eight.", ANIMATION_SAD);
-  co_await dlgA(co, "THOMAS", "I was going to ask her to come back to me. At seven, a producer rang. He had read my script, and he was free for a drink.", ANIMATION_SAD);
+  co_await dlgA(co, "THOMAS", "I meant to ask her to stay. At seven, a producer rang. He liked my script, and he was free for a drink.", ANIMATION_SAD);
   co_await dlg(co, U, "So you were late.");
   co_await dlgA(co, "THOMAS", "Late people arrive, {YOU}. They tell me she stayed until the chairs were up.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "He made the picture. It gave me everything I have. I have regretted it every evening, at about eight.", ANIMATION_SAD);
   co_await evt(co, "You take his hand. It's cold, and it closes around yours at once.", "");
-  co_await dlg(co, U, "You were twenty-two, and you got it wrong. Even you would have let a student retake it by now.");
-  co_await dlgA(co, "THOMAS", "I have never been offered the same question twice.", ANIMATION_SAD);
-  co_await dlg(co, U, "Haven't you?");
-  co_await evt(co, "He turns his head. The bench was longer when you sat down. You can see the water moving in his eyes.", "");
+  co_await dlg(co, U, "You were twenty-two, and you got it wrong. That's one bad take, Thomas. People get another.");
+  co_await dlgA(co, "THOMAS", "On a set, they do. Nobody has ever offered me one.", ANIMATION_SAD);
+  co_await dlg(co, U, "What do you think I was bidding on?");
+  co_await evt(co, "He turns his head. The bench seemed longer when you sat down. His face is inches from yours.", "");
 }
 
 Task outro_date_0013_auction_4(Context& co) {
@@ -307,7 +307,7 @@ Task outro_date_0013_auction_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "He stands up and does every button on his coat.", "");
+  co_await evt(co, "He stands and buttons his coat all the way to the neck.", "");
   co_await dlgA(co, "THOMAS", "This date is over. I have said things in front of fish that I have never said to my own mother.", ANIMATION_ANGRY);
   co_await dlg(co, U, "It's not even eleven. I'm not sending you home to sit alone with that, and I have it in writing.");
   co_await dlgA(co, "THOMAS", "You would invoke the sticker?", ANIMATION_ANGRY);
@@ -319,7 +319,7 @@ Task outro_date_0013_auction_4(Context& co) {
 Task intro_date_0013_auction_5(Context& co) {
   co_await evt(co, "He takes you to a Captain Platter's by the freeway. It's lit like an operating room, and there's a canoe on the wall.", "");
   co_await dlg(co, U, "My stool is sticky. So is the air.");
-  co_await dlg(co, "THOMAS", "There are eight hundred of these, and no one has ever fallen in love in any of them. It is the least romantic place I know.");
+  co_await dlg(co, "THOMAS", "It is the least romantic place I know. Eight hundred locations, and not one proposal.");
   co_await dlgA(co, U, "Your whiskey came with a little plastic pirate.", ANIMATION_HAPPY);
   co_await evt(co, "Down the bar, a pack of fraternity brothers is bellowing advice at a football game.", "");
   co_await dlg(co, U, "Thomas, about what you said in the tunnel...");
@@ -327,10 +327,10 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, "THOMAS", "Close your mouth, {YOU}, and keep it closed. Consider it a stretch role.", ANIMATION_ANGRY);
 
   if (knowsLuke()) {
-    co_await evt(co, "One of the brothers swivels around. You know that smirk from campus, and it hasn't improved with beer.", "");
+    co_await evt(co, "One of the brothers swivels around. You know that smirk from campus. Tonight it's several pitchers deep.", "");
     co_await dlgA(co, U, "Oh, perfect. Luke. Turn back around, nobody ordered you.", ANIMATION_ANGRY);
     co_await dlg(co, "LUKE", "Do I know you? Did I not call you or something?");
-    co_await dlgA(co, U, "You insulted all my friends in one afternoon. We were standing next to a fountain.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "By the fountain? You called my friends trophies?", ANIMATION_ANGRY);
     co_await dlgA(co, "LUKE", "Doesn't narrow it down. Hey, Grandpa! You don't talk to a date like that. Show some respect.", ANIMATION_ANGRY);
   } else {
     co_await evt(co, "One of the brothers has overheard. He's a big, pink, expensive-looking stranger, and he's several pitchers in.", "");
@@ -339,7 +339,7 @@ Task intro_date_0013_auction_5(Context& co) {
 
   co_await dlgA(co, "THOMAS", "I am being instructed in manners by a man with ranch dressing in his ear.", ANIMATION_ANGRY);
   co_await dlgA(co, "LUKE", "You know who my dad is? We've got a building.", ANIMATION_ANGRY);
-  co_await dlgA(co, "THOMAS", "I assumed as much. It would have taken a building.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I assumed as much. Nothing smaller would have got you admitted.", ANIMATION_ANGRY);
   co_await dlgA(co, "LUKE", "Yeah? Well, you look like a waiter at a funeral.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "That was very nearly an image. Go and lie down.", ANIMATION_ANGRY);
   co_await evt(co, "The heckler opens his mouth, finds nothing in it, and turns back to the game.", "");
@@ -351,7 +351,7 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, U, "You left someone sitting in a restaurant once. You told me what it cost.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "I did not tell you that so you could use it.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I don't want to be the next thing you regret, Thomas. You've already got eight o'clock. Do you need midnight too?", ANIMATION_SAD);
-  co_await dlg(co, "THOMAS", "I am used to it, and you will get over it. Good night, {YOU}. The reading is chapter six.");
+  co_await dlg(co, "THOMAS", "I am used to regret, and you will recover. Good night, {YOU}. For Monday, read chapter six.");
   co_await evt(co, "The door plays a sea chantey as he goes out. He doesn't look back.", "");
   co_await dlgA(co, U, "I really thought he'd turn around.", ANIMATION_SAD);
   co_await evt(co, "You sit there, standing his plastic pirate up and watching it fall over. A busboy starts putting up the chairs.", "");
@@ -364,7 +364,7 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, "LUKE", "Feisty. Come on, I've got a boat bed. It's a real boat.", ANIMATION_HAPPY);
 
   if (knowsLuke()) {
-    co_await dlgA(co, U, "No, Luke. I couldn't stand you sober, and this is more of you.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "No, Luke. I couldn't stand you sober, and the beer hasn't helped your case.", ANIMATION_ANGRY);
   } else {
     co_await dlg(co, U, "Listen very carefully, whatever your name is...");
     co_await dlgA(co, "LUKE", "Luke. Epsilon Gamma Omicron. You'll want it for your diary.", ANIMATION_HAPPY);
@@ -389,7 +389,7 @@ Task outro_date_0013_auction_5(Context& co) {
 
   co_await dlgA(co, "LUKE", "Oh, you are going to be ~so~ sorry.", ANIMATION_ANGRY);
   co_await evt(co, "He comes at you with his fist drawn back. A sea chantey plays. Suddenly all you can see is the back of a tuxedo.", "");
-  co_await dlgA(co, "THOMAS", "You were given an answer. I realize it was a long word.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I gather you have been told no. I realize it is a long word.", ANIMATION_ANGRY);
   co_await dlgA(co, "LUKE", "Nobody asked you, old man!", ANIMATION_ANGRY);
   co_await evt(co, "The punch lands on Hunt's cheekbone, class ring first. He doesn't so much as blink.", "");
   co_await dlgA(co, "THOMAS", "Telegraphed, and no follow-through. Attend.", ANIMATION_ANGRY);
@@ -437,10 +437,10 @@ Task outro_date_0013_auction_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "He draws a photograph from his jacket. You're kissing his cheek. It's perfectly sharp, and he is smiling like a boy of twenty-two.", "");
-  co_await dlg(co, "THOMAS", "I looked at this at a red light, and thought of them putting up the chairs. I left the cab in the road.");
+  co_await evt(co, "He draws a photo from his jacket: you, kissing his cheek. It isn't blurred at all. He's smiling the way he did at twenty-two.", "");
+  co_await dlg(co, "THOMAS", "I took this out at a red light, and thought of them putting up the chairs around you. I left the cab and ran.");
   co_await dlg(co, "THOMAS", "I keep calling them moments of weakness. They have run together. ~You~ are my weakness, {YOU}, and I am wide awake.");
-  co_await evt(co, "You put down the ice. He opens his arms, you walk into them, and he holds you so close that his auction tag digs into your ribs.", "");
+  co_await evt(co, "You put down the ice. He pulls you in and holds you so close that his auction tag digs into your ribs.", "");
   co_await dlgA(co, "THOMAS", "I am late, I know. But I have arrived.", ANIMATION_HAPPY);
   co_await evt(co, "Across the quad, the clock tower strikes one. He doesn't check it against his watch.", "");
 }
