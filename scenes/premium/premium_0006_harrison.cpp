@@ -52,7 +52,7 @@ Task outro_premium_0006_harrison_1(Context& co) {
 
   const int greeting = co_await showTextMenu(co, "How do you greet Harrison?", "It's a pleasure to meet you.|You're pretty gorgeous yourself.|You're kind of a creep.|Don't hit on Addison again.");
   if (greeting == 0) {
-    co_await dlgA(co, E, "The pleasure's mutual, and I negotiate it. Ethan Dresner, agent. There's a card in your pocket already.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "And I'm Ethan Dresner, agent. Don't get up. My card's already in your pocket.", ANIMATION_HAPPY);
     co_await dlgA(co, "HARRISON", "Manners ~and~ sleight of hand! What a table. I have just one question for it.", ANIMATION_HAPPY);
   } else if (greeting == 1) {
     co_await dlgA(co, "HARRISON", "What an eye! And in this lighting! You have magnificent taste.", ANIMATION_GUYFLIRT);
@@ -64,7 +64,7 @@ Task outro_premium_0006_harrison_1(Context& co) {
     co_await dlg(co, U, "The cat can look after itself. I'll be keeping an eye on you.");
     co_await dlgA(co, "HARRISON", "An audience! Then I'll behave beautifully. Now, one question.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, "HARRISON", "You two are together? A thousand apologies! I'd have made it Best Ensemble.", ANIMATION_SURPRISED);
+    co_await dlgA(co, "HARRISON", "You two are together? A thousand apologies! I'd have made it Best Couple.", ANIMATION_SURPRISED);
     co_await dlg(co, U, "No harm done. She gets to keep the trophy.");
     co_await dlg(co, "HARRISON", "Gracious in victory. Permit me one question, addressed respectfully to the entire booth.");
   }
@@ -89,7 +89,7 @@ Task outro_premium_0006_harrison_2(Context& co) {
   co_await dlg(co, U, "Twenty-seven? That's a lot of rules for a man who stands on furniture.");
   co_await dlgA(co, "HARRISON", "There are ninety-three, my friend. Obey them and you get an awesome night, every night. Guaranteed.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Nobody can guarantee a night. I've read the back of a lot of tickets.");
-  co_await dlg(co, "HARRISON", "A skeptic! Marvelous. I'll prove it by sunrise, or you can have the bucket.");
+  co_await dlg(co, "HARRISON", "A skeptic! Marvelous. I'll prove it by sunrise, or the champagne bucket is yours.");
   co_await dlgA(co, "HARRISON", "Driver, to the club! Let us know when the front half gets there!", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
@@ -99,7 +99,7 @@ Task outro_premium_0006_harrison_2(Context& co) {
   co_await evt(co, "Inside, the dance floor is so crowded that one man has lifted both feet and is simply being taken places.", "");
   co_await evt(co, "Violet lights sweep through waist-deep fog. You hope that what you just stepped on was a purse.", "");
   co_await dlg(co, "HARRISON", "Cozy! Who's thirsty?");
-  co_await dlgA(co, A, "Nobody can get to that bar! The girl at the back of the line is wearing ~last~ season!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "Nobody can get to that bar! That girl's been waiting so long, her jacket's come back in style!", ANIMATION_SURPRISED);
   co_await dlg(co, "HARRISON", "A wager, then. I put us at the front in one minute, and you buy my drink.");
   co_await dlgA(co, U, "Through that? You couldn't do it with a snowplow. Deal.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "I'm in too. It's the first risk-free investment I've ever been offered.", ANIMATION_HAPPY);
@@ -145,7 +145,7 @@ Task outro_premium_0006_harrison_3(Context& co) {
     co_await dlgA(co, "HARRISON", "A fearless adventurer! I knew it when you sat in that booth without checking for gum.", ANIMATION_CHEER);
     co_await dlg(co, "HARRISON", "Anyone so brave should have no trouble getting the bartender's number.");
     co_await dlgA(co, U, "One number? I'll bring you two.", ANIMATION_HAPPY);
-    co_await dlgA(co, "HARRISON", "~Two~? Nobody's ever raised me before. Go! Go, while I still have goose bumps!", ANIMATION_SURPRISED);
+    co_await dlgA(co, "HARRISON", "~Two~? Nobody has ever doubled one of my dares! Go, while I still have goose bumps!", ANIMATION_SURPRISED);
   }
 }
 
@@ -189,7 +189,7 @@ Task inter_flirt(Context& co) {
   if (opener == 0) {
     co_await evt(co, "The incredible eyes roll. Ellery turns away and adds a stroke to a chalkboard headed 'EYES.'", "");
     co_await dlgA(co, U, "Thirty-eight? Just tonight? So you have heard it.", ANIMATION_SURPRISED);
-    co_await evt(co, "Ellery nods like a judge who has already picked the prison.", "");
+    co_await evt(co, "Ellery nods, stone-faced, and keeps hold of the chalk.", "");
   } else if (opener == 1) {
     addToQuestProperty("score", 1);
     co_await evt(co, "One eyebrow goes up. Most people call Ellery 'Hey' or 'Two More.'", "");
@@ -256,10 +256,10 @@ Task outro_premium_0006_harrison_4(Context& co) {
     co_await dlgA(co, U, "That was fun. I can't feel my knees, but it was fun.", ANIMATION_HAPPY);
     co_await dlgA(co, "HARRISON", "Rule 4, my friend. Nobody ever got a number they didn't ask for. Except at the deli.", ANIMATION_HAPPY);
   } else {
-    co_await dlg(co, "HARRISON", "No napkin, I see. But an honorable attempt! I stood for the last part.");
+    co_await dlg(co, "HARRISON", "No napkin, I see. But an honorable attempt! I'd have thrown roses if I had any.");
     co_await dlgA(co, U, "I failed, Harrison. I failed with a line of people waiting behind me.", ANIMATION_SAD);
     co_await dlg(co, "HARRISON", "Rule 4: nobody gets the numbers they never ask for. You asked. Those cowards only got drinks.");
-    co_await dlgA(co, "HARRISON", "You'll have better luck next time. I was turned down by that same bar for two years.", ANIMATION_HAPPY);
+    co_await dlgA(co, "HARRISON", "You'll have better luck next time. My first bartender had me paged to move a car I don't own.", ANIMATION_HAPPY);
   }
 
   co_await dlgA(co, "HARRISON", "Hush. Hear that bass line? It's asking for me by name. We're dancing.", ANIMATION_SURPRISED);
@@ -273,7 +273,7 @@ Task outro_premium_0006_harrison_4(Context& co) {
   co_await evt(co, "All around you, people have stopped dancing to stare. Somebody's gum falls out.", "");
   co_await dlgA(co, A, "Why does this feel so ~good~? Where did you learn it?", ANIMATION_DANCE);
   co_await dlgA(co, "HARRISON", "Learn it? I'm finding out the same time you are!", ANIMATION_DANCE);
-  co_await evt(co, "Without missing a step, he waves the crowd on with both arms, like a man parking an airplane.", "");
+  co_await evt(co, "Without missing a step, he waves the crowd on with both arms. The crowd studies its shoes.", "");
   co_await dlgA(co, "HARRISON", "Everybody, Carry the Couch! Lift with your legs! Now It Won't Fit Through the Door!", ANIMATION_DANCE);
   co_await evt(co, "One couple shyly picks up an invisible couch. Two more come over to help.", "");
   co_await dlgA(co, "HARRISON", "Beautiful! Now Wave at a Friend! It's Not Your Friend! Fix Your Hair Instead!", ANIMATION_DANCE);
@@ -297,7 +297,7 @@ Task outro_premium_0006_harrison_4(Context& co) {
   co_await dlg(co, "HARRISON", "We stand here looking available, and we wait for a chance to say yes. Any moment. Any... moment...");
   co_await evt(co, "A moth goes by. Then Harrison's pocket plays a tiny fanfare, and he reads the text.", "");
   co_await dlgA(co, "HARRISON", "Well, well! The Headliners have a late game tonight. Could anyone use four seats, courtside?", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "~YES! YES! OH, YES!~", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "~YES! ME! I COULD! YES!~", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That set off a car alarm. I mean, sure. If we're passing.", ANIMATION_SURPRISED);
   co_await dlgA(co, "HARRISON", "I'm accepting the first answer. Wish granted! Everybody into the nearest part of the limo!", ANIMATION_HAPPY);
 }
@@ -329,7 +329,7 @@ Task outro_premium_0006_harrison_5(Context& co) {
   co_await dlgA(co, U, "I miss the laundry basket! From ~above~!", ANIMATION_SURPRISED);
   co_await dlgA(co, "HARRISON", "If the nerves hit, {YOU}, take one deep breath. It's all I've ever done, and I do live television.", ANIMATION_HAPPY);
   co_await dlg(co, U, "It can't be that easy. I've been breathing for years, and no team has called.");
-  co_await evt(co, "Two cheerleaders take an elbow each. They're tiny, and it's like being towed by trucks.", "");
+  co_await evt(co, "Two cheerleaders take an elbow each. Your feet play no part in the trip to center court.", "");
   co_await dlgA(co, A, "You can do it! Nico believes in you! I'm making him!", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Go, {YOU}! Sink this and I'll have you a sneaker deal by breakfast!", ANIMATION_HAPPY);
   co_await evt(co, "The referee hands you the ball. You dribble it once. The hoop appears to be in another county.", "");
@@ -364,18 +364,18 @@ Task intro_premium_0006_harrison_6(Context& co) {
   co_await evt(co, "One bulb is still burning on the pier, over a stand called El Pulpo Insomne. You order some of everything.", "");
   co_await dlgA(co, A, "It means 'The Sleepless Octopus'! Look at him on the sign, with his eight little coffees!", ANIMATION_HAPPY);
   co_await dlgA(co, "HARRISON", "Rule 6: tacos are awesome. We were very tired when we wrote that one, but it's held up.", ANIMATION_HAPPY);
-  co_await dlgA(co, "HARRISON", "Rule 1 starts every awesome night at the pub, and Rule 6 brings it in to land right here.", ANIMATION_HAPPY);
-  co_await dlgA(co, "HARRISON", "Now eat! Tilt the head, never the taco!", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "Rule 1 starts the night at the pub, and Rule 6 lands it here. Now eat! Tilt the head, never the taco!", ANIMATION_HAPPY);
   co_await evt(co, "You sit in a row at the very end of the pier, legs dangling over the black water.", "");
   co_await dlg(co, U, "Oh, wow. I owe an apology to everything else I've called food.");
   co_await dlgA(co, A, "There's salsa on my emergency sequins and I just keep thinking, lucky sequins.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "It's ten past three and I'd like to represent this pork. Keep your bucket, Harrison.");
+  co_await dlg(co, E, "It's ten to five and I'd like to represent this pork. You win, Harrison. Keep the bucket.");
   co_await dlgA(co, "HARRISON", "Best in the world, aren't they? And I've checked.", ANIMATION_HAPPY);
   co_await evt(co, "He looks down the row at the three of you, and his smile spreads wider than the one he uses for work.", "");
   co_await dlgA(co, "HARRISON", "This night's going on my greatest hits. Side one, track one.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Is your taco that good?");
-  co_await dlg(co, "HARRISON", "It is. So are my new friends. And I'm afraid I owe them a confession.");
-  co_await dlgA(co, A, "Oh, ~Harrison~. Go ahead, I'm already welling up, and it's only partly the salsa.", ANIMATION_HAPPY);
+  co_await dlg(co, "HARRISON", "It is. And so are my new friends.");
+  co_await dlgA(co, A, "Oh, ~Harrison~. I'm welling up, and it's only partly the salsa.", ANIMATION_HAPPY);
+  co_await dlg(co, "HARRISON", "Keep the napkin handy. I have a confession, and I've never done one without a band.");
 }
 
 Task harrisonShovesBack(Context& co) {
@@ -402,7 +402,7 @@ Task outro_premium_0006_harrison_6(Context& co) {
   co_await dlgA(co, "HARRISON", "And you're fun! You're tremendous fun! But whose idea was the couch?", ANIMATION_HAPPY);
   co_await dlgA(co, "HARRISON", "To write a rule you have to be unpredictable. I haven't been properly startled in years.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I can be spontaneous.");
-  co_await dlgA(co, "HARRISON", "Said with advance notice.", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "And thank you for the advance notice.", ANIMATION_HAPPY);
   co_await dlgA(co, "HARRISON", "Go on, then. Prove it. Here I sit, on the edge of a pier, ready for anything.", ANIMATION_HAPPY);
 
   const int surprise = co_await showTextMenu(co, "Be spontaneous!", "Slap him.|Kiss him.|Push him off the pier.");
@@ -423,13 +423,13 @@ Task outro_premium_0006_harrison_6(Context& co) {
     co_await evt(co, "You dive in after him. Addison follows, shrieking, and then Ethan, once he has folded his jacket.", "");
   }
 
-  co_await dlgA(co, "HARRISON", "Rule 5! Keep them guessing! And to think I'd forgotten what it's like to be them!", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "Rule 5! Keep them guessing! Six years I've waited to guess wrong!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await dlg(co, "HARRISON", "Sun coming up, good company, kelp in my shirt. This is how every night should end.");
   co_await dlgA(co, U, "That sounded an awful lot like a new rule.", ANIMATION_HAPPY);
-  co_await dlg(co, "HARRISON", "...It did, didn't it? Rule 94: end every night by jumping off the pier. I'll write it down when the coaster dries.");
+  co_await dlg(co, "HARRISON", "...It did, didn't it? Rule 94: end every night by jumping off the pier. Somebody wring out my coaster.");
   co_await dlgA(co, A, "Does it say only once? Because there's a ladder right there, and I've thought of a better pose!", ANIMATION_HAPPY);
   co_await dlgA(co, "HARRISON", "Again! And again! The night can't be over as long as we keep ending it!", ANIMATION_HAPPY);
 

@@ -25,7 +25,7 @@ Task inter_preview(Context& co) {
   co_await evt(co, "Your entire class is crammed into the dorm lounge. The last free seat is the top of the vending machine.", "");
   co_await dlg(co, U, "All this for a little gold statue?");
   co_await dlg(co, E, "It's the highest honor in film. Win one and your price doubles. Your obituary gets a first line.");
-  co_await dlgA(co, A, "Shh! Shh, both of you, the velvet's talking!", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "Shh, both of you, it's starting! I can't hear what anyone's wearing!", ANIMATION_ANGRY);
   co_await evt(co, "On the screen, this year's host bounds up to a podium as if it were an old friend.", "");
   co_await dlgA(co, "HARRISON", "Good morning, dreamers! I'm Harrison, and I'm told this is what morning looks like!", ANIMATION_HAPPY);
   co_await dlg(co, "HARRISON", "For Best Supporting Actor: Warren Oakhurst, as a wise old man, in ~Porch~.");
@@ -99,7 +99,7 @@ Task outro_premium_0007_awards_2(Context& co) {
     co_await dlgA(co, E, "Like a leading lady. The kind of beauty who'd have me thrown out of a restaurant. I'm so proud.", ANIMATION_HAPPY);
   }
 
-  co_await dlg(co, A, "You're ready for the red carpet. Don't eat, don't lean, and if you have to sneeze, call me first.");
+  co_await dlg(co, A, "You're ready for the red carpet. Don't spill, don't lean, and if you have to sneeze, call me first.");
   co_await evt(co, "Your phone buzzes with a text.", "");
   co_await dlg(co, U, "It's Chris. He's outside with a stretch limo.");
   co_await dlg(co, U, "He says no rush, but he's blocking three buildings and he's apologized to two.");
@@ -136,7 +136,7 @@ Task intro_premium_0007_awards_3(Context& co) {
   co_await dlgA(co, U, "Chris.", ANIMATION_SAD);
   co_await evt(co, "He sets the bottle down and rolls up the partition, with a little wave so the driver won't feel left out.", "");
   co_await dlgA(co, C, "I found out why I got nominated.", ANIMATION_SAD);
-  co_await dlgA(co, U, "So did I. I bought a ticket.", ANIMATION_SAD);
+  co_await dlgA(co, U, "I know why. I saw the movie.", ANIMATION_SAD);
   co_await dlgA(co, C, "That's kind. But it's got nothing to do with my performance. They didn't even watch it.", ANIMATION_SAD);
 }
 
@@ -152,7 +152,7 @@ Task outro_premium_0007_awards_3(Context& co) {
   co_await dlgA(co, C, "I never had a chance. My category's last so nobody'll change the channel.", ANIMATION_SAD);
   co_await evt(co, "He takes out the index card and looks at the back of it.", "");
   co_await dlgA(co, C, "There's two hundred people in that church basement. They made a cake shaped like the statue.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Oh, Chris. Those people saw the movie. The ones who didn't don't get to tell you what was in it.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Oh, Chris. Those two hundred actually watched it. I'd trust the cake.", ANIMATION_SAD);
   co_await dlgA(co, U, "You were good before that lunch, and you were still good after. I'm so sorry he spoiled it.", ANIMATION_SAD);
   co_await dlg(co, C, "Thanks. I did give him decaf when he'd asked for regular. I've felt awful ever since.");
   co_await evt(co, "The limo stops outside the theater. Every window turns white at once as a thousand flashes go off.", "");
@@ -186,7 +186,7 @@ Task mayAsksAboutRomance(Context& co) {
 }
 
 Task mayAsksAboutChances(Context& co) {
-  co_await dlgA(co, "MAY", "May Gordon, Blabberazzi, and we're live! You're the pal! We love a pal, pals know everything!", ANIMATION_HAPPY);
+  co_await dlgA(co, "MAY", "May Gordon, Blabberazzi, and we're live! You're the pal! We love a pal! Pals leak!", ANIMATION_HAPPY);
   co_await dlg(co, "MAY", "So, just between us and twenty million people, what are Chris's chances tonight?");
 
   const int reply = co_await showTextMenu(co, "What do you tell May?", "Chris is sure to win.|The Laurelles are just using him.");
@@ -200,7 +200,7 @@ Task mayAsksAboutChances(Context& co) {
     co_await dlgA(co, "MAY", "Using him? Using him how? Closer to the microphone, you angel.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Chris has fans, and this show needs viewers. They want his audience, and they won't give him a fair shot.", ANIMATION_ANGRY);
     co_await dlgA(co, "MAY", "That's ~explosive~! That's... I can't make it any worse. It's already a headline. I feel dizzy.", ANIMATION_SURPRISED);
-    co_await dlg(co, U, "Does that answer your question?");
+    co_await dlg(co, U, "Does that answer your question, or shall I spell 'ratings'?");
   }
 }
 
@@ -272,8 +272,8 @@ Task outro_premium_0007_awards_4(Context& co) {
   co_await dlgA(co, "ANDERS", "Sit down and smile, Winters, or I'll have you edited out of your own close-up!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Can you both move? Keegan can't see me ignoring him.", ANIMATION_ANGRY);
   co_await evt(co, "The lights dim, the orchestra strikes up, and Harrison descends on a glittering moon, singing.", "");
-  co_await dlgA(co, "HARRISON", "~Oh, it's Laurelle night, and the gowns are tight, and the speeches will run long...~", ANIMATION_DANCE);
-  co_await dlgA(co, "HARRISON", "~Four in five of you lose, so rehearse for the news how you loved him all alooong!~", ANIMATION_DANCE);
+  co_await dlgA(co, "HARRISON", "~Oh, it's Laurelle night, and the gowns are tight, and the speeches run till two...~", ANIMATION_DANCE);
+  co_await dlgA(co, "HARRISON", "~So rehearse that grin for when others win, 'cause the camera's right on yooou!~", ANIMATION_DANCE);
   co_await evt(co, "As your eyes adjust, you notice your neighbors. Every face is faintly familiar, and every tuxedo smells of attic.", "");
   co_await dlg(co, U, "That's Rex Mulroy, from ~Surf Sheriff~. And Dolores Vane, the Bride of the Bog...");
   co_await dlg(co, U, "And little Skippy Noonan, from ~My Pal Toaster~. He's ~bald~.");
@@ -315,7 +315,7 @@ Task outro_premium_0007_awards_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "At the stage door, Bianca has run into the same two ushers. They're listening the way cliffs listen to the sea.", "");
+  co_await evt(co, "At the stage door, Bianca has run into the same two ushers. One of them is already eyeing her elbows.", "");
   co_await dlgA(co, B, "What do you ~mean~, there's no such award? Check under C! ~Look at my face!~", ANIMATION_ANGRY);
   co_await evt(co, "You slip into the seat beside Chris. His shoulders come down about four inches.", "");
   co_await dlgA(co, C, "Boy, am I glad to see you. She's been using my cuff links as a mirror.", ANIMATION_HAPPY);
@@ -332,19 +332,19 @@ Task outro_premium_0007_awards_6(Context& co) {
   }
 
   co_await dlgA(co, C, "Besides, I'm next to the reason I tried. You go at everything like nobody told you no. It's catching.", ANIMATION_HAPPY);
-  co_await evt(co, "The drums roll. In spite of everything, you see his hand drift up to the pocket with the index card.", "");
   co_await dlg(co, "HARRISON", "Five magnificent men, and only one of them gets to cry up here! For Best Supporting Actor...");
   co_await dlgA(co, "HARRISON", "Keegan Welch, ~The Weight of Breath~!", ANIMATION_CHEER);
   co_await evt(co, "Keegan rises, coughing modestly. Bianca has materialized at his side, exactly where the camera is pointing.", "");
   co_await dlgA(co, B, "Eee! We won! Oh, Keegan, after all we've been through since the commercial!", ANIMATION_HAPPY);
+  co_await evt(co, "Chris sighs. In spite of everything, he had the index card halfway out of his pocket.", "");
   co_await dlgA(co, C, "...", ANIMATION_SAD);
-  co_await dlgA(co, U, "That was a big sigh. I'm sorry, Chris. Knowing it's coming doesn't help much, does it?", ANIMATION_SAD);
+  co_await dlgA(co, U, "I'm sorry, Chris. Knowing it's coming doesn't help much, does it?", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "The after-party is on a rooftop. The winners have the side with the heaters.", "");
   co_await dlgA(co, C, "Well, I saved myself some dusting! And look, the losers get all the little quiches they want.", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "Mom says they ate the cake anyhow. Started with the head, out of loyalty.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Mom says they ate the cake anyhow. Angriest she's ever seen people eat.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Chris, the cameras are gone. You can drop the act.", ANIMATION_SAD);
   co_await evt(co, "The grin stays up a moment longer by itself. Then he leans on the railing and takes out the index card.", "");
   co_await dlgA(co, C, "I knew, and I still went over it in the shower this morning. Isn't that dumb?", ANIMATION_SAD);
@@ -358,7 +358,7 @@ Task outro_premium_0007_awards_6(Context& co) {
   co_await dlg(co, E, "So you played against type. Feel the weight, though. I want your arm to know what it's aiming for.");
   co_await dlgA(co, C, "It's a nice thought. But I believe I'll go back to explosions. They're always glad to see me.", ANIMATION_SAD);
   co_await dlgA(co, U, "No. Ethan's right. He's going to prison, but he's right.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "You found the thing you dream about, and you're quitting over a man who can't tell you from a waiter?", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "You'd quit your dream over a man who can't tell you from a waiter?", ANIMATION_ANGRY);
   co_await dlgA(co, C, "It smarts, is all. It never smarted when I wasn't trying.", ANIMATION_SAD);
   co_await dlgA(co, U, "Then let it smart. You don't get to give up.", ANIMATION_ANGRY);
   co_await dlgA(co, C, "I don't know, {YOU}. They've made it pretty plain where they want me.", ANIMATION_SAD);
@@ -374,7 +374,7 @@ Task outro_premium_0007_awards_6(Context& co) {
   }
 
   co_await dlg(co, C, "No. You came all the way back down, just to watch me lose.");
-  co_await dlg(co, E, "Fought back down. Five flights and a fern.");
+  co_await dlg(co, E, "~Fought~ back down. It took five flights and a fern.");
   co_await dlg(co, U, "So take that trophy, Chris, and never give it back.");
   co_await dlgA(co, E, "Figuratively! Never give it back in your ~heart~!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "There are two animators by the shrimp who still have their arms up. I have until they get suspicious.", ANIMATION_SURPRISED);
@@ -385,7 +385,7 @@ Task outro_premium_0007_awards_6(Context& co) {
   co_await dlg(co, U, "We'll find you another part, and another one after that, until they can't afford not to watch.");
   co_await dlgA(co, U, "You'll get your own Laurelle, and they'll call you an actor, and they'll have to mean it.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "We'll do it together. I want to hear that speech, and I want to hear it from row two.", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "You're most of it, you know. It's you and the mule. Thanks for believing in me, {YOU}.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "That speech is mostly you, you know. You and the mule. Thanks for believing in me, {YOU}.", ANIMATION_HAPPY);
 
   if (goingAsDate()) {
     co_await evt(co, "He sets his trophy on the railing, takes your face in both hands and kisses you until the heaters seem unnecessary.", "");

@@ -23,10 +23,10 @@ Task outro_premium_0008_harrisonrecruit_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlg(co, E, "Welcome aboard, Harrison. I've moved my bedtime to 'by arrangement.'");
-  co_await dlgA(co, A, "Most Gorgeous Girl in This Bar! A line that corny, and you end up in {YOU}'s Entourage. I'd never have guessed!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "'Most Gorgeous Girl in This Bar.' Who knew a line that corny would land you in {YOU}'s Entourage?", ANIMATION_HAPPY);
   co_await dlg(co, "HARRISON", "Corny? Madam, that result was audited.");
-  co_await dlgA(co, A, "Well, it was an awesome night. I'm still finding tiny crabs in my boots, and I love every one.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Something tells me we've got a lot more parties to remember. I'm buying a waterproof wallet.");
+  co_await dlgA(co, A, "Well, it was an awesome night. There was a starfish in my sequins this morning, and honestly? It worked.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "And we've got years of parties like it ahead of us. I'm buying a waterproof wallet.");
   co_await dlgA(co, "HARRISON", "{YOU}, I foresee an epic friendship. Somebody get us a fresh stack of coasters!", ANIMATION_HAPPY);
   co_await evt(co, "Harrison has officially joined your Entourage! He'll give you special rewards and take part in future quests.", "");
 }

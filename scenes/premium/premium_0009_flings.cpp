@@ -23,13 +23,13 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, A, "I'm so relaxed already. I've been wrinkling this linen for an hour and I just keep letting it happen.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And no homework. There's an entire ocean between me and Professor Hunt's red pen.", ANIMATION_HAPPY);
   co_await evt(co, "The jet touches down. The door opens on air that smells like flowers and warm rain.", "");
-  co_await dlg(co, E, "Thanks for bringing us, Chris. I've never flown without a stranger asleep on me. I hardly knew what to do.");
+  co_await dlg(co, E, "Thanks for bringing us, Chris. I've never flown without a stranger asleep on me.");
   co_await dlg(co, C, "Shoot, thank you. Promoting a movie's a lot more fun with friends along. Come on, there's a car waiting.");
   co_await evt(co, "At the hotel, smiling greeters drape each of you in a lei of fresh plumeria.", "");
   co_await dlgA(co, U, "Thank you! Oh, this is much better than how I'm usually greeted.", ANIMATION_HAPPY);
   co_await evt(co, "Chris comes back from the concierge desk with a fat envelope, and presses it into your hands.", "");
   co_await dlg(co, C, "Activity vouchers. You take them. I'm booked all week in a room with no windows, saying I loved the script.");
-  co_await dlgA(co, E, "Free jet, free flowers, and now his leftovers. Everyone should travel with a movie star. I don't know why they don't.", ANIMATION_GUYFLIRT);
+  co_await dlgA(co, E, "Even his leftovers are a vacation. I don't know why everyone doesn't travel with a movie star.", ANIMATION_GUYFLIRT);
   co_await dlg(co, U, "Windsurfing, a volcano park, snorkeling, a luau... Hang on. There are only two vouchers for each.");
   co_await evt(co, "Addison goes very still. Her sunglasses slide slowly down her nose.", "");
   co_await dlgA(co, A, "Two. As in a pair. As in two people, alone, somewhere gorgeous, slightly damp.", ANIMATION_HAPPY);
@@ -45,7 +45,7 @@ Task inter_preview(Context& co) {
 
 Task outro_premium_0009_flings_1(Context& co) {
   co_await evt(co, "You and Addison spread the vouchers across a patio table like two generals with a very small war.", "");
-  co_await dlgA(co, U, "They've all got fine print. 'Not valid on the mainland.' So we have one week to make this the most romantic spring break ever.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "The fine print says 'Not valid on the mainland.' So we've got one week to make romantic history.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Those poor, sweet people. They think they came here to nap.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
@@ -59,7 +59,7 @@ Task intro_premium_0009_flings_2(Context& co) {
   const Couple date;
 
   co_await evt(co, date.text("You meet {QUEST_CHAR_2_NAME} on the beach so early that yours are the only footprints.", "{QUEST_CHAR_1_NAME} meets {QUEST_CHAR_2_NAME} on the beach so early that theirs are the only footprints."), "");
-  co_await dlgA(co, date.lead, "Feel this sand. It's like walking on the top of a doughnut.", ANIMATION_HAPPY);
+  co_await dlgA(co, date.lead, "Feel this sand. It's like walking on a powdered doughnut.", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "And the water's so clear! I just made eye contact with a crab from here.", ANIMATION_HAPPY);
   co_await evt(co, date.text("You leave your towels in the shade of a palm and race each other into the surf.", "They leave their towels in the shade of a palm and race each other into the surf."), "");
   co_await dlgA(co, date.lead, "Cold! Why is it cold? The brochure was so ~warm~!", ANIMATION_SURPRISED);
@@ -83,7 +83,7 @@ Task outro_premium_0009_flings_2(Context& co) {
   co_await evt(co, "The wave plucks {QUEST_CHAR_2_NAME} off the board, runs a full rinse cycle and rolls on toward shore.", "");
   co_await dlgA(co, date.lead, "{QUEST_CHAR_2_NAME}! Are you okay? Wave something!", ANIMATION_SURPRISED);
   co_await evt(co, "{QUEST_CHAR_2_NAME} bobs up unhurt, and stays in the water exactly as far as the chin.", "");
-  // Down to the walk home, slot 1 speaks as a slot even when it holds the player.
+  // Until they reach the hotel, slot 1 speaks as a slot even when it holds the player.
   co_await dlg(co, Q1, "There you are! Grab my hand, I'll pull you up.");
   co_await dlg(co, Q2, "No, thank you. I like it here. I'm thinking of staying until dark.");
   co_await dlgA(co, Q2, "The wave took my swimsuit.", ANIMATION_SAD);
@@ -128,26 +128,26 @@ Task intro_premium_0009_flings_3(Context& co) {
 Task outro_premium_0009_flings_3(Context& co) {
   const Couple date;
 
-  co_await evt(co, date.text("You reach the crater. Its floor is cracked like an old plate, and every crack is smoking.", "They reach the crater. Its floor is cracked like an old plate, and every crack is smoking."), "");
+  co_await evt(co, date.text("You reach the crater. Its floor is a web of cracks, and every crack is smoking.", "They reach the crater. Its floor is a web of cracks, and every crack is smoking."), "");
   co_await dlgA(co, date.lead, "The trail goes ~across~ that? I've played this game. I played it on the couch. You don't touch the floor.", ANIMATION_SURPRISED);
   co_await dlgA(co, Q2, "Two hours of volcano facts, and it turns out I'm dating a coward.", ANIMATION_HAPPY);
-  co_await dlg(co, date.lead, "The facts are ~why~. Hold my book.");
+  co_await dlg(co, date.lead, "The facts are what made me one! Oh, fine. Hold my book.");
   co_await evt(co, date.text("You put one foot on the lava rock. It crunches, and holds. You add the other foot and a small bow.", "{QUEST_CHAR_1_NAME} puts one foot on the lava rock. It crunches, and holds. The other foot follows, then a small bow."), "");
   co_await dlgA(co, Q2, "I take it back. I also didn't think you'd do it, and now I have to, and my legs have said no.", ANIMATION_SURPRISED);
   co_await dlg(co, date.lead, "Give me your hand. Chapter six recommends it.");
   co_await evt(co, date.text("Hand in hand, you pick your way to the middle of the crater.", "Hand in hand, they pick their way to the middle of the crater."), "");
   co_await evt(co, date.text("Beside you the wall glows a deep, slow orange. You can hear it ticking. For a while, neither of you has a joke.", "Beside them the wall glows a deep, slow orange. They can hear it ticking. For a while, neither of them has a joke."), "");
   co_await dlgA(co, Q2, "That's brand-new world. We're the first to see it... Quick, cup your hands. Left. Lower. Look casual.", ANIMATION_HAPPY);
-  co_await evt(co, date.text("{QUEST_CHAR_2_NAME} lies down to get the angle. In the photo, you appear to be offering someone a handful of lava.", "{QUEST_CHAR_2_NAME} crouches to get the angle. In the photo, {QUEST_CHAR_1_NAME} appears to be offering someone a handful of lava."), "");
+  co_await evt(co, date.text("{QUEST_CHAR_2_NAME} crouches to get the angle. In the photo, you appear to be offering someone a handful of lava.", "{QUEST_CHAR_2_NAME} crouches to get the angle. In the photo, {QUEST_CHAR_1_NAME} appears to be offering someone a handful of lava."), "");
   co_await dlg(co, date.lead, "It's good, but it's missing something. Come here.");
   co_await evt(co, date.text("You pull {QUEST_CHAR_2_NAME} in close, cheek to cheek, and take one of you both.", "{QUEST_CHAR_1_NAME} pulls {QUEST_CHAR_2_NAME} in close, cheek to cheek, and takes one of them both."), "");
   co_await dlgA(co, date.lead, "Wow, we look hot. Two thousand degrees back there, and it's only the third hottest thing in the picture.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "You've been saving that since the parking lot.");
-  co_await evt(co, date.text("At the foot of the trail you share a rainbow shave ice, eating from opposite sides like a tunnel project.", "At the foot of the trail they share a rainbow shave ice, eating from opposite sides like a tunnel project."), "");
+  co_await evt(co, date.text("At the foot of the trail you share a rainbow shave ice, tunneling in from opposite sides.", "At the foot of the trail they share a rainbow shave ice, tunneling in from opposite sides."), "");
   co_await dlg(co, Q2, "I looked, by the way. Chapter six is about ferns.");
   co_await dlgA(co, date.lead, "It's more of a subtext.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, date.text("Well, I want to do today again. Mainly the romantic hand-holding. We could try it without the crater.", "Well, I want to do today again. Mainly the going out together. We could try it without the crater."), ANIMATION_LOVE);
-  co_await dlgA(co, date.lead, "So do I. Anywhere you like. I'll read up on it.", ANIMATION_LOVE);
+  co_await dlgA(co, Q2, date.text("Well, it's the most romantic hand-holding I've ever had. Let's do this again. Crater optional.", "Well, I like going places with you. Let's do this again. Crater optional."), ANIMATION_LOVE);
+  co_await dlgA(co, date.lead, "Yes. Anywhere you like. I'll read up on it.", ANIMATION_LOVE);
   co_await evt(co, date.text("The two tunnels meet, and you kiss {QUEST_CHAR_2_NAME}. Your side was cherry and the other was blue.", "The two tunnels meet, and {QUEST_CHAR_1_NAME} kisses {QUEST_CHAR_2_NAME}. One side was cherry and the other was blue."), "");
   co_await dlgA(co, Q2, "We're both going back to the hotel purple, aren't we? Good.", ANIMATION_HAPPY);
 
@@ -174,7 +174,7 @@ Task intro_premium_0009_flings_4(Context& co) {
   co_await dlgA(co, Q2, "Never mind him, there's a ~turtle~! It looked at me! I think it wants to show me something!", ANIMATION_CHEER);
   co_await evt(co, "{QUEST_CHAR_2_NAME} flips over and dives after it, with surprisingly good form.", "");
   co_await dlg(co, date.lead, "Wait! What happened to staying near me? We haven't covered turtles!");
-  co_await evt(co, date.text("You follow through coral arches and clouds of yellow fish, until your lungs ask to see the manager.", "{QUEST_CHAR_1_NAME} follows through coral arches and clouds of yellow fish, right up to the last sip of air."), "");
+  co_await evt(co, date.text("You follow through coral arches and clouds of yellow fish, right up to the last sip of air.", "{QUEST_CHAR_1_NAME} follows through coral arches and clouds of yellow fish, right up to the last sip of air."), "");
   co_await dlgA(co, date.lead, "~Pwah!~ Air! Okay! That was amazing, did you see the eel?", ANIMATION_SURPRISED);
   co_await dlg(co, date.lead, "The eel with the underbite? {QUEST_CHAR_2_NAME}?");
   co_await dlgA(co, date.lead, "...{QUEST_CHAR_2_NAME}? Where did you go?", ANIMATION_SURPRISED);
@@ -194,10 +194,10 @@ Task outro_premium_0009_flings_4(Context& co) {
   co_await evt(co, date.text("{QUEST_CHAR_2_NAME} hangs the snorkel on a rock and shoots down like an otter. You chase the bubbles.", "{QUEST_CHAR_2_NAME} hangs the snorkel on a rock and shoots down like an otter. {QUEST_CHAR_1_NAME} chases the bubbles."), "");
   co_await evt(co, date.text("You both surface at the back of the cave, where the water is still and there isn't much room.", "They both surface at the back of the cave, where the water is still and there isn't much room."), "");
   co_await dlg(co, date.lead, "You swim beautifully. Suspiciously beautifully, for someone who asked which nostril.");
-  co_await dlgA(co, Q2, "I never said I couldn't swim. I've just never needed a tube. I'm extremely strong.", ANIMATION_GUYFLIRT);
+  co_await dlgA(co, Q2, "I never said I couldn't swim. I've just never needed a tube. I'm extremely strong.", ANIMATION_HAPPY);
   co_await dlgA(co, date.lead, "I noticed the shoulders. Purely as your instructor.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, "You kept up pretty well yourself. Who do you think twisted that strap?", ANIMATION_GUYFLIRT);
-  co_await evt(co, date.text("You think back over the whole boat ride. You have been beautifully had.", "{QUEST_CHAR_1_NAME} thinks back over the whole boat ride, and has to admire the workmanship."), "");
+  co_await dlgA(co, Q2, "You've got strong hands yourself. I'm so glad I twisted that strap.", ANIMATION_LOVE);
+  co_await evt(co, date.text("You think back over the whole boat ride, and have to admire the workmanship.", "{QUEST_CHAR_1_NAME} thinks back over the whole boat ride, and has to admire the workmanship."), "");
   co_await dlg(co, date.lead, "All right, hustler. I bet I can hold my breath longer than you.");
   co_await dlgA(co, Q2, "You're on. Any rules? No? Wonderful.", ANIMATION_HAPPY);
   if (date.withPlayer) {
@@ -216,14 +216,14 @@ Task outro_premium_0009_flings_4(Context& co) {
 
   co_await evt(co, "You meet Addison at the beach snack bar, for a staff meeting over mango ice pops.", "");
   co_await dlgA(co, U, "Three for three, with an assist from the wildlife. What's next?", ANIMATION_HAPPY);
-  co_await dlg(co, A, "Last voucher. It's the luau, and it turns out everybody gets to go. So why are there two... oh. Oh, the fine print!");
+  co_await dlg(co, A, "Last one's the luau, but everybody gets to go to that. So why two vouchers? Oh. Oh, the fine print!");
   co_await dlgA(co, A, "'Bearers may choose two guests to be crowned the royal couple.' {YOU}, we can appoint a ~monarchy~!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I know just who to pick. I always suspected I'd be good with absolute power.", ANIMATION_HAPPY);
 }
 
 Task intro_premium_0009_flings_5(Context& co) {
   co_await evt(co, "At sunset you all follow a line of torches down to the sand, where the hotel staff have been setting up since noon.", "");
-  co_await dlg(co, U, "I've been looking forward to this all day. I skipped lunch. Well, second lunch.");
+  co_await dlg(co, U, "I've been looking forward to this all day. I let my belt out at breakfast, so it could adjust.");
   co_await evt(co, "Sparks climb from a fire pit. A whole pig is roasting in banana leaves, and the smell makes Ethan take off his sunglasses.", "");
   co_await evt(co, "Dancers weave between the tables, handing out drinks in coconuts.", "");
   co_await dlgA(co, A, "Mine has an orchid ~and~ an umbrella. It's better dressed than I am, and it's delicious.", ANIMATION_HAPPY);
@@ -240,7 +240,7 @@ Task intro_premium_0009_flings_5(Context& co) {
 Task outro_premium_0009_flings_5(Context& co) {
   const Couple date;
 
-  co_await evt(co, date.text("It's you and {QUEST_CHAR_2_NAME}! The crowns settle on your heads. You do your best to look astonished.", "It's {QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME}! The crowns settle on their heads, and slide over one eye each."), "");
+  co_await evt(co, date.text("It's you and {QUEST_CHAR_2_NAME}! The crowns settle on your heads, and slide over one eye each.", "It's {QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME}! The crowns settle on their heads, and slide over one eye each."), "");
   co_await dlgA(co, A, "Long may they reign! It was completely rigged and they deserve it so much!", ANIMATION_CHEER);
   co_await evt(co, date.text("The dancers lead you both to a raised platform for dinner and a chocolate lava cake. It erupts on the second spoon.", "The dancers lead them to a raised platform for dinner and a chocolate lava cake. It erupts on the second spoon."), "");
   co_await evt(co, "Then the drums double their pace. Fire dancers leap out of the dark, spinning blades that burn at both ends.", "");
@@ -251,7 +251,7 @@ Task outro_premium_0009_flings_5(Context& co) {
   co_await evt(co, date.text("You and {QUEST_CHAR_2_NAME} stand, steady your crowns and raise your coconut cups.", "{QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME} stand, steady their crowns and raise their coconut cups."), "");
   co_await dlgA(co, Q2, "Thank you to all our friends. You're the finest subjects we've ever had, and there will be no taxes.", ANIMATION_HAPPY);
   co_await dlgA(co, date.lead, "And to Chris, who made it all possible and saw none of it. We hereby grant you the rest of the cake.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, date.text("But my most special thanks go to {YOU}, my partner in royalty. They can have the crown back. I'm keeping you.", "But my most special thanks go to {QUEST_CHAR_1_NAME}, my partner in royalty. They can have the crown back. I'm keeping you."), ANIMATION_LOVE);
+  co_await dlgA(co, Q2, date.text("But I've saved the best thanks for {YOU}, my partner in royalty. They can have the crown back. I'm keeping you.", "But I've saved the best thanks for {QUEST_CHAR_1_NAME}, my partner in royalty. They can have the crown back. I'm keeping you."), ANIMATION_LOVE);
   co_await evt(co, date.text("{QUEST_CHAR_2_NAME} kisses you, and the whole beach cheers. Your crowns tangle. Nobody hurries to fix it.", "{QUEST_CHAR_2_NAME} kisses {QUEST_CHAR_1_NAME}, and the whole beach cheers. The crowns tangle. Nobody hurries to fix it."), "");
 
   co_await showQuestComplete(co);
@@ -285,23 +285,23 @@ Task outro_premium_0009_flings_6(Context& co) {
     co_await dlgA(co, U, "Well? Opinions? Speak up, I can't hear you over the shirt.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "I ~knew~ that color would suit you! You look like a sunset that just got great news!", ANIMATION_HAPPY);
   } else if (souvenir == 3) {
-    co_await dlgA(co, A, "You don't mean it. A whole island of beautiful things, and I showed you a ~shirt~!", ANIMATION_SURPRISED);
+    co_await dlgA(co, A, "Are you serious? A whole island of beautiful things, and I showed you a ~shirt~!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "These are very gifted models. And look, in August they're wearing Hawaiian shirts! Near them, anyway.", ANIMATION_HAPPY);
     co_await dlg(co, A, "That is not what I meant, and August knows it.");
     co_await dlgA(co, U, "I still like this better. You're the one who got me interested in dates.", ANIMATION_HAPPY);
     co_await evt(co, "You wink at Addison and carry it to the register, where you learn that it's last year's. You buy it anyway.", "");
   } else {
     co_await evt(co, "You turn the squeaky rack until you find it: the sun going down over the waves, from almost exactly your spot.", "");
-    co_await dlg(co, C, "Good pick, {YOU}. So that's the beach in the daytime. Write the date on the back, you'll be glad someday.");
-    co_await dlgA(co, U, "Thanks, Chris. It's the perfect keepsake. The whole week, and it fits in my mirror frame.", ANIMATION_HAPPY);
+    co_await dlg(co, C, "Good pick, {YOU}. Write on the back who all was here. That's the side you'll end up looking at.");
+    co_await dlgA(co, U, "Thanks, Chris. It's the perfect keepsake. I'll put you down as 'indoors.'", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "Everyone piles into Chris's car, along with a fair amount of the beach, and you head for the airport.", "");
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, U, "I don't want to leave. I just found the last voucher stub in my pocket. 'Not valid on the mainland.'", ANIMATION_SAD);
-  co_await dlg(co, A, "That's only the windsurfing, right? Not the romance? I really hope that part follows us back to campus.");
+  co_await dlgA(co, U, "I don't want to leave. Look at this sad little voucher stub. 'Not valid on the mainland.'", ANIMATION_SAD);
+  co_await dlg(co, A, "That doesn't cover the romance, does it? I really hope that part follows us back to campus.");
   co_await dlgA(co, U, "Addison, nobody has obeyed the fine print all week. I think this was only the beginning.", ANIMATION_HAPPY);
   co_await evt(co, "Thanks for playing this romantic island adventure! We hope you enjoyed sending your Entourage on dates. Dating comes to campus soon!", "");
 }
