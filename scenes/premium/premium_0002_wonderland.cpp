@@ -23,7 +23,7 @@ Task preview_wonderland(Context& co) {
   co_await dlg(co, E, "And real reindeer. Working professionals, and not one of them has representation.");
   co_await dlg(co, U, "There's more on the back. 'Bring a few friends.' Huh. I'll have to think of some.");
   co_await dlgA(co, E, "I hope you'll consider me. I've been a friend for some time now, and I can supply references.", ANIMATION_GUYFLIRT);
-  co_await dlgA(co, U, "You're in. Take the tinsel off your knees and get up.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Your references say you own a car. You're in.", ANIMATION_HAPPY);
 
   markQuestScriptRequirementFinished();
 }
@@ -52,10 +52,10 @@ Task outro_wonderland_1(Context& co) {
     co_await dlgA(co, U, "The vouchers came in a pack of three. That's all I'm prepared to say.", ANIMATION_HAPPY);
   }
 
-  co_await evt(co, "Hours later, you round the last bend. A giant lodge blazes with so many thousands of lights that the birds are still up.", "");
-  co_await dlgA(co, A, "That's Marvella on the sled! And Dame Verity Thrale is making a snow angel, and it's ~moving~ me!", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "Ten o'clock. Duke Ferraday and Buck Dunnigan, rolling a snowball taller than the garage.");
-  co_await dlgA(co, U, "Dunnigan's involved? Park farther away. That thing's going to explode.", ANIMATION_SURPRISED);
+  co_await evt(co, "Hours later, you round the last bend. A giant lodge blazes with thousands of lights. The local owls have given up.", "");
+  co_await dlgA(co, A, "That's Marvella on the sled! And Dame Verity Thrale is making a snow angel, and it's so good I might cry!", ANIMATION_SURPRISED);
+  co_await dlg(co, E, "That giant snowball is Duke Ferraday's. Buck Dunnigan's directing it.");
+  co_await dlgA(co, U, "The explosions guy? Park farther away. That snowball won't see the third act.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Is there anybody here who ~isn't~ famous?", ANIMATION_SAD);
   co_await dlg(co, U, "We've just pulled up, so yes.");
   co_await dlgA(co, E, "The term is 'rising stars,' {YOU}. We've gained six thousand feet since breakfast.", ANIMATION_HAPPY);
@@ -114,7 +114,7 @@ Task outro_wonderland_2(Context& co) {
   co_await dlgA(co, Q2, "Reindeer! They're real! I thought they were just a thing on sweaters!", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "That's Juniper, that's Biscuit, that's Loretta, and the big fella's Windshield.", ANIMATION_HAPPY);
   co_await dlg(co, Q3, "I don't remember the verse about Windshield.");
-  co_await dlg(co, C, "It's how we met. He was fine. Here, everybody take an apple. Flat hand, and guard your pockets, he eats paper.");
+  co_await dlg(co, C, "It's how we met. He was fine. Everybody take an apple, and guard your pockets. He eats paper.");
   co_await evt(co, "Windshield takes your apple in one crunch. Then he licks your hand from wrist to fingertip, never breaking eye contact.", "");
   co_await dlgA(co, U, "I think we're engaged.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Don't get your hopes up, he did that to the mailman. Come on, you haven't seen the ice sculptures.");
@@ -137,10 +137,10 @@ Task outro_wonderland_2(Context& co) {
     co_await dlgA(co, C, "Good pick, {YOU}. Never hurts to put up a statue of the man right before he finalizes the list.", ANIMATION_HAPPY);
   } else if (statue == 2) {
     co_await admireTheNude(co);
-    co_await dlgA(co, C, "She's just like that marble Venus in Paris. Only Torvald throws in the arms for free.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "She's just like that marble goddess in Paris. Only Torvald throws in the arms for free.", ANIMATION_HAPPY);
   } else {
     co_await admireTheNude(co);
-    co_await dlg(co, C, "He's the spitting image of that David they've got in Florence. Real dignified.");
+    co_await dlg(co, C, "He's the spitting image of that marble fella in Florence. Real dignified.");
     co_await dlgA(co, U, "And let's nobody judge him. It's very, very cold out.", ANIMATION_HAPPY);
     co_await dlgA(co, C, "Hey, now! My old Sunday school teacher's here! Somebody lend that man a wreath!", ANIMATION_SURPRISED);
   }
@@ -219,7 +219,7 @@ Task outro_wonderland_3(Context& co) {
       co_await dlgA(co, U, "That was close! I saw a squirrel's whole apartment!", ANIMATION_SURPRISED);
       co_await dlgA(co, Q2, "You cut the corner! Look behind us, we're ahead of the entire pack!", ANIMATION_CHEER);
       co_await evt(co, "You burst through the garland at the finish line in first place. Crash crosses second, followed by his snowmobile.", "");
-      co_await dlgA(co, C, "Congratulations, {YOU}! You beat five stuntmen, and you're the only one who brought it all back!", ANIMATION_CHEER);
+      co_await dlgA(co, C, "Congratulations, {YOU}! First place, and you brought back the whole snowmobile!", ANIMATION_CHEER);
       co_await dlgA(co, U, "Champions! Somebody hand me the prize money, and then somebody help me unclench!", ANIMATION_CHEER, REWARD_COINS, 50);
     } else {
       // Straight on, or too slow to decide.
@@ -272,12 +272,12 @@ Task outro_wonderland_4(Context& co) {
   } else {
     co_await evt(co, "You pour something clear, something brown, and something with a wolf on the label. The candy cane dissolves.", "");
     co_await dlgA(co, E, "{YOU}, I haven't tasted it yet and my contacts just shrank.", ANIMATION_SURPRISED);
-    co_await dlgA(co, A, "It's taking off my nail polish, {YOU}! From ~inside the glass~!", ANIMATION_SURPRISED);
+    co_await dlgA(co, A, "It's taking off my nail polish, {YOU}! ~Through the glass~!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "That's the holiday spirit. It's several holiday spirits. One toast, come on!", ANIMATION_CHEER);
     co_await dlg(co, A, "Okay, one. But only because I'm a person who can handle herself with dignity.");
     co_await evt(co, "One hour later, outside.", "");
-    co_await dlgA(co, E, "Step outta that pen, Windshield! That was my last twelve cards! They were ~embossed~!", ANIMATION_ANGRY);
-    co_await dlgA(co, E, "Oh, you brought antlers? I brought a ~lawyer's phone number~! Which you also ate!", ANIMATION_ANGRY);
+    co_await dlgA(co, E, "Come outta that pen and fight, Windshield! You ate my last twelve cards! They were ~embossed~!", ANIMATION_ANGRY);
+    co_await dlgA(co, E, "Oh, you've got antlers? Well, I've got a ~lawyer~! Cough up her number!", ANIMATION_ANGRY);
     co_await dlgA(co, A, "{YOU}, look, this ice sculpture's so shiny. I bet it's mint. I'm just gonna check if it's mint.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "It'th not mint! I'm thtuck! Thomebody get Torvald! No, wait, DON'T get Torvald!", ANIMATION_SURPRISED);
     co_await evt(co, "You free Addison with warm cocoa, persuade Ethan to settle out of court, and make them each drink a pitcher of water.", "");
@@ -318,20 +318,20 @@ Task outro_wonderland_5(Context& co) {
   } else if (box == 1) {
     co_await dlgA(co, U, "A watch! It's got so many diamonds on it, I can't find the time!", ANIMATION_HAPPY, REWARD_COINS, 100);
     co_await dlg(co, E, "Wearing that, you don't need to. It's whatever time you say it is.");
-    co_await dlgA(co, E, "And I'm not greedy. I'll just take from noon until about ten past one.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "Ten percent of it's mine, of course. I'm not greedy. I'll take the little hand.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, U, "It's cash! I thought this was the packing material, and it's ~all cash~!", ANIMATION_SURPRISED, REWARD_COINS, 100);
     co_await dlgA(co, C, "Sometimes it's better to pick out your own. Grandma always did that, only it was two dollars.", ANIMATION_HAPPY);
   }
 
-  co_await dlgA(co, U, "It's perfect. If that was a test of character, I'm glad I have this one.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "It's perfect. My character has been revealed, and it's keeping this.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "Chris drifts through the flying ribbon with his hands in his pockets, watching everybody open things.", "");
-  co_await dlgA(co, E, "A silver card case. With a latch, and the tag says 'reindeer-proof.' How did he ~know~?", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "A silver case for my business cards! The tag says 'reindeer-proof.'", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I got a snow machine! It's going next to the desk fan! We're going to have ~weather~!", ANIMATION_DANCE);
-  co_await dlg(co, E, "Somebody should thank that man properly. Everyone's so busy with the presents, I don't think anyone has.");
+  co_await dlg(co, E, "Two hundred presents, and I haven't heard one person thank Chris. Somebody should.");
   co_await evt(co, "Across the room, a side door opens. Chris slips through it and eases it shut so it won't click.", "");
   co_await dlg(co, U, "Watch my present for me. I'll catch up with you later.");
 }
@@ -339,7 +339,7 @@ Task outro_wonderland_5(Context& co) {
 Task intro_wonderland_6(Context& co) {
   co_await evt(co, "One line of footprints leads away from the lodge. At the end of it, Chris sits in the snow, gazing into the distance.", "");
   co_await dlg(co, U, "So, was it everything you hoped for?");
-  co_await dlg(co, C, "And then some. I always sneak off at the end to look at the city lights. From here, you can't tell who's famous.");
+  co_await dlg(co, C, "And then some. I always sneak off to look at the city lights. From here, you can't tell who's famous.");
   co_await dlgA(co, U, "Oh, this is your alone time, and I tracked you like a moose. Sorry! I'll go.", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "No, stay. Please. I've got this bit of snow about warmed up.", ANIMATION_HAPPY);
 }
@@ -385,8 +385,8 @@ Task outro_wonderland_6(Context& co) {
     co_await dlgA(co, C, "That's the most fun I've had all night. And I rented a cauldron.", ANIMATION_CHEER);
   }
 
-  co_await dlg(co, U, "The best things in life are free, you know. Which is lucky, because that was my budget.");
-  co_await dlgA(co, C, "Thanks for reminding me. Let's not mention it to Torvald.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "The best things in life are free. Which is lucky, because that was my budget.");
+  co_await dlgA(co, C, "Thanks for reminding me. Just don't tell Torvald. I'm paying him by the swan.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 

@@ -8,7 +8,7 @@ namespace {
 using namespace qan;
 
 Task inter_preview(Context& co) {
-  co_await evt(co, "It's the day before New Year's Eve. You and your friends are at the airport to see Lisa off, one suitcase each. All hers.", "");
+  co_await evt(co, "It's the day before New Year's Eve. You and your friends see Lisa off at the airport, each hauling one of her suitcases.", "");
   co_await dlgA(co, "LISA", "Times Square! On New Year's Eve! A million people, and they physically can't leave!", ANIMATION_CHEER);
   co_await dlgA(co, "LISA", "It's my biggest show ever, and they booked me because of the video you guys made. So this is your fault.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "No need to thank us. But if you pass a souvenir stand, we all take T-shirts. I'm a tailored medium.", ANIMATION_GUYFLIRT);
@@ -19,16 +19,16 @@ Task inter_preview(Context& co) {
   co_await dlg(co, "LISA", "Hang on. Two, four, six, eight, ten legs. You're my dancers! All of you!");
   co_await dlgA(co, U, "On live television? We're parked in the fifteen-minute zone!", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "I'll buy the zone, {YOU}! It's just walking, with opinions. You can do it!", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "New York, where people get to wear ~coats~? I'm in, I'm so in, I have four I've never taken outside!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "New York, where people wear coats for ~reasons~? I'm in, I'm so in, I'm already cold!", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "They drop a giant ball off a building and everybody cheers! Those are my people!", ANIMATION_CHEER);
-  co_await dlg(co, H, "I'll go. I like seeing a year get cut.");
-  co_await dlgA(co, "LISA", "And look who's boarding my flight! That's Victoria. The supermodel. She's on that wall behind herself.", ANIMATION_HAPPY);
+  co_await dlg(co, H, "I'll go. This year ran long, and I want to watch it get cut.");
+  co_await dlgA(co, "LISA", "And look who's boarding my flight! Victoria, the supermodel! There, under the poster of Victoria!", ANIMATION_HAPPY);
   co_await dlg(co, "VICTORIA", "...");
   co_await dlgA(co, CR, "That's ZOE TARRICK! From ~Maximum Recoil~! The metal detector just apologized to her!", ANIMATION_SURPRISED);
   co_await dlg(co, "ZOE", "...");
   co_await dlg(co, E, "And Chance Dellaway, star rookie of the Headliners. He's waving to the departures board.");
   co_await dlg(co, "CHANCE", "...");
-  co_await dlg(co, E, "I hear Chris Winters will be in New York too. If we stay home, we'll be the only ones here.");
+  co_await dlg(co, E, "I hear Chris Winters will be in New York too. If we stay home, we'll have to network with each other.");
   co_await dlgA(co, "LISA", "Please, {YOU}. Don't make me fly alone. I'll think about the million people the entire way.", ANIMATION_SAD);
   co_await dlg(co, U, "All right. As long as we get time to practice.");
   co_await dlgA(co, U, "Grab her bags, everybody. We're going to New York!", ANIMATION_CHEER);
@@ -80,11 +80,11 @@ Task intro_premium_0003_newyears_2(Context& co) {
     co_await dlgA(co, U, "And to another great year at Velmora. May it have this much legroom!", ANIMATION_CHEER);
   } else {
     co_await evt(co, "A flight attendant brings your sparkling apple cider in a crystal flute, with an apple slice carved into a tiny plane.", "");
-    co_await dlgA(co, Q2, "It comes with a ~plane~? Forget the champagne! I want what {YOU}'s having!", ANIMATION_SURPRISED);
+    co_await dlgA(co, Q2, "It comes with a ~plane~? Excuse me! I want what {YOU}'s having!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "It's a classic. I've been ordering it since the kids' table.", ANIMATION_HAPPY);
   }
 
-  co_await evt(co, "Somewhere over the middle of the country, everyone starts to doze. Lisa went first, halfway through the word 'awake.'", "");
+  co_await evt(co, "Somewhere over the middle of the country, everyone dozes. Lisa, between snores, insists that she's blinking.", "");
   co_await evt(co, "On the screens, the lumberjack drama ~A Man Called Spruce~ is ending. Chris stands in the rain in a great deal of flannel.", "");
   co_await dlgA(co, C, "'You can take my land, Mr. Crowder! You can take my mule! But you will never take my AX!'", ANIMATION_ANGRY);
   co_await dlgA(co, C, "'Thirty years I've been yelling timber, Clementine. And all along... the one falling was me.'", ANIMATION_SAD);
@@ -95,7 +95,7 @@ Task intro_premium_0003_newyears_2(Context& co) {
 }
 
 Task outro_premium_0003_newyears_2(Context& co) {
-  co_await evt(co, "The wheels thump down. Outside your window it's night, and New York has left every light on.", "");
+  co_await evt(co, "You sleep through a blizzard and a day's detour. The wheels thump down on the last night of the year, and New York has every light on.", "");
   co_await dlgA(co, Q2, "Wake up, {YOU}, we're here! You've got a cashew stuck to your cheek.", ANIMATION_HAPPY);
   co_await dlg(co, Q3, "Bring it along. There's a limousine waiting for us.");
   co_await dlgA(co, U, "That's all one car? I thought it was the terminal!", ANIMATION_SURPRISED);
@@ -111,7 +111,7 @@ Task outro_premium_0003_newyears_2(Context& co) {
   co_await dlgA(co, Q2, "It's like the billboards climbed down to stretch their legs!", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "This year has two hours left to impress me. Dance, New York. Help it out.", ANIMATION_DANCE);
   co_await dlgA(co, "ZOE", "You call that cheering? I've been booed louder by one guy! Again!", ANIMATION_CHEER);
-  co_await dlgA(co, "CHANCE", "Times Square! A ball's coming down at the buzzer, and you know I'm open! For a kiss, too!", ANIMATION_GUYFLIRT);
+  co_await dlgA(co, "CHANCE", "Times Square! If anybody needs a kiss at the buzzer, I am wide open!", ANIMATION_GUYFLIRT);
   co_await dlgA(co, Q2, "Don't look now, but the lumberjack's coming over. He ~lived~!", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "{YOU}! I've said 'excuse me' to more folks tonight than live in my county. What brings you to New York?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Chris! Well, I went to the airport to carry a suitcase, and--", ANIMATION_SURPRISED);
@@ -122,13 +122,12 @@ Task outro_premium_0003_newyears_2(Context& co) {
 }
 
 Task takeAllThreeAway(Context& co) {
-  co_await evt(co, "Click. Click. Ethan and Addison get cuffs of their own, Ethan asking if they come in anything brushed.", "");
-  co_await evt(co, "The three of you are folded into the back of a police car. Bianca waves with just her fingers.", "");
+  co_await evt(co, "Ethan and Addison are cuffed too, and you're all folded into the back of a police car. Bianca waves with just her fingers.", "");
 }
 
 Task outro_premium_0003_newyears_3(Context& co) {
   co_await evt(co, "Lisa tears into her new single. A million people jump at once, and a subway somewhere runs early.", "");
-  co_await dlgA(co, "LISA", "'Dear last year, it's over, go pack up your weeks! You're taking the rain and I'm keeping the peaks!'", ANIMATION_DANCE);
+  co_await dlgA(co, "LISA", "'Old year, it's over, go pack up your days! You can have all the Marches, I'm keeping the Mays!'", ANIMATION_DANCE);
   co_await dlgA(co, "LISA", "'Don't call me, don't write me, don't come by again! I've met someone new, and we're counting from ten!'", ANIMATION_DANCE);
   co_await dlgA(co, A, "That's our Lisa! I held that girl's gum!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Wait, shouldn't we be up there? When do we dance?", ANIMATION_SURPRISED);
@@ -157,24 +156,26 @@ Task outro_premium_0003_newyears_3(Context& co) {
   co_await dlgA(co, B, "Is that supposed to bother me? I'm not bothered. This vein is always here.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "You're on ~that~ side of the rope. What could you possibly do to upset me?", ANIMATION_ANGRY);
 
-  const int answer = co_await showTextMenu(co, "Well, she did ask.", "Empty my drink into her handbag.|Kiss her boyfriend.|Walk away. She isn't worth the time.");
-  if (answer == 0) {
+  const int comeback = co_await showTextMenu(co, "Well, she did ask.", "Empty my drink into her handbag.|Kiss her boyfriend.|Walk away. She isn't worth the time.");
+  if (comeback == 0) {
     co_await evt(co, "You reach over the rope and pour your whole glass into her purse. You shake out the last drop and add the lime.", "");
     co_await dlgA(co, U, "It looked thirsty. I figured it gets that from you.", ANIMATION_ANGRY);
     co_await dlgA(co, B, "There's a three-year waiting list for this bag! It has its own passport!", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "And now it has a pool.", ANIMATION_ANGRY);
     co_await dlgA(co, B, "SECURITY! My things are ruined! My phone is drowning! My other phone is trying to save it!", ANIMATION_ANGRY);
-    co_await dlgA(co, B, "You, Officer! Listen to my purse. It's ~gurgling~. Get out your handcuffs!", ANIMATION_ANGRY);
+    co_await evt(co, "An officer working security bends down, listens to the purse gurgle, and handcuffs you.", "");
     co_await dlgA(co, U, "Ow. Those pinch. I'd like it noted that the lime was a gift.", ANIMATION_SAD);
     co_await dlgA(co, "JENNI", "Officer, those two were in on it! They helped {YOU} pick the drink! #Accessories", ANIMATION_SURPRISED);
     co_await takeAllThreeAway(co);
-  } else if (answer == 1) {
+  } else if (comeback == 1) {
     co_await evt(co, "You crook a finger at Lance. He leans over the rope with interest, and you pull him into a long, showy kiss.", "");
     co_await dlgA(co, "LANCE", "{YOU}! Whoa! Is it midnight?", ANIMATION_SURPRISED);
     co_await dlgA(co, "LANCE", "I take it back. This year's going great.", ANIMATION_HAPPY);
     co_await evt(co, "Bianca shoves you off, winds up, and slaps Lance so hard that his party horn toots.", "");
     co_await dlgA(co, "LANCE", "Ow. I mean, yuck. I was getting to the yuck.", ANIMATION_SAD);
     co_await dlgA(co, B, "SECURITY! This person attacked my boyfriend! Look at his cheek, it's bright red!", ANIMATION_ANGRY);
-    co_await dlgA(co, U, "That's ~her~ handprint! You can see the ring! And those are handcuffs. Okay. Those are cold.", ANIMATION_SAD);
+    co_await evt(co, "An officer studies the cheek, nods gravely, and snaps a pair of handcuffs on you.", "");
+    co_await dlgA(co, U, "But that's ~her~ handprint. You can count the rings.", ANIMATION_SAD);
     co_await dlgA(co, "JENNI", "Those two helped {YOU} plan it, Officer! I saw one of them pass a mint! #Premeditated", ANIMATION_SURPRISED);
     co_await takeAllThreeAway(co);
   } else {
@@ -186,7 +187,8 @@ Task outro_premium_0003_newyears_3(Context& co) {
     co_await evt(co, "Addison doesn't make a sound. You're back at the rope before you know you've turned around.", "");
     co_await dlgA(co, U, "Mention her mother again and you'll be the next thing they drop off that building.", ANIMATION_ANGRY);
     co_await dlgA(co, B, "SECURITY! I've been threatened! With a ~height~!", ANIMATION_ANGRY);
-    co_await dlgA(co, U, "Sure, Officer, cuff me. You heard that part. Of course that's the part you heard.", ANIMATION_SAD);
+    co_await evt(co, "An officer pulls your hands behind your back. The cuffs are freezing.", "");
+    co_await dlgA(co, U, "You heard that part. Of course that's the part you heard.", ANIMATION_SAD);
     co_await dlgA(co, "JENNI", "Get the other two! They were standing behind {YOU} in a supportive way! #GangActivity", ANIMATION_SURPRISED);
     co_await takeAllThreeAway(co);
   }
@@ -195,7 +197,7 @@ Task outro_premium_0003_newyears_3(Context& co) {
 
   co_await evt(co, "The back seat is hard plastic and built for two. You have the middle, and somebody's elbow.", "");
   co_await dlgA(co, U, "When I pictured tonight, there were flashing lights and a driver. I should have been more specific.", ANIMATION_SAD);
-  co_await dlgA(co, E, "If I press my face to the window, I can see the ball. People paid thousands for a worse view. I hate that I'm impressed.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "You can see the ball through this window. Best seats I ever got a client, and they lock from the outside.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "They didn't even ask for our side! She said her rich father's name and they practically curtsied!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I'm sorry, you two. All you did was stand next to me.", ANIMATION_SAD);
   co_await dlgA(co, U, "But that's the last time she sics Daddy on us. I swear it. Pretend I'm raising my hand.", ANIMATION_ANGRY);
@@ -235,13 +237,13 @@ Task outro_premium_0003_newyears_4(Context& co) {
     co_await dlgA(co, U, "The minute that door opens, I'm doing things my way. By next New Year's, it'll be my rope.", ANIMATION_CHEER);
     co_await dlgA(co, A, "Yes! And every legend needs a mug shot, so you're actually ahead!", ANIMATION_CHEER);
     co_await dlgA(co, E, "You supply the big, I'll handle the making it. Usual terms, plus bowling.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "Deal. Rattle on it.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Deal. I'd shake on it, but the best I can do is jingle.", ANIMATION_HAPPY);
   } else if (resolution == 1) {
     co_await dlgA(co, U, "Fame's nice, but love's the real thing. I want someone who'd come down to the station in slippers.", ANIMATION_LOVE);
     co_await dlgA(co, A, "{YOU}! I had no idea you were such a romantic!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Prison changes a person.", ANIMATION_HAPPY);
   } else if (resolution == 2) {
-    co_await dlgA(co, A, "~All~ of them? Even the one where people guess if it's a couch?", ANIMATION_SURPRISED);
+    co_await dlgA(co, A, "~All~ of them? Even the one that's twelve seasons of a man choosing tile?", ANIMATION_SURPRISED);
     co_await dlgA(co, E, "They add a dozen a day. You'd be trying to drink the ocean while it rains.", ANIMATION_SAD);
     co_await dlg(co, U, "Everybody quits by February. I want to prove one person can set a goal and lie there until it's done.");
     co_await dlg(co, E, "That's the worst use of real grit I've ever heard of. I respect it. Take my password.");
@@ -363,7 +365,7 @@ Task outro_premium_0003_newyears_5(Context& co) {
   co_await dlgA(co, "LANCE", "Yours. Sorry. I liked the old year better.", ANIMATION_SAD);
   co_await dlgA(co, "JENNI", "Natterly's nothing but Lisa and her dancers. Everybody loves them. #JailhouseThree is trending.", ANIMATION_SAD);
   co_await dlgA(co, "JENNI", "And it's my picture of the arrest. I ~launched~ them. #WhatHaveIDone", ANIMATION_SAD);
-  co_await dlg(co, "SHAE", "One minute in, and it's a rerun.");
+  co_await dlg(co, "SHAE", "I've had this year one minute and I want to return it.");
   co_await dlgA(co, U, "Happy New Year, Bianca! Love the rope!", ANIMATION_CHEER);
   co_await dlgA(co, A, "We're moving! Does anybody know how to steer these people?", ANIMATION_HAPPY);
   co_await dlgA(co, E, "They're carrying us clear across the square, and I've swallowed a pound of confetti. Best cab I ever took.", ANIMATION_HAPPY);
@@ -423,7 +425,7 @@ Task kissAddison(Context& co) {
 }
 
 Task kissLisa(Context& co) {
-  co_await evt(co, "Lisa stands on tiptoe, scanning a million faces. You tap her on the shoulder and raise your hand.", "");
+  co_await evt(co, "Lisa stands on tiptoe, scanning a million faces. You tap her on the shoulder and volunteer.", "");
   co_await dlgA(co, "LISA", "You? Oh, yay! I finally have someone to kiss! Usually I just hug the sound guy.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Wait, I'm nervous! I just sang to the entire planet! Why am I nervous ~now~?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Watch me, and do exactly what I do.", ANIMATION_LOVE);
@@ -484,9 +486,9 @@ Task outro_premium_0003_newyears_6(Context& co) {
   co_await dlgA(co, U, "Where's Clementine? Did we save the mill?", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Somebody partied too hard. You should pace yourself, {YOU}, like I do.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Lisa, thank you for the concert. I'm going to be telling people about it until they move away.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "And for the police car! You got three people released with no leverage at all! I took notes!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "LISA", "Thank ~you~ for dancing. My real dancers are way better, but I never once wanted to turn around and look at them.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Any time. Now I'm going to sleep until Los Angeles, and possibly through February.");
+  co_await dlgA(co, E, "And for getting us out of that police car! You had no leverage at all! I took notes!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LISA", "Thank ~you~ for dancing. My real dancers stand behind me, but you guys, like, ~stood behind~ me.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Any time. Now I'm going to sleep until the West Coast, and possibly through February.");
   co_await dlgA(co, "LISA", "Me too. I just had two espressos, so it should be any second.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Timber.", ANIMATION_HAPPY);
 }

@@ -9,15 +9,17 @@ namespace {
 using namespace qan;
 
 // Stored as "admirer". Saved games hold these numbers, which do not follow the order of the menus.
-enum Admirer { ARIA = 0,
-               LISA = 1,
-               ADDISON = 2,
-               CRASH = 3,
-               ETHAN = 4,
-               THOMAS = 5,
-               CHRIS = 6 };
+enum Admirer {
+  ARIA = 0,
+  LISA = 1,
+  ADDISON = 2,
+  CRASH = 3,
+  ETHAN = 4,
+  THOMAS = 5,
+  CHRIS = 6,
+};
 
-// Either of ARIA's two flags can be set without the other, so no opening line says whether the player has met her.
+// Either of ARIA's two flags can be set without the other, so both arms here must fit both of her greetings in the outro.
 Task inter_preview(Context& co) {
   co_await evt(co, "It's Valentine's Day, and Aria has had her family's hotel painted pink for the night. You pull up with Addison and Ethan.", "");
   co_await dlgA(co, U, "A party at the Sheridan Halcyon! Last Valentine's I split a box of chalky hearts with myself.", ANIMATION_CHEER);
@@ -33,8 +35,8 @@ Task inter_preview(Context& co) {
   if (getGameProperty("ARIA_STARTED", "ARIA_FLAG") == "TRUE") {
     co_await dlgA(co, U, "I can hardly believe Aria invited us. She told me it'd be 'a few people and a snack.'", ANIMATION_HAPPY);
   } else {
-    co_await dlg(co, U, "Embarrassing question. Who exactly ~is~ Aria, that she gets to be a statue? What's she famous for?");
-    co_await dlgA(co, E, "Lower your voice! Eighteen, beloved, Princess Periwinkle on Lisa's mermaid show! Lisa's the one who got us the invitations!", ANIMATION_ANGRY);
+    co_await dlg(co, U, "Embarrassing question. Who ~is~ Aria, fame-wise? What do you do to get a statue?");
+    co_await dlgA(co, E, "Lower your voice! Eighteen years old, Princess Periwinkle on Lisa's mermaid show! Lisa got us these invitations!", ANIMATION_ANGRY);
   }
   co_await dlg(co, E, "Aria's Valentine's parties are always like this. Last year Marvella sang from inside a swan.");
 
@@ -69,7 +71,7 @@ Task outro_premium_0004_valentines_1(Context& co) {
     const int diamonds = onceOnly(5);
     co_await dlgA(co, U, "Thanks for inviting me, Aria. This party's incredible. I was expecting a pencil with hearts on it.", ANIMATION_HAPPY, REWARD_RINGS, diamonds);
   } else {
-    co_await dlgA(co, "LISA", "Aria, I'm doing a formal introduction, I've always wanted to. Presenting {YOU}, the friend I never shut up about!", ANIMATION_HAPPY);
+    co_await dlgA(co, "LISA", "I don't care who's met who, I'm doing a formal introduction. Aria, this is {YOU}, who I never shut up about!", ANIMATION_HAPPY);
     co_await dlgA(co, "ARIA", "She really doesn't! I feel like we've been best friends since birth! I've already cried about losing you!", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Oh! Well, it's a pleasure to meet you formally, and I'm not going anywhere. This party's incredible.", ANIMATION_SURPRISED);
   }
@@ -127,13 +129,13 @@ Task outro_premium_0004_valentines_2(Context& co) {
 
   co_await evt(co, "On the way to a table, you squeeze past the entire cast of the fairy-tale series ~Thornwick~, and several of their wigs.", "");
   co_await dlgA(co, U, "Don't look, but I just stepped on the wicked witch. Should I be worried?", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "Only if you're a writer. Six seasons of luring people in with candy, and still not a line on that face.");
-  co_await dlgA(co, A, "Gorgeous, lives in the woods, heart of ice, probably eats children.", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "Are you all talking about me? Because it's only a lodge, and I'm real good with kids.", ANIMATION_SURPRISED);
+  co_await dlg(co, E, "Very. She's turned three people into toads, and that was at her contract talks.");
+  co_await dlgA(co, A, "But such a great character! Perfect cheekbones, big house in the woods, fattens up all the guests...", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Are you all talking about me? Because all I do is offer seconds.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Chris! Happy Valentine's Day. Have you been behind that fern long?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Just, uh, passing through it. Wanted to say hi, {YOU}, before I go do something awful to that buffet.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I thought movie stars lived on steamed fish and compliments.");
-  co_await dlgA(co, C, "I'm making an exception tonight. My trainer's on a date, and I paid for it. Five courses. See you!", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Not tonight. I sent my trainer to a seven-course dinner across town, and he's on five. Got to run!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -168,7 +170,7 @@ Task outro_premium_0004_valentines_3(Context& co) {
   co_await dlgA(co, "LISA", "Center stage, six hundred people, and me! Is it special yet?", ANIMATION_DANCE);
   co_await dlg(co, E, "It's a lazy Susan with a lamp. I'd call it notable.");
   co_await evt(co, "A Cupid yelps. Crash has borrowed his trapeze and comes swooping across the ballroom in tiny feathered wings.", "");
-  co_await dlgA(co, CR, "Happy Valentine's, everybody! Good news, I'm in love with not knowing how to stop!", ANIMATION_CHEER);
+  co_await dlgA(co, CR, "Happy Valentine's, everybody! Good news, nobody showed me how to stop!", ANIMATION_CHEER);
   co_await evt(co, "He lets go, flips three times through a cloud of petals and lands on the point of the heart. The crowd goes berserk.", "");
   co_await dlgA(co, E, "All right. That was special. Stand back, all of you, I have one move and it needs room.", ANIMATION_DANCE);
   co_await dlgA(co, E, "Nobody post this! I'm serious! It's called the Fax Machine and it is not for distribution!", ANIMATION_DANCE);
@@ -179,10 +181,10 @@ Task outro_premium_0004_valentines_3(Context& co) {
   co_await dlg(co, U, "If this is about Ethan, we only just met him.");
   co_await evt(co, "The DJ slides something out of a record sleeve and hands it down. It's another golden envelope.", "");
   co_await dlgA(co, U, "It's a poem! They've escalated to rhyme!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "~{YOU}, there are three things I'm able to do: I can talk, I can breathe, I can chew. Then you smile, and I'm down to just two.~", ANIMATION_LOVE);
+  co_await dlgA(co, U, "~Dear {YOU}: I can talk, I can breathe, I can chew. Then you walk in the room, and I'm down to just two.~", ANIMATION_LOVE);
   co_await dlg(co, U, "~Guess which. Your Anonymous Admirer.~");
   co_await dlgA(co, "LISA", "Oooh, {YOU}'s got a hot date! With a person who might choke!", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "And I still don't know who it is! Everybody I suspect keeps having an alibi and then winking.", ANIMATION_SAD);
+  co_await dlgA(co, U, "And I still don't know who it is! Every suspect I've got has an alibi and a weird smile.", ANIMATION_SAD);
   co_await dlgA(co, "ARIA", "I'm worn out. I've hugged everyone twice and my arms won't close. Who wants a massage at the spa?", ANIMATION_SAD);
   co_await dlg(co, U, "I'll come. Being adored is murder on the neck.");
   co_await dlgA(co, "ARIA", "Yay! Just us! This is the best thing that's happened to me since the last thing!", ANIMATION_CHEER);
@@ -262,7 +264,7 @@ Task meetAria(Context& co) {
   co_await dlgA(co, "ARIA", "There's an elevator! Oh, I thought I'd fooled you at the spa. I did my surprised face and everything!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Only you would throw a party and then spend the whole thing giving presents to one guest.", ANIMATION_LOVE);
   co_await dlgA(co, "ARIA", "The party was just so you'd have somewhere to get them. There's one more! It's teeny. It actually is, this time.", ANIMATION_LOVE);
-  co_await evt(co, "She holds out a velvet box. It's rattling, because her hands are.", "");
+  co_await evt(co, "She holds out a velvet box. Her hands are shaking so hard that it rattles.", "");
 
   if (isMale(U)) {
     co_await dlgA(co, U, "A watch! It's covered in diamonds. And on the back it says, 'Any time.'", ANIMATION_SURPRISED);
@@ -304,7 +306,7 @@ Task meetAddison(Context& co) {
   co_await evt(co, "From under the cushions she pulls a midnight-blue jacket, trimmed in soft leather. She holds it while you slip it on.", "");
   co_await dlgA(co, U, "You designed this? It fits perfectly! You never even measured me.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "I've hugged you a lot since October. Some of those were research.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Then you'd better check your figures.", ANIMATION_LOVE);
+  co_await dlgA(co, U, "Come here. You'll want to double-check the shoulders.", ANIMATION_LOVE);
 }
 
 Task meetCrash(Context& co) {
@@ -333,7 +335,7 @@ Task meetCrash(Context& co) {
 
 Task meetEthan(Context& co) {
   co_await dlgA(co, U, "Ethan. I knew it. 'Yours, if you like'? You put an opt-out clause in a love letter.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "And I covered my tracks so well. I even kept away when the first note came. There was no producer. I hid behind a bear.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "But I covered my tracks! I kept away when the first note came! There was no producer, I was behind a bear!", ANIMATION_SURPRISED);
   co_await dlg(co, U, "You had a building full of celebrities down there. How many did you sign?");
   co_await dlgA(co, E, "None. Nico Larkspur asked for my card, and I told him I was busy with a florist.", ANIMATION_SAD);
   co_await evt(co, "He steps aside. An aisle of candles leads to a velvet sofa facing the skyline.", "");
@@ -349,7 +351,7 @@ Task meetEthan(Context& co) {
 }
 
 Task meetHunt(Context& co) {
-  co_await evt(co, "There's nobody on the roof. Midnight has come and gone, and the wind is pushing one napkin around.", "");
+  co_await evt(co, "There's nobody on the roof. You wait until ten past midnight, watching the wind push a napkin around.", "");
   co_await dlgA(co, U, "Hello? It's me. The admiree.", ANIMATION_SAD);
   co_await evt(co, "At the far end of the shuttered rooftop bar, a shadowy figure sits with his back to you. Ice clinks in a glass.", "");
   co_await dlgA(co, U, "Professor ~Hunt~?", ANIMATION_SURPRISED);
@@ -357,7 +359,7 @@ Task meetHunt(Context& co) {
   co_await dlg(co, U, "What are you doing at a Valentine's party?");
   co_await dlgA(co, "THOMAS", "I am thirty floors above a Valentine's party, drinking alone. It is the nearest safe distance.", ANIMATION_ANGRY);
   co_await dlg(co, U, "You haven't seen anyone else? Somebody who looked terrified?");
-  co_await dlgA(co, "THOMAS", "There are no mirrors up here, and no other people. Why? Were you expecting someone?", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Everyone I see looks terrified. Why? Were you expecting someone?", ANIMATION_ANGRY);
   co_await dlg(co, U, "No. I like... vents. Were you?");
   co_await dlgA(co, "THOMAS", "Certainly not.", ANIMATION_ANGRY);
   co_await evt(co, "There are two glasses on the bar. He moves one of them behind the olives.", "");
@@ -368,7 +370,7 @@ Task meetHunt(Context& co) {
   co_await dlgA(co, "THOMAS", "Less stupid than writing them. One imagines the author reread the poem and lost all courage.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I never said there was a poem. Forget it. I should have known nobody would really feel that way about me.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "Stop feeling sorry for yourself. It is a lazy performance, and the premise is false.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Great. Notes. Good night, Professor.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Wonderful. A review. Good night, Professor.", ANIMATION_ANGRY);
   co_await evt(co, "You slide off the stool and get as far as buttoning your coat.", "");
   co_await dlgA(co, "THOMAS", "You need not go.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Is that the same as 'stay'?");
@@ -380,12 +382,12 @@ Task meetChris(Context& co) {
   co_await dlgA(co, U, "Chris! I knew it. Nobody passes ~through~ a fern.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "And I was trying so hard to be sneaky at that buffet. I had the roses in there with me. I'm all scratched up.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Half that ballroom has your poster. Why be anonymous?");
-  co_await dlgA(co, C, "My name kind of gets there ahead of me. I wanted to see if you'd climb the stairs for just the rest.", ANIMATION_LOVE);
+  co_await dlgA(co, C, "My name kind of gets there ahead of me. I wanted to see if you'd climb the stairs without it.", ANIMATION_LOVE);
   co_await dlgA(co, U, "Thirty floors, Chris. I took them two at a time.", ANIMATION_LOVE);
   co_await evt(co, "He takes your hand and leads you around the corner. A helicopter is waiting, with a quilt folded on the seat.", "");
   co_await dlgA(co, C, "Back home, if you like somebody, you drive them around and look at stuff. But the traffic here's so bad.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "A night flight over the whole city? When do you have to have me back?", ANIMATION_SURPRISED);
-  co_await dlgA(co, C, "Pilot brought a thermos. Watch your head.", ANIMATION_GUYFLIRT);
+  co_await dlgA(co, C, "Well, the pilot packed breakfast. Watch your head.", ANIMATION_GUYFLIRT);
 }
 
 Task inter_roof(Context& co) {
@@ -442,7 +444,7 @@ Task endWithAria(Context& co) {
   co_await dlgA(co, "ARIA", "That's what I wanted! That's the only thing I couldn't figure out how to order!", ANIMATION_CHEER);
   co_await evt(co, "You kiss her gently. She smells of lavender, and one of her feet leaves the ground.", "");
   co_await dlgA(co, "ARIA", "Happy Valentine's Day, {YOU}. That was ~enormous~.", ANIMATION_LOVE);
-  co_await dlgA(co, U, "Happy Valentine's Day, Aria. I brought a backup.", ANIMATION_LOVE);
+  co_await dlgA(co, U, "Happy Valentine's Day, Aria. Good thing I brought a backup.", ANIMATION_LOVE);
   co_await evt(co, "She laughs, cries a little and kisses you again, while six hundred guests wonder where the hostess went.", "");
 }
 
@@ -452,7 +454,7 @@ Task endWithLisa(Context& co) {
   co_await dlgA(co, U, "It's the best thing you've ever sung. It'd go straight to number one.", ANIMATION_LOVE);
   co_await dlgA(co, "LISA", "It's not going anywhere. I finally have a song that isn't for sale.", ANIMATION_LOVE);
   co_await evt(co, "You kiss her in the spotlight. She tastes distinctly of hazelnut.", "");
-  co_await dlgA(co, U, "Happy Valentine's Day, Lisa. There's that crooked one again.", ANIMATION_LOVE);
+  co_await dlgA(co, U, "Happy Valentine's Day, Lisa. There's that crooked smile.", ANIMATION_LOVE);
   co_await dlgA(co, "LISA", "I can't turn it off! Happy Valentine's Day, {YOU}. Now clap until I come back for more.", ANIMATION_LOVE);
   co_await evt(co, "You get as far as one clap. The encore runs considerably longer than the show.", "");
 }
@@ -503,8 +505,8 @@ Task endWithChris(Context& co) {
   co_await dlgA(co, C, "Was it? I missed most of it. Now, this is where I'd walk you to your porch and, uh... there's no porch.", ANIMATION_GUYFLIRT);
   co_await evt(co, "You kiss him right there on the landing pad, with the whole sky turning pink behind him.", "");
   co_await dlgA(co, C, "Happy Valentine's Day, {YOU}. I know it's the fifteenth. It took me a while to work up to it.", ANIMATION_LOVE);
-  co_await dlgA(co, U, "Happy Valentine's Day. Which two are you down to?", ANIMATION_LOVE);
-  co_await dlgA(co, C, "Oh, I lost all three somewhere over the pier.", ANIMATION_LOVE);
+  co_await dlgA(co, U, "Happy Valentine's Day. So, talk, breathe, chew. Which one did you lose?", ANIMATION_LOVE);
+  co_await dlgA(co, C, "Oh, all three. Somewhere over the pier.", ANIMATION_LOVE);
 }
 
 Task outro_premium_0004_valentines_5(Context& co) {
