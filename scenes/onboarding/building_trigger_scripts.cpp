@@ -9,13 +9,13 @@ using namespace qan;
 
 Task trigger_party_building(Context& co) {
   co_await evt(co, "Partying is unlocked! You can now throw parties on campus.", "");
-  co_await evt(co, "Each party takes two different friends, and recruits a new friend who combines their types.", "");
+  co_await evt(co, "Send two different friends to a party to recruit a new friend who combines their types.", "");
   co_await evt(co, "Different pairs of types bring different results, so mix up your guest list.", "");
   co_await evt(co, "For your first party, try a ~Movie Star~ and a ~Fashionista~.", "");
 }
 
 Task trigger_dating_building(Context& co) {
-  co_await evt(co, "Dating is unlocked! Tap the Dating Building to see who's available for a date.", "");
+  co_await evt(co, "Dating is unlocked! Tap the ~Dating Building~ to see who's available for a date.", "");
 }
 
 Task trigger_first_date_completion(Context& co) {
@@ -24,7 +24,7 @@ Task trigger_first_date_completion(Context& co) {
 }
 
 Task trigger_first_ring_generator(Context& co) {
-  co_await evt(co, "Your Diamond Generator gives you {ring.generator.number} Diamonds a day for {ring.generator.days} days.", "");
+  co_await evt(co, "Your ~Diamond Generator~ gives you {ring.generator.number} Diamonds a day for {ring.generator.days} days.", "");
   co_await evt(co, "Collect each day's Diamonds by midnight. Any that you leave behind are lost.", "");
 }
 

@@ -9,7 +9,7 @@ using namespace qan;
 
 Task admit_aria(Context& co) {
   co_await dlgA(co, "ARIA", "I'm in the Entourage! This is the best day of my entire life, and yesterday was ~so~ good!", ANIMATION_CHEER);
-  co_await dlgA(co, "ARIA", "We have to have a party right now. Would it be weird if I'd brought a teeny marching band?", ANIMATION_HAPPY);
+  co_await dlgA(co, "ARIA", "We have to have a party right now. Would it be weird if I'd brought a teeny orchestra?", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "Oh, good, because they've been in your hedge since breakfast! Hit it, everybody!", ANIMATION_DANCE);
 }
 
@@ -28,7 +28,7 @@ Task admit_song(Context& co) {
 
 Task admit_ilyria(Context& co) {
   co_await dlgA(co, "ILYRIA", "Oh, it has come true! I wished upon a star to leave my tower, and the star has waived the application fee!", ANIMATION_LOVE);
-  co_await dlgA(co, "ILYRIA", "I am the Princess Ilyria. Pray do not kneel. The last kingdom never got anything done.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ILYRIA", "I am the Princess Ilyria. Pray do not kneel. At home they all do, and I know everyone by their hats.", ANIMATION_HAPPY);
   co_await dlgA(co, "ILYRIA", "Already I have ridden in your long public carriage. It sighs at every stop, the poor romantic thing.", ANIMATION_HAPPY);
   co_await dlgA(co, "ILYRIA", "Now show me the whole city! I hear there is a Duke of Used Cars, and I really ought to pay my respects.", ANIMATION_HAPPY);
 }

@@ -85,7 +85,7 @@ Task scene_help_buy_star(Context& co) {
 }
 
 Task scene_help_add_harrison(Context& co) {
-  co_await evt(co, "Harrison is listed with the celebrities. Close the Quest Log and open the Store's ~A-List~ menu.", "");
+  co_await evt(co, "Looking for Harrison? Close the Quest Log and open the Store's ~A-List~ menu.", "");
   co_await evt(co, "Select Harrison and recruit him into your Entourage.", "");
 }
 

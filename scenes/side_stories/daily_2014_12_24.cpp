@@ -9,7 +9,7 @@ using namespace qan;
 
 Task outro_daily_2014_12_24_1(Context& co) {
   co_await dlgA(co, E, "Image is everything! I once left a really good overcoat on a chair, and they made it vice president.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Keep a Wardrobe friend in your Entourage and you'll always look that stunning. I may even get you in to see the coat.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "A Wardrobe friend in your Entourage will keep you that stunning. Then the coat might return our calls.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 }

@@ -8,8 +8,8 @@ namespace {
 using namespace qan;
 
 Task outro_daily_2014_12_25_1(Context& co) {
-  co_await dlg(co, A, "I knitted you a scarf, {YOU}, with a stripe for every time you or this school got better, and you both kept doing it.");
-  co_await dlg(co, A, "So it's sixteen feet long. Happy holidays! Take that end, we're sharing.");
+  co_await dlg(co, A, "I knitted you a scarf, {YOU}! I added a stripe every time you or this school got better.");
+  co_await dlg(co, A, "Neither of you would stop, so it's sixteen feet long. Happy holidays! Take that end, we're sharing.");
 
   co_await showQuestComplete(co);
 }

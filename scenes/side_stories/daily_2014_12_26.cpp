@@ -9,7 +9,7 @@ using namespace qan;
 
 Task outro_daily_2014_12_26_1(Context& co) {
   co_await dlgA(co, A, "Ooh, riddle! What do Anselm Krogh, Buck Dunnigan and Thomas Hunt have in common?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "They're great directors! Or canvas chairs, going by the names on the backs. I found Hunt surprisingly supportive.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "They're great directors! Or three chairs with names on the back. I prefer Hunt as a chair. He's so supportive.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 }

@@ -8,8 +8,8 @@ namespace {
 using namespace qan;
 
 Task outro_daily_2014_12_30_1(Context& co) {
-  co_await dlg(co, E, "A star gets the mail without makeup one time, and the tabloids start running tributes.");
-  co_await dlg(co, E, "Luckily, your Makeup Artists are among the best. They did my face when I had the flu, and the doctor asked me for advice.");
+  co_await dlg(co, E, "A star takes out the trash with no makeup on, and the tabloids give her a week to live.");
+  co_await dlg(co, E, "Luckily, your Makeup Artists are top-tier. They did my face when I had the flu, and I was sent home for faking.");
 
   co_await showQuestComplete(co);
 }

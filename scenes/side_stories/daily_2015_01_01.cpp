@@ -8,8 +8,8 @@ namespace {
 using namespace qan;
 
 Task outro_daily_2015_01_01_1(Context& co) {
-  co_await dlgA(co, A, "A brand-new year with the tags still on, and it's going to be full of challenges we've never even tried!", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Get Action Heroes and Fairy Tale Characters in your Entourage and you're ready for anything. What can't be defused can be kissed!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "A brand-new year with the tags still on, and a whole rack of new challenges to go with it!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "With Action Heroes and Fairy Tale Characters in your Entourage, you're ready for anything. Bombs ~and~ curses!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 }

@@ -15,7 +15,7 @@ Task outro_message_0002_fblike_1(Context& co) {
   co_await dlg(co, E, "I follow the school on Natterly and Gawp myself. Strictly for the latest news.");
   co_await dlgA(co, A, "And the pictures of the new outfits! You left six hearts under a blazer.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "People can ~see~ those? Fine, yes, and the outfits. That lapel was a major story.", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "I'm liking this page too. I want to be there when you propose.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I'm liking this page too. I want to see how things go with you and the blazer.", ANIMATION_HAPPY);
   co_await evt(co, "You visit both of the school's pages and tap ~Follow~ on each. It is, in fairness, an excellent blazer.", "");
   co_await evt(co, "Your thumb has barely left the screen when a silver-sealed envelope slides under the door.", "");
   co_await dlgA(co, U, "Another letter from my benefactor! The wax is still warm.", ANIMATION_HAPPY);
