@@ -11,14 +11,14 @@ constexpr int STALL_SECONDS = 5;
 constexpr int STALL_COINS = 50;
 
 Task intro_tert_0002_addison_1(Context& co) {
-  co_await evt(co, "At a cafe around the corner from ~Aplomb~, a tower of cardboard trays is waiting at the counter in Addison's shoes.", "");
+  co_await evt(co, "At a cafe near ~Aplomb~, a tower of cardboard trays stands at the counter. It's wearing Addison's shoes.", "");
   co_await dlg(co, U, "Addison? Are you in there? How's the internship?");
   co_await dlgA(co, A, "{YOU}! It's a dream! I'm getting twenty iced lattes for the office, and no two have the same milk.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Isn't there another intern who could take ten?");
   co_await dlgA(co, B, "I'm carrying one. It's mine, and it's a large.", ANIMATION_HAPPY);
   co_await dlg(co, A, "Bianca, you're supposed to be steaming the spring samples.");
-  co_await dlg(co, B, "And they're being steamed. Lance does my work. He'll be doing my filing next, once he's learned the song.");
-  co_await dlgA(co, A, "And that's exactly why Odile put ~me~ in charge of tomorrow's party, and you in charge of nothing!", ANIMATION_ANGRY);
+  co_await dlg(co, B, "And they're being steamed. Lance does my work. He even files, if you let him sing the alphabet.");
+  co_await dlgA(co, A, "And that's exactly why Odile put ~me~ in charge of tomorrow's party, and you in charge of one phone call!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Enjoy it, sweetie. It's so much easier to see who's to blame when she's holding a clipboard.", ANIMATION_ANGRY);
   co_await evt(co, "Bianca leaves, taking the last straw from the dispenser.", "");
   co_await dlg(co, U, "What party?");
@@ -48,10 +48,10 @@ Task outro_tert_0002_addison_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlg(co, U, "There's a blank on your clipboard next to 'entertainment.' It has tearstains.");
-  co_await dlgA(co, A, "That was Bianca's one job, and it fell through. She booked a singer by telling her own reflection about it.", ANIMATION_SAD);
+  co_await dlgA(co, A, "That was Bianca's one phone call. She booked a singer, then stayed on the line to give him notes. He quit.", ANIMATION_SAD);
   co_await dlgA(co, U, "And the party's tomorrow? Who's going to be free on a day's notice?", ANIMATION_SURPRISED);
   co_await dlgA(co, "LANCE", "Relax, I've got connections! I know tons of people nobody's hiring!", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "You watched me cry into a phone book for two hours! ~Who~, Lance?", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "You watched me beg a birthday clown for two hours! ~Who~, Lance?", ANIMATION_ANGRY);
 }
 
 Task outro_tert_0002_addison_2(Context& co) {
@@ -63,7 +63,7 @@ Task outro_tert_0002_addison_2(Context& co) {
   const int act = co_await showTextMenu(co, "Choose the entertainment.", "The DJ.|The string quartet.|The magicians.");
   if (act == 0) {
     setQuestProperty("entertainment", 0);
-    co_await dlgA(co, U, "DJ Aftershock. His website says he's 'been felt in three counties.'", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "DJ Cracked Plaster. His website says he's 'been felt in three counties.'", ANIMATION_HAPPY);
     co_await dlg(co, "LANCE", "It's true. I stood by his speaker once, and my hiccups never came back.");
     co_await dlgA(co, A, "Nobody can complain if nobody can hear! Book him, {YOU}!", ANIMATION_HAPPY);
   } else if (act == 1) {
@@ -81,7 +81,7 @@ Task outro_tert_0002_addison_2(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlg(co, U, "Booked. The next thing on your list is 'sleep,' and I see you've crossed it out.");
-  co_await dlg(co, A, "Fine, I'll lie down near it. Meet us at the hotel tomorrow night, and wear shoes you can panic in.");
+  co_await dlg(co, A, "Fine, I'll pencil it back in. Meet us at the hotel tomorrow night, and wear shoes you can panic in.");
 }
 
 Task outro_tert_0002_addison_3(Context& co) {
@@ -131,7 +131,7 @@ Task outro_tert_0002_addison_3(Context& co) {
     co_await dlgA(co, "VICTORIA", "I don't recall entering the contest.", ANIMATION_ANGRY);
     co_await dlgA(co, A, "{YOU}! Assistants ~assist~!", ANIMATION_ANGRY);
     co_await dlg(co, U, "Everyone here is treating her like royalty because of her cheekbones. I'm not going to bow.");
-    co_await dlgA(co, "VICTORIA", "They saw my face and made up their minds. So did you. It's the same puddle from the other side.", ANIMATION_ANGRY);
+    co_await dlgA(co, "VICTORIA", "They saw my face and made up their minds. So did you. You're wading in the same shallow end.", ANIMATION_ANGRY);
     co_await dlg(co, U, "Then I'll hold off until I know you better.");
     co_await dlgA(co, "VICTORIA", "Take all the time you like. I won't be checking for the results.", ANIMATION_ANGRY);
   }
@@ -149,7 +149,7 @@ Task outro_tert_0002_addison_3(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, A, "A chair! No, I can't think about it, the appetizers are out! Everybody grab a tray!", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "They'll go fast. The guests are watching that kitchen door harder than the mannequins.");
+  co_await dlg(co, U, "They'll go fast. Everyone's watching the kitchen door. Nobody's even looked at the mannequins.");
   co_await dlg(co, A, "Of course they are, mannequins don't have shrimp. Wait. What if they did?");
   co_await dlgA(co, A, "We get classmates to serve, and they model the line while they do it! You can't eat without seeing it!", ANIMATION_CHEER);
   co_await dlg(co, A, "{YOU}, can you find me two models? Right now?");
@@ -168,7 +168,7 @@ Task intro_tert_0002_addison_4(Context& co) {
 
 Task outro_tert_0002_addison_4(Context& co) {
   co_await evt(co, "An hour later, you steal a break behind a pillar with Lance and Addison, who has allowed herself a glass of red wine.", "");
-  co_await dlg(co, U, "So what's this centerpiece? It came with its own seat belt.");
+  co_await dlg(co, U, "So what's this centerpiece? It arrived in its own limo.");
   co_await dlgA(co, A, "A bustier. Blue silk, same as the banners, lined in cotton, with sixteen tiny bones. Victoria made it herself.", ANIMATION_LOVE);
   co_await dlg(co, A, "There's only one in the world. I should go steam it and tell it it's going to do great.");
   co_await evt(co, "Your two models come skidding around the pillar.", "");
@@ -191,7 +191,7 @@ Task outro_tert_0002_addison_4(Context& co) {
   co_await dlgA(co, B, "There you are! I found your glass, Addison. I'm afraid I tripped. It took me three tries.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You just confessed. We all heard you.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "But only one intern was drinking red tonight, and everybody saw her. Who do you suppose Odile will blame?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "You could have just ruined me. It never did anything to you. Somebody ~made~ that.", ANIMATION_SAD);
+  co_await dlgA(co, A, "If you want to ruin me, ruin me. But somebody ~made~ that, Bianca. By hand.", ANIMATION_SAD);
   co_await dlg(co, B, "Come, Lance. We need to be seen somewhere else.");
   co_await dlgA(co, "LANCE", "No, thank you, babe. I said I'd get it ready. I'm going to stay and fix it.", ANIMATION_SAD);
   co_await dlgA(co, B, "'No, thank you'? Fine! Go down with the underwear!", ANIMATION_ANGRY);
@@ -227,7 +227,7 @@ Task inter_stall(Context& co) {
     co_await dlgA(co, U, "All part of the service. Now, question one!", ANIMATION_HAPPY, REWARD_COINS, STALL_COINS);
   } else if (excuse == 1) {
     co_await dlgA(co, "VICTORIA", "The ruined what?", ANIMATION_SAD);
-    co_await dlgA(co, U, "Bruin Boustier! The architect! She's re-placing him. At a different table.", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "You misheard! Bruin Boustier, the architect! She's re-placing him. At a better table.", ANIMATION_SURPRISED);
     co_await dlgA(co, "VICTORIA", "I see. I don't believe I know his buildings.", ANIMATION_SAD);
     co_await dlgA(co, U, "They're very supportive. Sorry. I'm new to interviews, and my mouth gets ahead of me.", ANIMATION_SAD);
     co_await dlgA(co, U, "Which brings us to my first question!", ANIMATION_SURPRISED);
@@ -242,7 +242,7 @@ Task inter_stall(Context& co) {
     co_await dlgA(co, U, "Yes! The interview! Here it comes!", ANIMATION_SURPRISED);
   }
 
-  const int question = co_await showTextMenu(co, "Ask her something!", "What are you passionate about?|Bianca ruined it! Get her fired?|Know what a great kisser I am?", true, STALL_SECONDS);
+  const int question = co_await showTextMenu(co, "Ask her something!", "What are you passionate about?|Bianca ruined it! Get her fired!|Know what a great kisser I am?", true, STALL_SECONDS);
   if (question == 0) {
     co_await dlgA(co, "VICTORIA", "Oh. They generally ask what I eat. My work, I suppose. I like making something that fits.", ANIMATION_SURPRISED);
     co_await dlg(co, "VICTORIA", "And ballet, once. I had lessons over a bakery. I've never been so happy or so badly dressed.");
@@ -349,7 +349,7 @@ Task outro_tert_0002_addison_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, A, "Your team's not going to make it. They've turned off the engine and started doing each other.", ANIMATION_SAD);
+  co_await dlgA(co, A, "Your team's not going to make it. They've turned off the engine and started curling each other's hair.", ANIMATION_SAD);
   co_await dlg(co, "VICTORIA", "I can't go on like this. I've been wearing this face since lunch.");
   co_await dlgA(co, U, "Wait, I go to school with people who do hair and makeup! Brilliant ones! With bicycles!", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "Do you keep a spare of everything? {YOU}, you're a lifesaver.", ANIMATION_SURPRISED);
@@ -380,7 +380,7 @@ Task outro_tert_0002_addison_6(Context& co) {
   co_await dlgA(co, A, "She didn't notice. She's up there wearing a party decoration, and she didn't notice.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You copied a masterpiece in less time than I take to find a needle. You're a genius!", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Half of it was Lance! He did the whole left side! Lance, those were the tiniest stitches I've ever seen!", ANIMATION_SURPRISED);
-  co_await dlg(co, "LANCE", "Well, shirts don't come this tight. I can do lots of stuff. Sewing, taxes, landing small planes.");
+  co_await dlg(co, "LANCE", "Well, shirts don't get this tight by themselves. I can do lots of stuff. Sewing, taxes, landing small planes.");
   co_await dlgA(co, "LANCE", "But you have to pick one thing and focus, and I went with sexy.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I... you... no. I've got nothing.", ANIMATION_SAD);
 }
@@ -394,8 +394,8 @@ Task intro_tert_0002_addison_7(Context& co) {
 
 Task outro_tert_0002_addison_7(Context& co) {
   co_await dlg(co, U, "You're wearing it. It's the blue thing, in the middle.");
-  co_await dlg(co, "VICTORIA", "I know my own work. Mine has a crooked seam on the left, where I sneezed. This is very nearly a perfect copy.");
-  co_await dlg(co, "VICTORIA", "Its only mistake was leaving mine out.");
+  co_await dlg(co, "VICTORIA", "I know my own work. Mine has a crooked seam on the left, where I sneezed.");
+  co_await dlg(co, "VICTORIA", "This is very nearly a perfect copy. But nobody sneezed.");
   co_await dlgA(co, A, "There was wine, and it wouldn't come out, and I should have told you. I'm so sorry.", ANIMATION_SAD);
   co_await dlgA(co, "LANCE", "I'm sorry too. I straightened that seam. I thought I was helping.", ANIMATION_SAD);
   co_await dlgA(co, "VICTORIA", "You had a catastrophe, and you put it right before it reached me. I pay people who can't do that. You're forgiven.", ANIMATION_HAPPY);
@@ -410,7 +410,7 @@ Task outro_tert_0002_addison_7(Context& co) {
   co_await dlgA(co, U, "Lance, you said three whole sentences to Victoria, and you didn't gush once.", ANIMATION_HAPPY);
   co_await dlgA(co, "LANCE", "I did? I was so busy feeling bad, I forgot she was pretty.", ANIMATION_SURPRISED);
   co_await dlgA(co, "LANCE", "Hey, thanks for not telling her who spilled it. You could have.", ANIMATION_SAD);
-  co_await dlg(co, A, "I thought about it. But you'd have been the one who heard about it all the way home.");
+  co_await dlg(co, A, "Oh, I was tempted. But she'd only have taken it out on you.");
   co_await dlgA(co, A, "Lance, you did her job all week, and she left you at a sink. You don't have to stay with her.", ANIMATION_SAD);
   co_await dlgA(co, U, "Dump her. You told her no tonight, and you're still alive. Do it again, bigger.", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "Leave Bianca? But who'd do everything for her?", ANIMATION_SURPRISED);

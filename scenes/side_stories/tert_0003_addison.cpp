@@ -18,7 +18,7 @@ Task outro_tert_0003_addison_1(Context& co) {
   co_await dlgA(co, U, "My what?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Didn't I tell you? Oh, no, I dreamed I told you. You were so happy, and you were a lamp.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "{YOU}, you're in ~25 Under 25~! Our big yearly issue! The twenty-five best young creatives anywhere!", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "I'm going to be in ~Aplomb~? The last time I was in there, I was pushing lunch!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "I'm going to be in ~Aplomb~? Last time, I had to sneak in with the salads!", ANIMATION_SURPRISED);
 
   co_await showQuestComplete(co);
 
@@ -56,7 +56,7 @@ Task intro_tert_0003_addison_2(Context& co) {
 Task outro_tert_0003_addison_2(Context& co) {
   co_await evt(co, "Many cactuses later, you hit a bump that lifts everything in the car two inches, including Addison.", "");
   co_await dlgA(co, A, "...at the gas station! Oh. Why is everything beige?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "I guessed. You were out for fifty minutes, so that makes eighty-five. Feel better?");
+  co_await dlg(co, U, "I guessed the turn. You slept fifty minutes, so you're up to eighty-five. Feel better?");
   co_await dlgA(co, A, "Worse. My body had forgotten about sleep, and now it knows what it's missing.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
@@ -73,11 +73,11 @@ Task outro_tert_0003_addison_2(Context& co) {
 Task intro_tert_0003_addison_3(Context& co) {
   co_await dlgA(co, B, "You're seventeen minutes late, {YOU}. I have twenty-four other geniuses, and they all own clocks.", ANIMATION_ANGRY);
   co_await evt(co, "Behind her, a backhoe is digging an enormous pit. Men in gloves are planting full-grown palm trees around the rim.", "");
-  co_await dlg(co, U, "Is that for me? It seems like a lot, for seventeen minutes.");
-  co_await dlgA(co, B, "It's an oasis. Fresh talent in a cultural desert. Nature hadn't put one where the light is good, so I am.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Is that hole for me? It seems harsh, for seventeen minutes.");
+  co_await dlgA(co, B, "It's an oasis. Fresh talent in a cultural desert. Nature forgot to put one where the light is good.", ANIMATION_HAPPY);
   co_await dlg(co, A, "Our budget was six hundred dollars. How nice of your father to buy you a lake.");
   co_await dlgA(co, B, "Daddy paid for the water. I got the ~permits~. I stood in a line, Addison. I took a number.", ANIMATION_ANGRY);
-  co_await dlgA(co, B, "That job is mine, and I'm not giving it up to someone whose label is on the outside.", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "That job is mine, and I'm not giving it up to someone who can't work a cardigan.", ANIMATION_ANGRY);
   co_await dlg(co, B, "{YOU}, makeup tent. Tell them it's urgent. Lance is already in there.");
   co_await dlgA(co, U, "Why does Lance need makeup?", ANIMATION_SURPRISED);
   co_await dlgA(co, B, "Did you think only Addison got to nominate someone? He's number nineteen. He's a visionary of standing there.", ANIMATION_HAPPY);
@@ -159,7 +159,7 @@ Task outro_tert_0003_addison_4(Context& co) {
     co_await dlgA(co, A, "Oh. Yeah. Monks should do that.", ANIMATION_SAD);
   } else if (anchor == 2) {
     co_await dlgA(co, U, "Believing in true love. Somebody who'd want me if all this went away tomorrow.", ANIMATION_LOVE);
-    co_await dlgA(co, A, "You can't say things like that to a tired person. I've got no lid on.", ANIMATION_SAD);
+    co_await dlgA(co, A, "You can't say things like that to a tired person. Now I'm leaking.", ANIMATION_SAD);
     co_await dlg(co, U, "Use the corner of my bib.");
   } else {
     co_await dlg(co, U, "Nothing humbles you like your own TV asking if you're still there.");
@@ -184,7 +184,7 @@ Task outro_tert_0003_addison_4(Context& co) {
     co_await dlg(co, A, "I'll put it in, but our fact-checker is going to ask for names.");
   } else {
     co_await dlg(co, U, "Love can wait. Right now I'm seeing my career, and it gets jealous.");
-    co_await dlgA(co, A, "Mine too. It keeps me up all night and never takes me anywhere with a roof.", ANIMATION_SAD);
+    co_await dlgA(co, A, "Mine too. It keeps me up all night, and its idea of a date is this.", ANIMATION_SAD);
   }
 
   co_await dlg(co, A, "Last question. Out of everything in the world, what do you want most?");
@@ -227,7 +227,7 @@ Task outro_tert_0003_addison_5(Context& co) {
   co_await dlg(co, U, "Fifteen minutes ago you hated my hair. Before that I was a bus.");
   co_await dlgA(co, "LANCE", "Yeah, sorry. I have to keep up appearances when Bianca's around. I get a look if I don't.", ANIMATION_SAD);
   co_await dlg(co, "LANCE", "I actually love buses. They kneel down for old people.");
-  co_await dlg(co, U, "Apology accepted.");
+  co_await dlg(co, U, "Then I accept, on behalf of the fleet.");
   co_await dlgA(co, "LANCE", "But isn't she incredible? She yelled at the ground, and now there's a lake. I'm the luckiest guy alive.", ANIMATION_LOVE);
   co_await dlg(co, U, "Lance, about you and Bianca...");
 
@@ -261,7 +261,7 @@ Task outro_tert_0003_addison_5(Context& co) {
   } else if (pose == 1) {
     co_await evt(co, "You square your shoulders, fold your arms and regard the horizon as if it reported to you.", "");
     co_await dlg(co, U, "Make it quick. I have another oasis at four.");
-    co_await dlgA(co, B, "Very commanding. I'd absolutely let you sell me a used boat. Next!", ANIMATION_ANGRY);
+    co_await dlgA(co, B, "Very commanding. I'd absolutely let you sell me a used boat. Don't blink.", ANIMATION_ANGRY);
   } else {
     co_await evt(co, "You pour yourself against a palm, lower your eyelids and let one shoulder make promises.", "");
     co_await dlgA(co, U, "Careful. I might boil your lake.", ANIMATION_LOVE);
@@ -271,7 +271,7 @@ Task outro_tert_0003_addison_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The shoot wraps on schedule. You and Addison trudge toward the car while the crew starts rolling up the shore.", "");
-  co_await dlgA(co, A, "I saw your shots on the monitor, {YOU}, and they're gorgeous. Both of you were. I may be seeing double.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I saw the photos, {YOU}, and you look gorgeous. Both of you. I may be seeing double.", ANIMATION_HAPPY);
   co_await dlgA(co, B, "Leaving? You must be exhausted, after all that watching.", ANIMATION_HAPPY);
   co_await dlg(co, B, "I carried this entire project, and I have a blister to prove it. I've had it photographed.");
   co_await dlgA(co, U, "Addison did an interview.", ANIMATION_ANGRY);
@@ -285,7 +285,7 @@ Task intro_tert_0003_addison_6(Context& co) {
   co_await dlgA(co, U, "Everybody's gone, Addison. They took the ducks.", ANIMATION_SAD);
   co_await dlgA(co, A, "She's right. She did it all, and she didn't even cheat. I don't know what to do when she doesn't cheat.", ANIMATION_SAD);
   co_await dlgA(co, U, "You go home and go to bed. It was one bad day.", ANIMATION_SAD);
-  co_await dlgA(co, A, "That job is what I'm going to tell my mom, {YOU}. It's the whole speech. I can't let Bianca have it.", ANIMATION_SAD);
+  co_await dlgA(co, A, "When I finally tell my mom, {YOU}, that job is the good news. I can't let Bianca have it.", ANIMATION_SAD);
   co_await dlgA(co, A, "So keep that outfit on and get back by the puddle. This shoot is not over!", ANIMATION_ANGRY);
 }
 
@@ -293,7 +293,7 @@ Task outro_tert_0003_addison_6(Context& co) {
   co_await evt(co, "The sun sinks, and what's left of the oasis turns to copper. Addison digs a little camera out of her bag.", "");
   co_await dlg(co, A, "Bianca only got group shots. I'm getting you alone, at sunset. Look at that cactus like it wrote to you.");
   co_await dlg(co, U, "Good news or bad?");
-  co_await dlgA(co, A, "It's moving away, but it'll always care. Yes! Oh, that's good. Just a few hundred more.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Bad. It's met someone else. Yes! Oh, that's heartbreaking! Just a few hundred more.", ANIMATION_HAPPY);
   co_await evt(co, "Copper turns to purple, and purple to black. The shutter keeps clicking.", "");
   co_await dlg(co, U, "Addison, I'm over here. I think you've been shooting the portable toilet.");
   co_await dlgA(co, A, "Night shots! Nobody's got night shots! Let me just check how they're... oh.", ANIMATION_SURPRISED);
@@ -309,7 +309,7 @@ Task outro_tert_0003_addison_6(Context& co) {
   co_await evt(co, "You bundle her in a blanket from the trunk, steer her to the car and drive toward campus, around every bump.", "");
   co_await evt(co, "The city lights are just coming into view when the blanket speaks.", "");
   co_await dlgA(co, A, "Did we get the shot?", ANIMATION_SAD);
-  co_await dlg(co, U, "We got some beautiful ones of the sunset. Then you got two hours.");
+  co_await dlg(co, U, "We got some beautiful ones of the sunset. Then you got two hours of sleep.");
   co_await dlgA(co, A, "They won't use them. Hers are better. Bianca won today, didn't she? Fair and square.", ANIMATION_SAD);
   co_await dlg(co, U, "She did. And you won the launch party, so it's one to one.");
   co_await dlg(co, A, "One to one. I'm tied with somebody who can afford a lake.");
@@ -323,7 +323,7 @@ Task outro_tert_0003_addison_6(Context& co) {
 }
 
 Task outro_tert_0003_addison_7(Context& co) {
-  co_await evt(co, "A few days later, someone drums on your door. It's Addison, with a magazine behind her back and every seam on the inside.", "");
+  co_await evt(co, "A few days later, someone drums on your door. It's Addison, with a magazine behind her back and her cardigan right side out.", "");
   co_await dlgA(co, A, "Fourteen hours! In a row! Did you know the sky has that much blue in it? Also, look!", ANIMATION_CHEER);
   co_await evt(co, "It's the new ~Aplomb~. There you are on the cover, at the water's edge, with Lance and all the other winners.", "");
   co_await dlgA(co, U, "That's me! I'm right under the P! I'm nowhere near the bar code!", ANIMATION_CHEER);

@@ -9,7 +9,7 @@ using namespace qan;
 
 Task outro_tert_addison_1(Context& co) {
   co_await evt(co, "You and Addison slide into Professor Hunt's lecture with seconds to spare. He checks his watch, disappointed.", "");
-  co_await dlgA(co, A, "I heard there's a special announcement, and it must be true, because that's a pocket square with news.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I heard there's a special announcement, and look at him! That pocket square knows something.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "If it's about me, I'm leaving by the window. He's picked on me since my first day.", ANIMATION_SAD);
   co_await dlg(co, A, "Oh, he hasn't... no, he has. You're the only one on the seating chart in red.");
   co_await dlg(co, U, "I once lost points for the way I agreed with him.");
@@ -38,12 +38,12 @@ Task outro_tert_addison_1(Context& co) {
   co_await dlgA(co, A, "Thank you, Professor! It means so much that you believe in me.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "I was asked for the tallest blade of grass, Ms. Tolliver. Do not go about calling yourself a tree.");
   co_await evt(co, "The class claps politely, through its teeth. Addison sinks back into her seat and slits the envelope.", "");
-  co_await dlgA(co, U, "Congratulations! That's the warmest he's been to anybody. You were a plant!", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "But it's Odile Ferrant. She once looked at a poncho, and the whole company went into tents.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Congratulations! He called you grass! I'm still working my way up to dirt.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "But it's Odile Ferrant. She once frowned at a poncho, and now that company makes tents.", ANIMATION_SAD);
   co_await dlg(co, U, "So no ponchos. What does she want instead?");
   co_await dlg(co, A, "A sample magazine spread. I style it, I shoot it, and it has to 'say something.' That's underlined.");
   co_await dlg(co, U, "Then you need a model. Where do we find someone who'll be stared at all day for free?");
-  co_await dlgA(co, A, "The movie star dorm, right after class. We may have to beat them off with the envelope.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "The movie star dorm, right after class. Say 'camera' softly, or we'll be trampled.", ANIMATION_HAPPY);
 }
 
 Task intro_tert_addison_2(Context& co) {
@@ -75,7 +75,7 @@ Task outro_tert_addison_2(Context& co) {
     co_await dlgA(co, B, "Everything is beneath me. That's the point of me. Oh, take the stupid tin.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, B, "Ah! My eating hand! There's lemon in my ~bracelet~!", ANIMATION_ANGRY);
-    co_await dlgA(co, "LANCE", "Bad move, {YOU}. That was a carb. She'd been working up to it since spring.", ANIMATION_ANGRY);
+    co_await dlgA(co, "LANCE", "Bad move, {YOU}. I touched one of her fries once, and I still can't make a fist.", ANIMATION_ANGRY);
     co_await dlg(co, B, "Drop it, Lance, and the tin too. They were revolting, all twelve that I had.");
   }
 
@@ -110,9 +110,9 @@ Task intro_tert_addison_3(Context& co) {
 Task outro_tert_addison_3(Context& co) {
   co_await evt(co, "Black ponds bubble in the sun. A family of concrete mastodons looks on as the father sinks, as he has for decades.", "");
   co_await dlg(co, U, "Reflector's up. I hung the spare outfits on a tusk.");
-  co_await dlgA(co, Q2, "This is so gross. It smells like a road being sick.", ANIMATION_SAD);
+  co_await dlgA(co, Q2, "This is so gross. It smells like a road threw up.", ANIMATION_SAD);
   co_await dlgA(co, Q1, "No, I get it! Fashion goes extinct! One day you rule the earth, and the next you're cargo shorts.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Yes! And I put somebody gorgeous in front of the ugliest thing in town, and they both get more so!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Yes! And if you put somebody gorgeous in front of something hideous, they get twice as gorgeous!", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "Oh. Then I'll go dark. Black lips, hollow eyes. A face that knows we all end up as fuel.");
   co_await dlg(co, Q2, "Everyone we love, really. The sun, too, eventually.");
   co_await dlgA(co, U, "Great! Maybe start with the eyeliner and see how you feel!", ANIMATION_HAPPY);
@@ -164,10 +164,6 @@ Task intro_tert_addison_5(Context& co) {
   co_await dlgA(co, B, "And now its career is extinct! It's so brave of you to do a self-portrait.", ANIMATION_HAPPY);
 }
 
-Task biancaWarnsYou(Context& co) {
-  co_await dlgA(co, B, "Quiet, both of you! I turned this whole university against you once, {YOU}, and I wasn't even rested.", ANIMATION_ANGRY);
-}
-
 Task outro_tert_addison_5(Context& co) {
   co_await evt(co, "She lets go. The photo sinks into the shredder feet first, much as it happened in life.", "");
   co_await dlgA(co, "LANCE", "Woo! Confetti! Whose birthday is it?", ANIMATION_CHEER);
@@ -180,19 +176,19 @@ Task outro_tert_addison_5(Context& co) {
     co_await dlgA(co, U, "You saw how good they were. All Daddy's money couldn't beat them, so you cheated for ten cents.", ANIMATION_ANGRY);
     co_await dlgA(co, "JENNI", "Bianca isn't scared of anyone! She cheats because she ~enjoys~ it! #Passion", ANIMATION_ANGRY);
     co_await dlgA(co, "LANCE", "Yeah, be nice. She looked at those pictures for ages, and then she had to go sit in the car.", ANIMATION_SAD);
-    co_await biancaWarnsYou(co);
   } else {
     co_await dlgA(co, B, "~Excuse~ me? Did you just threaten me with office equipment?", ANIMATION_ANGRY);
     co_await dlgA(co, U, "It says it handles thin plastic. You'll be fine.", ANIMATION_ANGRY);
     co_await dlgA(co, "SHAE", "Wow. I've thought some things, but I never picked a machine.", ANIMATION_SURPRISED);
     co_await dlgA(co, "LANCE", "That's sick, {YOU}! She'd never fit! Not because you're big, babe!", ANIMATION_SURPRISED);
-    co_await biancaWarnsYou(co);
   }
+
+  co_await dlgA(co, B, "Quiet, both of you! I turned this whole university against you once, {YOU}, and I wasn't even rested.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "The door jingles shut behind them. Addison kneels by the bin and lets the shreds run through her fingers.", "");
-  co_await dlgA(co, A, "I think this is some neck. It's no use. Even with new ones, we'd never get across town by five.", ANIMATION_SAD);
+  co_await dlgA(co, A, "I think this piece was the neck. It's no use. Even with new ones, we'd never get across town by five.", ANIMATION_SAD);
   co_await dlgA(co, U, "She shredded ~paper~, Addison. The photos are still uploaded. Get up and order every one again!", ANIMATION_ANGRY);
   co_await dlgA(co, A, "That'll take an hour, and then there's the traffic, and the bus stops at every single stop...", ANIMATION_SAD);
   co_await dlg(co, U, "You print. I'll get us a driver, the fastest one who still has a license.");
@@ -201,10 +197,10 @@ Task outro_tert_addison_5(Context& co) {
 Task intro_tert_addison_6(Context& co) {
   co_await evt(co, "You text {QUEST_CHAR_1_NAME}. As the last print slides out, a car screeches up to the curb and slightly onto it.", "");
   co_await dlgA(co, U, "We're in, we're buckled! ~Aplomb~, downtown! Why aren't we moving?", ANIMATION_SURPRISED);
-  co_await dlgA(co, Q1, "I don't ask what's in the package. I don't learn your names. I had a name once. It slowed me down.", ANIMATION_ANGRY);
+  co_await dlgA(co, Q1, "I was born in a passing lane. I had a name once, but it slowed me down.", ANIMATION_ANGRY);
   co_await dlgA(co, Q1, "There are two kinds of people in this city. The kind in my mirror, and the kind who are about to be.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "That's the getaway driver's speech from ~Cold Engine~, and it's six minutes long! ~Drive~!", ANIMATION_ANGRY);
-  co_await dlgA(co, Q1, "Right! Sorry! Nobody's ever needed me to hurry before!", ANIMATION_SURPRISED);
+  co_await dlgA(co, Q1, "Oh! Right! Remind me to do the part about my father on the way back!", ANIMATION_SURPRISED);
   co_await evt(co, "The car leaps away from the curb, turn signal blinking responsibly.", "");
 }
 
@@ -213,7 +209,7 @@ Task outro_tert_addison_6(Context& co) {
   co_await dlgA(co, A, "Maybe they aren't even that good.", ANIMATION_SAD);
   co_await dlgA(co, U, "They're great. You've been quiet since that phone call. What's wrong?", ANIMATION_SAD);
   co_await dlgA(co, A, "Nothing. I'm just worried we won't get there in time.", ANIMATION_SAD);
-  co_await dlgA(co, Q1, "No, please, review my driving! I'm only the one who got us through a car wash without stopping!", ANIMATION_HAPPY);
+  co_await dlgA(co, Q1, "With ~me~ driving? I'm insulted! I just got us through a car wash dry!", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I'm sorry, {QUEST_CHAR_1_NAME}. You're doing great. It's not the clock I'm upset about.", ANIMATION_SAD);
   co_await dlgA(co, A, "My mom doesn't know I switched majors. She thinks I'm still acting.", ANIMATION_SAD);
   co_await dlgA(co, U, "That's why the cookies went to the wrong dorm.", ANIMATION_SAD);
@@ -222,7 +218,7 @@ Task outro_tert_addison_6(Context& co) {
   co_await dlgA(co, U, "She sounds really proud of you.", ANIMATION_SAD);
   co_await dlgA(co, A, "She is. And then she got sick. She tells the nurses to remember my name.", ANIMATION_SAD);
   co_await evt(co, "Up front, {QUEST_CHAR_1_NAME} turns off the radio.", "");
-  co_await dlgA(co, A, "These would have taken her all day. She has to sit down between trays.", ANIMATION_SAD);
+  co_await dlgA(co, A, "Those cookies would have taken her all day. She has to sit down between trays.", ANIMATION_SAD);
   co_await dlgA(co, A, "I can't take it away from her until I've made it in fashion. I need something to give her in its place.", ANIMATION_SAD);
   co_await dlgA(co, A, "Is that wrong?", ANIMATION_SAD);
   co_await dlg(co, U, "Honestly? I think...");
@@ -276,7 +272,7 @@ Task outro_tert_addison_7(Context& co) {
   co_await dlgA(co, Q3, "Of course you can have an autograph! Hold this napkin flat for me. Use both hands, it's a long name.", ANIMATION_HAPPY);
   co_await evt(co, "You stroll past, and the cart strolls off with you. Around the corner, you slide open its bottom compartment.", "");
   co_await dlg(co, U, "Your table's ready.");
-  co_await dlgA(co, A, "I always dreamed of how I'd walk into ~Aplomb~. I had knees in it.", ANIMATION_SAD);
+  co_await dlgA(co, A, "I always dreamed of my first trip down those halls. In the dream, I walked.", ANIMATION_SAD);
   co_await evt(co, "She folds herself in around the portfolio. You wheel her across the marble and up to the front desk.", "");
   co_await dlg(co, U, "Lunch for editorial. Thirty salads, hold the salad.");
   co_await evt(co, "The cart sneezes. You sniff and rub your nose. A staffer sighs, swipes a card and unlocks the steel door.", "");
@@ -285,7 +281,7 @@ Task outro_tert_addison_7(Context& co) {
   co_await dlgA(co, U, "Here it is! The door's open, and she's out! Coast is clear!", ANIMATION_SURPRISED);
   co_await evt(co, "Addison unfolds, one limb at a time. The submissions cart is parked beside a vast glass desk.", "");
   co_await dlg(co, A, "There's Milan. It's bound in velvet. Should I slip mine in underneath?");
-  co_await dlg(co, U, "You came here in a cupboard. You go on top.");
+  co_await dlg(co, U, "You came here under thirty salads. You go on top.");
   co_await evt(co, "She lays her application on top of the pile, squares the corners and picks off a crouton.", "");
 
   co_await showQuestComplete(co);
@@ -307,7 +303,7 @@ Task intro_tert_addison_8(Context& co) {
   co_await dlgA(co, A, "It's Odile! She wrote back three hours ago, and I couldn't open it without you, and I've changed twice!", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "As long as I don't click, I'm a person who might work at ~Aplomb~. I like her. I could be her for years.", ANIMATION_SAD);
   co_await dlgA(co, U, "Those photos are great whatever it says. Go on. I'm right here.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "Okay. I'll do the finger, and you do the eyes.");
+  co_await dlg(co, A, "Okay. I'll do the clicking, and you do the looking.");
   co_await evt(co, "She covers her face with one hand and opens the email with the other.", "");
 }
 
