@@ -59,12 +59,12 @@ Task outro_seasonal_0001_2(Context& co) {
   co_await evt(co, "You race to the rescue at four miles an hour. At Lisa's mansion, the gates are shut, with Lisa behind them.", "");
   co_await dlg(co, U, "We're here! Open up!");
   co_await dlgA(co, "LISA", "I don't know how! I walk toward them and they open! I thought they just liked me!", ANIMATION_SAD);
-  co_await dlgA(co, "LISA", "It turns out it was a man named Walter, and he's off for the holidays! The whole staff is!", ANIMATION_ANGRY);
+  co_await dlgA(co, "LISA", "It turns out it was a man named Norris, and he's off for the holidays! The whole staff is!", ANIMATION_ANGRY);
   co_await dlg(co, A, "Is there a button? Look for something that isn't decorative.");
   co_await evt(co, "Slow minutes pass. The sprinklers come on, then the tennis court. At last the gates swing open.", "");
   co_await dlg(co, U, "So what's the emergency?");
   co_await dlgA(co, "LISA", "This! There's nobody here! My show's whole crew is on tour, and Aria's in Switzerland with her family.", ANIMATION_SAD);
-  co_await dlgA(co, "LISA", "And Mom went to a resort with her new boyfriend. She said 'we' needed a vacation. I packed.", ANIMATION_SAD);
+  co_await dlgA(co, "LISA", "And Mom went to a resort with her new boyfriend. She said 'we' needed a vacation. I even packed.", ANIMATION_SAD);
   co_await dlgA(co, A, "Oh, Lisa.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "I don't know what to do with myself. How do you have Christmas with no penthouse? Who brings it up to the room?", ANIMATION_SAD);
   co_await dlg(co, U, "The traditional kind doesn't use a penthouse. Or room service.");
@@ -88,25 +88,25 @@ Task intro_seasonal_0001_3(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} are waiting outside the theater, in velvet capes, humming at each other.", "");
   co_await dlgA(co, Q2, "Addison! Three tickets, as promised. Sorry they're warm, this cape has no pockets.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Where were you keeping them?");
-  co_await dlgA(co, Q3, "Don't ask. Enjoy the show! Listen for me in the second song, I'm the 'pum.'", ANIMATION_HAPPY);
+  co_await dlgA(co, Q3, "Don't ask. Enjoy the show! Listen for me in the one about bells. I'm the third 'ding.'", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Good luck, both of you! You look like two very confident candles!", ANIMATION_CHEER);
   co_await evt(co, "Lisa pulls her hat down low and sets off toward the dumpsters. You steer her back to the entrance.", "");
   co_await dlgA(co, "LISA", "We go in the ~front~? Theaters have a front?", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "There's a chandelier! I always get a hallway with a mop in it!", ANIMATION_ANGRY);
   co_await evt(co, "Ushers in red coats line the lobby, handing everyone a bag of snacks and a hot chocolate.", "");
   co_await dlgA(co, U, "Fudge, candy canes, caramel corn, gumdrops... and a chocolate snowman who's had a hard trip.", ANIMATION_HAPPY);
-  co_await dlg(co, "LISA", "Who do I have to be photographed holding this for?");
-  co_await dlg(co, A, "Nobody. You just eat it.");
+  co_await dlg(co, "LISA", "Do I hold it with the label facing out? Where's the photographer?");
+  co_await dlg(co, A, "There isn't one. You just eat it.");
   co_await dlgA(co, "LISA", "What a weird business.", ANIMATION_HAPPY);
   co_await evt(co, "Your seats are in a tiny gilded balcony, right above the stage.", "");
-  co_await dlg(co, A, "I picked it because there's an elevator. Mom wouldn't have had to do any stairs.");
+  co_await dlg(co, A, "I asked for this one because it's by the elevator. Mom wouldn't have had to do any stairs.");
   co_await dlg(co, U, "We'll tell her all about it tonight. Lisa, remember, you're a regular person.");
   co_await dlgA(co, "LISA", "You won't hear a peep.", ANIMATION_HAPPY);
   co_await evt(co, "The lights dim. One by one, the carolers file onto the stage.", "");
 }
 
 Task outro_seasonal_0001_3(Context& co) {
-  co_await evt(co, "Several songs go by, including a flawless 'pum.' Then the house lights come up a little.", "");
+  co_await evt(co, "Several songs go by, including a flawless third 'ding.' Then the house lights come up a little.", "");
   co_await dlgA(co, Q2, "You've all known this one since kindergarten, so no hiding. Everybody sing 'Bring the Lantern In'!", ANIMATION_CHEER);
   co_await dlgA(co, Q3, "~Oh, bring the lantern in, my dears, the snow is on the sill...~", ANIMATION_HAPPY);
   co_await dlgA(co, A, "~The kettle's on, the bread is warm, the wind is on the hill...~", ANIMATION_HAPPY);
@@ -140,7 +140,7 @@ Task outro_seasonal_0001_3(Context& co) {
   co_await dlgA(co, A, "A couple more hours. That's nothing. I've spent longer on a buttonhole.", ANIMATION_SAD);
   co_await dlg(co, "LISA", "So we keep going! What's next? Do I need to warm up?");
   co_await dlgA(co, A, "Lights! Every Christmas Eve, my family walks around the neighborhood and looks at all the houses.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Mom gives them marks out of ten. She's brutal. She made the Hendersons take down a penguin.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Mom scores them out of ten. She's brutal. She made the Hendersons take down a penguin.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "You stand outside people's homes and stare? When they do that to me, we call someone.", ANIMATION_SURPRISED);
   co_await dlg(co, A, "It's allowed in December. And the houses here make ours look like night-lights.");
   co_await dlg(co, U, "The best ones are all behind hedges. We'd need somebody who knows where every rich person lives.");
@@ -149,13 +149,13 @@ Task outro_seasonal_0001_3(Context& co) {
 
 Task intro_seasonal_0001_4(Context& co) {
   co_await evt(co, "The carriage halts on a street of boutiques so exclusive that each window holds one shoe. A heap of gift baskets climbs in.", "");
-  co_await dlg(co, E, "It's me, I'm behind the pears. Does this thing go any faster if you tip it?");
+  co_await dlg(co, E, "It's me, I'm behind the pears. Will the horse go faster if I slip him a twenty?");
   co_await dlgA(co, A, "Ethan! Are you sure you can spare the time?", ANIMATION_HAPPY);
   co_await dlg(co, E, "It's my busiest season. I have ninety people to be thinking of warmly by midnight.");
   co_await dlgA(co, E, "But I can always fit in my three favorite clients.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "In what order?");
   co_await dlgA(co, E, "Who wants to see the best-decorated mansions in town? I know every one.", ANIMATION_CHEER);
-  co_await dlg(co, E, "Left at the fountain, driver. Follow the hum.");
+  co_await dlg(co, E, "Left at the fountain, driver. Head for the glow.");
 }
 
 Task outro_seasonal_0001_4(Context& co) {
@@ -255,7 +255,7 @@ Task inter_tree(Context& co) {
     co_await dlgA(co, B, "I don't believe this. I've been bounced from a ~shrub~!", ANIMATION_ANGRY);
     co_await dlgA(co, "JENNI", "Enjoy your one-star review. 'Rude staff, too many needles.'", ANIMATION_ANGRY);
     co_await dlgA(co, "LANCE", "Fine! We'll buy a fake one somewhere else! From a fake farm!", ANIMATION_ANGRY);
-    co_await dlgA(co, A, "Thank you, Diego. You have no idea who this is for.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "Thank you, Diego! Oh, wait until my mom sees it.", ANIMATION_HAPPY);
   } else if (bargain == 1) {
     co_await dlgA(co, D, "Double? You think I raised this tree for money? I do it to make people happy.", ANIMATION_ANGRY);
     co_await dlg(co, D, "It goes to the lady. Please, miss, put it where lots of children will see it.");
@@ -341,7 +341,7 @@ Task intro_seasonal_0001_6(Context& co) {
   co_await dlgA(co, A, "I need to be in the kitchen.", ANIMATION_SAD);
   co_await dlgA(co, U, "Lisa, her mom's very sick. That's what all the appointments are.", ANIMATION_SAD);
   co_await dlgA(co, U, "There might not be a next year. This could be her last Christmas.", ANIMATION_SAD);
-  co_await dlgA(co, "LISA", "I sat in her seat. I ate her fudge. And then I said ~that~. I'm such a jerk.", ANIMATION_SAD);
+  co_await dlgA(co, "LISA", "I used their tickets. I ate their fudge. And then I said ~that~. I'm such a jerk.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Addison! Wait, come back!", ANIMATION_SAD);
 }
 
@@ -376,7 +376,7 @@ Task outro_seasonal_0001_7(Context& co) {
   co_await dlg(co, "LISA", "You'll be there before she wakes up.");
   co_await evt(co, "Addison tries to speak. Then she throws her arms around Lisa and holds on, crying into her collar.", "");
   co_await dlgA(co, A, "It's the best present anybody ever gave me. It's a ten, Lisa.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LISA", "Go! Go on, before I cry! Tell her the dad says hi!", ANIMATION_CHEER);
+  co_await dlgA(co, "LISA", "Go! Go on, before I cry! Tell her about the gingerbread house!", ANIMATION_CHEER);
   co_await evt(co, "Still in tears, Addison runs up the steps. You both wave until the jet is one more light in the sky.", "");
 
   co_await showQuestComplete(co);
@@ -384,7 +384,7 @@ Task outro_seasonal_0001_7(Context& co) {
   co_await evt(co, "You and Lisa have Christmas on her living room floor. Addison has left the cookie tin by the tree.", "");
   co_await dlg(co, "LISA", "These are all perfect. Weren't there some broken ones?");
   co_await dlgA(co, U, "They're on the jet.", ANIMATION_HAPPY);
-  co_await dlg(co, "LISA", "You know, this is nice. I mean, it's no resort party. Nothing's on fire, and I had to pour my own milk.");
+  co_await dlg(co, "LISA", "You know, this is nice. I mean, it's no resort party. Nobody's juggling fire, and I had to pour my own milk.");
   co_await dlgA(co, "LISA", "But I've got this warm feeling, right here. Is it from helping a friend? Does that happen every time?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Pretty much. It even works without a plane.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Huh. Pass me a snowflake.", ANIMATION_HAPPY);

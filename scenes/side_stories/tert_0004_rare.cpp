@@ -88,7 +88,7 @@ Task outro_tert_0004_rare_3(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, E, "That man has no job and no bedtime. He knows every host in town.");
+  co_await dlg(co, E, "Your new friend has no job and no bedtime. He's been in every pool in town.");
   co_await dlgA(co, E, "With his connections, we move up to the kind of party where they take your phone at the door.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Let's hear what he has to say. Be patient. He tends to pause for commercials.");
 }
@@ -125,7 +125,7 @@ Task outro_tert_0004_rare_4(Context& co) {
 Task outro_tert_0004_rare_5(Context& co) {
   co_await dlgA(co, E, "{YOU}! You went to say hello five hours ago. I've been holding your drink. It's mostly water now.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Sorry! I made friends in wardrobe and makeup, and we got going on movies and fashion.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "You know the red gown in ~Midnight in Lisbon~? It was ~green~! Red looked wrong in black and white!", ANIMATION_CHEER);
+  co_await dlgA(co, U, "You know the ball gown in ~The Duchess Regrets~? They ran out of satin! The left sleeve's a ~lampshade~!", ANIMATION_CHEER);
   co_await dlg(co, E, "Did it get the actress more money?");
   co_await dlg(co, U, "It changed the history of the sleeve, Ethan.");
   co_await dlg(co, E, "Please give the sleeve my best.");
@@ -165,7 +165,7 @@ Task intro_tert_0004_rare_6(Context& co) {
       co_await dlgA(co, Q2, "And over the cheeks, a few flecks of real gold dust. Don't sneeze, it's my rent.", ANIMATION_HAPPY);
     } else {
       co_await dlg(co, Q2, "You're getting the full beauty treatment. Smoky eyes, and lashes that cause a draft.");
-      co_await dlgA(co, Q2, "Then I fleck the lot with real gold dust. When you wash tonight, save me the water.", ANIMATION_HAPPY);
+      co_await dlgA(co, Q2, "Then I fleck it all with real gold dust. When you wash tonight, save me the water.", ANIMATION_HAPPY);
     }
 
     co_await dlgA(co, E, "Now that's a rich look. Finally, a client I can take at face value.", ANIMATION_GUYFLIRT);
@@ -174,7 +174,7 @@ Task intro_tert_0004_rare_6(Context& co) {
     if (isMale(U)) {
       co_await dlgA(co, U, "I can handle the banter. I just need those huge glasses that Anselm Krogh directs in.", ANIMATION_HAPPY);
     } else {
-      co_await dlgA(co, U, "I can handle the banter. I just need the glasses that famous sitcom writer peers over before she destroys you.", ANIMATION_HAPPY);
+      co_await dlgA(co, U, "I can handle the banter. I just need glasses like that famous comedy writer's. She can end a career by lowering them.", ANIMATION_HAPPY);
     }
 
     setQuestProperty("ohSoPretty", CLEVER);
@@ -191,8 +191,8 @@ Task intro_tert_0004_rare_6(Context& co) {
     co_await dlgA(co, U, "But I don't suppose you can wear that.", ANIMATION_SAD);
     co_await dlgA(co, Q1, "Sure you can. It's called a sweater vest.", ANIMATION_HAPPY);
     co_await dlg(co, Q1, "Oh, don't look so brave, I'm teasing. You'll carry a bouquet of wildflowers.");
-    co_await dlgA(co, Q1, "Everyone you meet gets one. Up there, a person giving something away will stop traffic.", ANIMATION_HAPPY);
-    co_await dlgA(co, E, "It's a business card that dies, so they have to see you again for another! Genius!", ANIMATION_SURPRISED);
+    co_await dlgA(co, Q1, "Hand one to everybody you meet. Up there, they've never seen a gift without a logo.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "It's a business card that wilts! They'll have to come back for another! Genius!", ANIMATION_SURPRISED);
     co_await dlg(co, Q1, "It's a daisy, Ethan.");
     co_await dlg(co, Q2, "I'll keep the makeup light and natural. I want them all to see the real you.");
     co_await dlgA(co, Q2, "Get comfortable. The real you takes about two hours.", ANIMATION_HAPPY);
@@ -217,7 +217,7 @@ Task outro_tert_0004_rare_6(Context& co) {
   } else {
     co_await dlgA(co, Q2, "So kind! So earnest! I want to give you my spare key and tell you about my childhood.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "That really means a lot. And I'd love to hear about it.", ANIMATION_HAPPY);
-    co_await dlg(co, E, "No, you wouldn't. Not yet. Bottle that charm until this evening.");
+    co_await dlg(co, E, "No childhoods! We're on a schedule. Bottle that charm until this evening.");
   }
 
   co_await showQuestComplete(co);
@@ -302,13 +302,13 @@ Task outro_tert_0004_rare_8(Context& co) {
   const int reaction = co_await showTextMenu(co, "What do you think?", "I belong here.|Did you ever doubt me?|I just hope they like me.");
   if (reaction == 0) {
     co_await dlgA(co, U, "I think these celebrities had better get some sleep if they want to keep up.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "I'm destined to be a star. I can feel it in my back. That may be a jet.", ANIMATION_CHEER);
+    co_await dlgA(co, U, "I'm destined to be a star. I can feel it tingling up my spine. Some of that may be the tub.", ANIMATION_CHEER);
   } else if (reaction == 1) {
     co_await dlgA(co, U, "You sound awfully surprised. Didn't you think I could do it?", ANIMATION_ANGRY);
     co_await dlgA(co, E, "What? No! Yes! Whichever one means I believe in you!", ANIMATION_SURPRISED);
     co_await dlgA(co, E, "My expectations were sky-high, and you beat them. I'm used to having to exaggerate.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, E, "~Like~ you? They love you! They gave you the seat with the good jet!", ANIMATION_SURPRISED);
+    co_await dlgA(co, E, "~Like~ you? They love you! They gave you the seat with the most bubbles!", ANIMATION_SURPRISED);
   }
 
   co_await dlgA(co, Q1, "No argument here. You're a natural.", ANIMATION_HAPPY);
@@ -331,9 +331,9 @@ Task outro_tert_0004_rare_8(Context& co) {
 Task outro_tert_0004_rare_9(Context& co) {
   co_await evt(co, "You're waiting outside a soundstage when Ethan comes sprinting across the lot.", "");
   co_await dlgA(co, E, "{YOU}! You texted 'come now, bring earplugs.' Who's singing?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Remember over waffles, when you said I needed an Action Hero? Well, funny story, I...");
+  co_await dlg(co, U, "Remember over waffles, when you said I needed an Action Hero? Well, funny story, I--");
   co_await dlgA(co, U, "DUCK!", ANIMATION_SURPRISED);
-  co_await evt(co, "An explosion rocks the stage. Foam bricks rain down around you, followed after a moment by a bonnet.", "");
+  co_await evt(co, "An explosion rocks the stage. Foam bricks rain down around you, followed after a moment by a top hat.", "");
   co_await dlgA(co, U, "They're shooting the climax of an action movie in there!", ANIMATION_HAPPY);
   co_await dlg(co, U, "You can get up. And you can stop shielding the tie with your body.");
 
@@ -360,7 +360,7 @@ Task outro_tert_0004_rare_10(Context& co) {
   co_await evt(co, "Between takes, {QUEST_CHAR_2_NAME} gives you and Ethan a lesson with the scythes.", "");
   co_await dlgA(co, Q2, "Great swing, {YOU}! I'd have you beside me at any apocalypse.", ANIMATION_CHEER);
   co_await dlg(co, Q2, "Your agent's holding his like it's somebody else's baby.");
-  co_await dlg(co, E, "I've got this suit through a hillside party and an explosion. I'll just stand here between you, where it's safe.");
+  co_await dlg(co, E, "I'm thinking of the suit. I'll just stand here between you, where it's safe.");
   co_await evt(co, "You swing left. {QUEST_CHAR_2_NAME} swings right. The blades cross with a tiny ~snip~, and a strip of silk flutters down.", "");
   co_await dlgA(co, E, "My tie! My ~lucky tie~!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Why are they sharp? The ~head~ was rubber!", ANIMATION_ANGRY);
@@ -374,13 +374,13 @@ Task outro_tert_0004_rare_10(Context& co) {
   co_await dlg(co, U, "It's where we started. The cone's still here.");
   co_await dlg(co, E, "I told you every one of these names needed other people. I'll be honest, I mostly wanted to go to a party.");
   co_await dlgA(co, E, "Then you threw dozens. And all those people you met keep calling, just to ask how you are.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "I can't negotiate that. I've tried.");
+  co_await dlg(co, E, "I can't get that put in a contract. I've tried.");
   co_await evt(co, "He kneels by the blank slab, designer knees and all, and moves the cone aside. Under it, in chalk, is your name.", "");
   co_await dlg(co, E, "I redo it when it rains.");
   co_await dlgA(co, E, "Keep meeting people, {YOU}. Don't you stop until they come and set this in gold.", ANIMATION_HAPPY);
   co_await evt(co, "You kneel beside him and press both palms to the concrete. It's still warm from the day.", "");
   co_await dlgA(co, U, "I promise. And you'll be at the ceremony, in a whole tie.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "That's a verbal contract. Put the cone back, there's a guard coming.", ANIMATION_CHEER);
+  co_await dlgA(co, E, "I'm holding you to that. Now put the cone back, there's a guard coming.", ANIMATION_CHEER);
   co_await evt(co, "This quest is over, but there are dozens of character types out there to meet!", "");
   co_await evt(co, "In the character store, a ~check mark~ shows each type that you already have.", "");
   co_await evt(co, "Keep partying, and see if you can collect them all!", "");

@@ -38,8 +38,8 @@ Task inter_orientation(Context& co) {
   co_await dlgA(co, U, "Welcome to Velmora U! Any questions before we start?", ANIMATION_HAPPY);
   co_await dlgA(co, "PAYTON", "Where are the parties? Are there sororities? Do any of them need reorganizing?", ANIMATION_CHEER);
   co_await dlg(co, "JULIAN", "How long are the dorm beds? Do your feet get to come?");
-  co_await dlg(co, "AUTUMN", "What activities are there? For someone who likes to be near a club, mostly.");
-  co_await dlgA(co, A, "Everywhere, yes, probably, bend your knees, and loads! One, two, three of you. The tour starts now!", ANIMATION_CHEER);
+  co_await dlg(co, "AUTUMN", "What activities are there? Ideally ones I can do from the back.");
+  co_await dlgA(co, A, "Everywhere, yes, probably, bend your knees, and tons! One, two, three of you. The tour starts now!", ANIMATION_CHEER);
 
   markQuestScriptRequirementFinished();
 }
@@ -70,7 +70,7 @@ Task outro_tert_qan_1(Context& co) {
   co_await dlgA(co, "PAYTON", "She does the decorations for all our dances! She made the gym look like Venice! It even explained the smell!", ANIMATION_CHEER);
   co_await dlg(co, "AUTUMN", "It was only cellophane.");
   co_await evt(co, "Julian drops an arm around Autumn's shoulders.", "");
-  co_await dlgA(co, "JULIAN", "Take the compliment. I walked around that canal all night.", ANIMATION_HAPPY);
+  co_await dlgA(co, "JULIAN", "Take the compliment. I jumped that canal all night so I wouldn't get wet.", ANIMATION_HAPPY);
   co_await dlgA(co, "PAYTON", "...", ANIMATION_SAD);
   co_await evt(co, "Addison looks at the arm, then at Payton, and throws herself on the silence.", "");
   co_await dlgA(co, A, "My dances were all disasters! I made my own dress for one, with glue, and then the room got warm.", ANIMATION_SURPRISED);
@@ -98,7 +98,7 @@ Task inter_dinner(Context& co) {
   co_await dlg(co, U, "Enjoy it, Bianca. We've got guests, and I'd like them to keep their appetites.");
   co_await evt(co, "You lead the way to a table by the dish return, towing Julian by the hood.", "");
   co_await dlgA(co, A, "That was Bianca, and she's the worst person at this university, and I was so hoping to leave her off the tour.", ANIMATION_ANGRY);
-  co_await dlg(co, "AUTUMN", "It's all right. We've had bullies. They even stand in the same diamond shape.");
+  co_await dlg(co, "AUTUMN", "It's all right. We've had bullies. They even stand in the same formation.");
   co_await dlgA(co, "JULIAN", "Ours used to charge a toll for the water fountain. Still makes me mad. Still makes me thirsty.", ANIMATION_ANGRY);
   co_await dlgA(co, "PAYTON", "But Wrenfield's not like that now! Everybody fits in! The linebackers eat with the chess club!", ANIMATION_HAPPY);
   co_await dlg(co, "JULIAN", "Those guys are vicious. I lost a horse in four moves.");
@@ -142,7 +142,7 @@ Task outro_tert_qan_2(Context& co) {
   co_await evt(co, "You stop in the middle of the floor. Lights sweep the crowd, and the bass rattles Autumn's pencils.", "");
   co_await dlgA(co, "PAYTON", "It's perfect! There's not one basketball hoop! Nobody's dad is here!", ANIMATION_CHEER);
   co_await dlg(co, "AUTUMN", "It's calmer than our parties. Remember blindfolded musical chairs?");
-  co_await dlgA(co, "JULIAN", "Or Extreme Hide-and-Seek! They found Kevin in another school district.", ANIMATION_HAPPY);
+  co_await dlgA(co, "JULIAN", "Or Extreme Hide-and-Seek! They found Gordy in another school district.", ANIMATION_HAPPY);
   co_await dlg(co, "AUTUMN", "He goes there now.");
   co_await dlgA(co, "PAYTON", "Fifty-eight minutes left, people! Enjoy yourselves! Faster!", ANIMATION_DANCE);
 
@@ -152,16 +152,16 @@ Task outro_tert_qan_2(Context& co) {
   co_await dlgA(co, "AUTUMN", "...", ANIMATION_SAD);
   co_await dlgA(co, "JULIAN", "This DJ's amazing! And he's doing it all while checking his email!", ANIMATION_DANCE);
   co_await dlg(co, U, "That's DJ Late Fee. He's up-and-coming. A year from now you'll be bragging about this.");
-  co_await dlgA(co, "PAYTON", "Nobody move! That's Chris Winters! From movies! He's the same in the back!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "PAYTON", "Don't look! No, look! That's Chris Winters! An actual movie star! In 3D!", ANIMATION_SURPRISED);
   co_await evt(co, "Across the room, a photographer asks Chris for the look from his poster. He politely sets down his nachos.", "");
   co_await dlgA(co, C, "...", ANIMATION_GUYFLIRT);
   co_await dlgA(co, "PAYTON", "I'm in a room with a movie star and I have ~bus hair~! Is it flat? Which side?", ANIMATION_SURPRISED);
   co_await dlgA(co, "PAYTON", "I haven't been this nervous since that mystery person started leaving us cryptic messages!", ANIMATION_SAD);
   co_await dlgA(co, U, "Since the who started what?", ANIMATION_SURPRISED);
   co_await dlgA(co, "JULIAN", "Somebody at school keeps blackmailing us. Sabotage, too. Every time things go right, there's another note.", ANIMATION_ANGRY);
-  co_await dlg(co, "JULIAN", "The last one said 'I know what you did.' I've done so much stuff!");
+  co_await dlg(co, "JULIAN", "The last one just said 'Confess.' To what? I've done so much stuff!");
   co_await dlgA(co, E, "Threats, secrets, a faceless enemy. Ah, high school. And they do it all for free at that age.", ANIMATION_HAPPY);
-  co_await evt(co, "Julian still hasn't let go of Payton's hand. Autumn has noticed for both of them.", "");
+  co_await evt(co, "Julian hasn't noticed that he's still holding Payton's hand. Autumn has.", "");
   co_await dlgA(co, "AUTUMN", "Could I get some water? From somewhere that isn't right here?", ANIMATION_SAD);
   co_await dlg(co, U, "Sure. Everybody follow me, and stay close.");
   co_await dlgA(co, A, "One, two, three! Honestly, I don't know why they made us watch a video. This is easy.", ANIMATION_HAPPY);
@@ -186,7 +186,7 @@ Task inter_find(Context& co) {
   co_await evt(co, "Ethan is holding forth to Julian and a ring of filmmakers.", "");
   co_await dlgA(co, E, "...so Duke Ferraday forgets the whole speech, looks the villain in the eye, and says, 'Line.'", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Then he panics and draws one in the sand. Totally improvised! It's on the poster!", ANIMATION_CHEER);
-  co_await dlgA(co, "JULIAN", "That was an ~accident~? Coach quotes that before every game!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "JULIAN", "That was an ~accident~? Coach draws that line before every game!", ANIMATION_SURPRISED);
   co_await dlg(co, U, "That's two. Take a water, both of you, and hold on to Autumn.");
   co_await evt(co, "She steers you to the coat check, where Addison is on her knees, showing Payton a stranger's boot.", "");
   co_await dlgA(co, A, "...and high heels were for ~men~ first! Cavalry wore them to stay in the stirrups!", ANIMATION_HAPPY);
@@ -215,11 +215,11 @@ Task outro_tert_qan_3(Context& co) {
 
   co_await evt(co, "You sit on a rock with Addison and Ethan, watching your visitors chatter over which light they'll live in.", "");
   co_await dlgA(co, A, "One, two, three. They've still got prom ahead of them. Mine was a catastrophe.", ANIMATION_SAD);
-  co_await dlgA(co, A, "I wore what my date's mother picked, and he left with the photographer, so there aren't even pictures.", ANIMATION_SAD);
+  co_await dlgA(co, A, "I'm not going into it, but I could draw you that coatroom from memory.", ANIMATION_SAD);
   co_await dlg(co, U, "Would either of you go back, if you could?");
   co_await dlgA(co, E, "Knowing what I know now? In a heartbeat. I'd own that cafeteria by Halloween.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "I would too. I'd like one more try at it, my way, in my own dress, dancing with whoever I liked.");
-  co_await dlgA(co, A, "With thread.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "I would too. I'd like one more try, on my own terms, and I wouldn't wait around for anybody to come and find me.");
+  co_await dlgA(co, A, "I'd just dance until they stacked the chairs.", ANIMATION_HAPPY);
 
   co_await evt(co, "Want to know what happens when Autumn, Julian and Payton get home?", "");
   co_await evt(co, "Follow them into ~Lockers and Legends~, a game from the makers of Velmora U!", "");
