@@ -74,21 +74,21 @@ Task outro_premium_0005_fashionweek_2(Context& co) {
   co_await dlgA(co, U, "Professor! Are you asking for my number? We've only just landed.", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "I also have the number of a man who unblocks my gutters. Do not pick out china.", ANIMATION_ANGRY);
   co_await evt(co, "You type it into his phone. He has already filled in the name. It says 'Luggage.'", "");
-  co_await dlgA(co, "THOMAS", "You are heavy, you slow me down and I am not allowed to leave you unattended. Come along.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "You slow me down, and I am not allowed to leave you unattended. Come along.", ANIMATION_ANGRY);
   co_await evt(co, "Outside, he lifts one finger. A cab crosses four lanes and stops at his shoe.", "");
   co_await dlgA(co, "THOMAS", "In.", ANIMATION_ANGRY);
   co_await evt(co, "You pile into the back, under Addison and most of her hats. Manhattan slides by in the gaps.", "");
   co_await dlgA(co, A, "That's Central Park! Oh, look at that horse, he's wearing a feather and he's so ~right~ to!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "We should take a walk there later. You can tell him in person.", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "There is no 'later.' We are going directly to Teddy Marchbanks, who wishes to warn me about denim.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "There is no 'later.' We are going directly to Winnie Corliss, who wishes to warn me about denim.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "Tonight we attend Florian Tusk's runway show, and afterward his party.");
   co_await dlgA(co, A, "Florian... ~Tusk~?", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "Yes. Kindly breathe in again. I signed for you.", ANIMATION_ANGRY);
   co_await dlg(co, U, "I'm going to be the one who asks. Who's Florian Tusk?");
-  co_await dlgA(co, A, "He's brand new! Tonight's his debut, and it's the hottest ticket of the week. An editor traded her apartment for one!", ANIMATION_CHEER);
+  co_await dlgA(co, A, "He's brand new! His debut's the hottest ticket of the week. An editor traded her apartment for a seat!", ANIMATION_CHEER);
   co_await dlgA(co, A, "They're already calling him the next Paloma Quist, and so far he's only leaked a ~cuff~.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And we get to just walk in? And keep our dorms?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "THOMAS", "You are the two luckiest people in this city. I have been trying all morning to think what I did.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "You are the two luckiest people in this city. I can only assume that it came out of my share.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
@@ -96,17 +96,17 @@ Task outro_premium_0005_fashionweek_2(Context& co) {
   co_await dlgA(co, A, "The ~current~ Paloma Quist?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Even I know that one! She started in a laundromat, and now she dresses queens!", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "She will answer your questions and tell you what the world will be wearing next year.");
-  co_await dlgA(co, "THOMAS", "Provided that, until then, you are mildly competent and no disgrace to Velmora. I stress 'mildly.' I am a realist.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Provided that you are no disgrace to Velmora, and mildly competent. I say 'mildly.' I am a realist.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "We'll be so competent! You won't even know it's us!", ANIMATION_CHEER);
   co_await dlgA(co, U, "You have the word of your luggage.", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "You had better keep it, beginning with Ms. Marchbanks. She can hear a disgrace through a wall.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "You had better keep it, beginning with Ms. Corliss. She can hear a disgrace through a wall.", ANIMATION_ANGRY);
 }
 
 Task intro_premium_0005_fashionweek_3(Context& co) {
   co_await evt(co, "The cab pulls up at Lincoln Center. White tents cover the plaza, and racks of gowns fly between them.", "");
   co_await dlgA(co, A, "Look at them all! That woman's steaming a dress while another woman steams ~her~!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "There's a man over there whose whole job seems to be one shoe.", ANIMATION_SURPRISED);
-  co_await dlgA(co, "THOMAS", "Walk. Teddy Marchbanks waits for no one. She left her own wedding when it ran long.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Walk. Winnie Corliss waits for no one. She left her own wedding when it ran long.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Sorry, Professor. Walking.");
   co_await evt(co, "You chase his coattails backstage, through a fog of hairspray.", "");
   co_await dlgA(co, A, "She's the biggest name in ready-to-wear. My mom has a yellow cardigan of hers that she saves for bad days.", ANIMATION_HAPPY);
@@ -119,14 +119,14 @@ Task intro_premium_0005_fashionweek_3(Context& co) {
   co_await dlgA(co, "THOMAS", "Then you have something to carry the cup on.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Fine. One coffee. We only flew across a continent for it.", ANIMATION_SAD);
   co_await evt(co, "He has already turned back to the designer.", "");
-  co_await dlg(co, "THOMAS", "Forgive them, Teddy. They came out of a hat. You were saying about the pockets?");
+  co_await dlg(co, "THOMAS", "Forgive them, Winnie. They came out of a hat. You were saying about the pockets?");
   co_await dlgA(co, U, "Come on, Addison. Before I tell him where he can keep that hat.", ANIMATION_ANGRY);
 }
 
 Task outro_premium_0005_fashionweek_3(Context& co) {
   co_await evt(co, "The coffee shop around the corner is as narrow as a closet. Everyone in line is somebody's assistant.", "");
   co_await dlgA(co, U, "She was ~right there~! You could have hit her with the sketchbook! And we're on a coffee run!", ANIMATION_ANGRY);
-  co_await dlg(co, A, "Everybody pays their dues. Teddy spent three years picking up pins with a magnet tied to her foot.");
+  co_await dlg(co, A, "Everybody pays their dues. Winnie spent three years picking up pins with a magnet tied to her foot.");
   co_await dlgA(co, A, "And opportunity knocks on Hunt's door all day long. If we stick close, we'll be the ones he makes answer it.", ANIMATION_HAPPY);
   co_await dlg(co, U, "All right. I'll put up with him. But I'm thinking things.");
   co_await dlg(co, A, "Can I tell you something? I picked out my tent. The little one, by the generator.");
@@ -191,8 +191,8 @@ Task outro_premium_0005_fashionweek_4(Context& co) {
   co_await dlgA(co, A, "Every great name in fashion will be looking at our taste. He's basically a billboard that hates us!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then we're buying the greatest suit that was ever put on a grouch.", ANIMATION_CHEER);
   co_await evt(co, "One subway ride later, you climb up into the glitter of Fifth Avenue.", "");
-  co_await dlgA(co, U, "It's like the boutique strip back home, except people are using the sidewalk to get somewhere.", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "We're going to Van Alder's. Eight floors. There's a nurse on duty in cashmere.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "It's like the boutique strip back home, except these people are walking ~to~ somewhere.", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "We're going to Van Alder's. Eight floors! The cashmere department has its own nurse.", ANIMATION_HAPPY);
   co_await evt(co, "She plunges into the crowd, and you follow the top of her hat.", "");
   co_await dlgA(co, U, "Hey, that's the Empire State Building! It just keeps going!", ANIMATION_SURPRISED);
   co_await evt(co, "A man in a long coat walks into you at full speed, calls you a lamppost and carries on.", "");
@@ -311,7 +311,7 @@ Task outro_premium_0005_fashionweek_5(Context& co) {
   co_await dlgA(co, "THOMAS", "Paloma Quist does not meet with failures. She has a person who waves at them.", ANIMATION_ANGRY);
   co_await evt(co, "He snatches the suit out of your hands.", "");
   co_await dlgA(co, "THOMAS", "I knew I should have had a backup plan. Even the curtains would have been something.", ANIMATION_ANGRY);
-  co_await evt(co, "He yanks his tie loose and gets three buttons down his shirt before he remembers you. The glare could press trousers.", "");
+  co_await evt(co, "He gets three buttons down his shirt before he remembers you. The glare could press trousers.", "");
   co_await dlgA(co, "THOMAS", "This is not one of the shows, {YOU}. Go and get ready.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I'm sorry, Professor. We really did try.", ANIMATION_SAD);
   co_await evt(co, "The door seems much farther away than when you came in.", "");
@@ -342,7 +342,7 @@ Task outro_premium_0005_fashionweek_6(Context& co) {
   co_await dlgA(co, A, "Still. This is a real Fashion Week show, and we're at it, and nobody here is a duck.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You're right. He can have tomorrow. He's not getting tonight.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "The lights! It's starting! Hold my hand, or my leaf, whatever you can reach!", ANIMATION_CHEER);
-  co_await evt(co, "The supermodel Sunniva opens in a vast white cloak. Halfway down the runway it melts off her, and the gown beneath is all violets.", "");
+  co_await evt(co, "The supermodel Sunniva opens in a vast white cloak. Halfway down the runway, it melts into a gown of violets.", "");
   co_await dlgA(co, A, "Look at her walk. It's like the floor asked her for a favor.", ANIMATION_LOVE);
   co_await evt(co, "Model follows model, each a little further into spring. Frost gives way to green, and green to a riot.", "");
   co_await evt(co, "At last Florian Tusk shuffles out to wave, a pincushion still on his wrist. The whole hall stands.", "");
@@ -356,7 +356,7 @@ Task outro_premium_0005_fashionweek_6(Context& co) {
   co_await dlgA(co, "THOMAS", "How nice. I found it difficult to enjoy from inside this suit.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You asked for the theme and you got the theme. It's not our fault you're against spring.", ANIMATION_ANGRY);
   co_await evt(co, "Hunt draws breath to end you. Someone taps his shoulder. It's Florian Tusk.", "");
-  co_await dlgA(co, "THOMAS", "Mr. Tusk! A remarkable debut. These are two of my students, who are known for leaving.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "THOMAS", "Mr. Tusk! A remarkable debut. These two students were just leaving. It is their best subject.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "That's our cue. It was nice almost meeting you.", ANIMATION_SAD);
   co_await evt(co, "You're six steps away when you hear the designer gasp. He has taken Hunt by the lapel, and he's calling it wonderful.", "");
   co_await dlgA(co, U, "Addison. Did you hear that?", ANIMATION_SURPRISED);
@@ -385,8 +385,8 @@ Task outro_premium_0005_fashionweek_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Word gets around about who dressed Hunt. You spend the rest of the party being passed from designer to model like a dip.", "");
-  co_await dlgA(co, A, "I talked to Teddy! I told her about the cardigan, and she bit a button off her own cuff. For my mom. She's going to flip.", ANIMATION_LOVE);
+  co_await evt(co, "Word gets around about who dressed Hunt. For the rest of the party, designers and models wait their turn for ~you~.", "");
+  co_await dlgA(co, A, "I told Winnie about the cardigan, and she bit a button off her own cuff for it. My mom's going to wear it on ~good~ days.", ANIMATION_LOVE);
   co_await dlgA(co, U, "Then that's worth the whole trip. What a great night this turned out to be.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "Ms. Tolliver. {YOU}.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I had to go and say it.", ANIMATION_SAD);
@@ -397,7 +397,7 @@ Task outro_premium_0005_fashionweek_6(Context& co) {
   co_await dlgA(co, U, "Apology accepted.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "I did not apologize. I stated a time and a place. There was no apology anywhere in it!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "It was beautiful. Good night, Professor.", ANIMATION_HAPPY);
-  co_await evt(co, "He collects himself by frowning at his phone. In the mirror behind him, you watch him delete 'Luggage' and type something new.", "");
+  co_await evt(co, "He collects himself by frowning at his phone. You're just close enough to see him delete 'Luggage' and type something new.", "");
   co_await dlg(co, "THOMAS", "Until tomorrow, {YOU}. I trust I have spelled that correctly.");
   co_await evt(co, "Thanks for joining us at ~Fashion Week~! More seasonal adventures are on their way.", "");
 }

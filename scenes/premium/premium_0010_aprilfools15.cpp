@@ -22,7 +22,7 @@ Task thePlunge(Context& co) {
 }
 
 Task inter_premium_0010_aprilfools15_1(Context& co) {
-  co_await evt(co, "It's the last afternoon of March. Professor Hunt paces the lecture hall with his usual cup of tea, filled exactly to the brim.", "");
+  co_await evt(co, "It's the last afternoon of March. Professor Hunt is lecturing, as ever, with a cup of tea filled to the brim.", "");
   co_await dlgA(co, "THOMAS", "One day a set will catch fire around you, and you will look about for me. I shall be at home, reading.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "You must learn to bear pressure alone. At present you bear it like meringue.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "This week, therefore, you will each have a project a day. Fail any one, and you fail the course.");
@@ -48,7 +48,7 @@ Task inter_premium_0010_aprilfools15_1(Context& co) {
     co_await dlgA(co, U, "Three? No. I'm just sitting near these two.", ANIMATION_SURPRISED);
     co_await dlg(co, U, "It was all Ethan and Lisa. I was about to tell them how disappointed I am.");
     co_await dlgA(co, E, "So this is the underside of a bus. Roomier than I pictured.", ANIMATION_SAD);
-    co_await dlg(co, B, "Oh, stop. You lie like someone who's had to take lessons.");
+    co_await dlg(co, B, "Oh, stop. I come from a family of liars, and that was painful to watch.");
     co_await dlgA(co, B, "Whatever you're doing to him, I want in.", ANIMATION_HAPPY);
     co_await biancaGivesHerReason(co);
   } else if (answer == 1) {
@@ -63,8 +63,8 @@ Task inter_premium_0010_aprilfools15_1(Context& co) {
     co_await biancaGivesHerReason(co);
   }
 
-  co_await dlg(co, E, "It could work. We may need someone who can stand very still and not convey anything.");
-  co_await dlgA(co, B, "And someone to carry my bag for ten percent of a mint. So we're both covered.", ANIMATION_HAPPY);
+  co_await dlg(co, E, "It could work. We may need a poker face, and I've seen you act.");
+  co_await dlgA(co, B, "And we'll need someone to take the blame. Do try for more than ten percent.", ANIMATION_HAPPY);
   co_await dlg(co, E, "What do you say, {YOU}? Everyone who's tried this has failed horribly. Up for it?");
   co_await dlgA(co, U, "It's a terrible idea. I keep picturing his face, though, and it keeps getting better.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Please say yes. The tail doesn't have a zipper. They have to ~butter~ me into it.", ANIMATION_SAD);
@@ -128,7 +128,7 @@ Task outro_premium_0010_aprilfools15_2(Context& co) {
   co_await dlg(co, E, "Earpieces in, everybody. Check on our man in the visual-effects lab.");
   co_await evt(co, "You scratch your ear in a natural manner.", "");
   co_await dlg(co, U, "Crash, come in. How are the effects?");
-  co_await dlgA(co, CR, "Ready, buddy! The shaker's under the floor, and I've got the dial up here in the lab! We tested it on me!", ANIMATION_CHEER);
+  co_await dlgA(co, CR, "Ready, buddy! The quake generator's under the floor, and I've got the dial! We tested it on me!", ANIMATION_CHEER);
   co_await dlgA(co, CR, "Operation Fake Earthquake is a go!", ANIMATION_HAPPY);
   co_await dlg(co, U, "We talked about this. The code name's supposed to hide what it is.");
   co_await dlgA(co, CR, "Right! Operation Real Earthquake is a go!", ANIMATION_CHEER);
@@ -146,7 +146,7 @@ Task outro_premium_0010_aprilfools15_2(Context& co) {
 }
 
 Task intro_premium_0010_aprilfools15_3(Context& co) {
-  co_await evt(co, "The basement screening room is a deep well of velvet seats and towering shelves. Far overhead, skylights look up into the quad.", "");
+  co_await evt(co, "The basement screening room is all velvet seats and towering shelves. Far overhead, skylights open on the quad.", "");
   co_await dlgA(co, "THOMAS", "My favorite place on campus. Hardly anyone knows it exists. I come here after reading your essays.", ANIMATION_HAPPY);
   co_await dlg(co, E, "So if a person were to scream down here...");
   co_await dlg(co, "THOMAS", "Nobody hears a thing. As I said, after reading your essays.");
@@ -369,7 +369,7 @@ Task outro_premium_0010_aprilfools15_6(Context& co) {
   co_await dlgA(co, B, "At least I have legs in all my work!", ANIMATION_ANGRY);
   co_await dlgA(co, E, "Ladies, please, I'm trying to see my life flash by, and you're talking over it!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "QUIET! ALL OF YOU!", ANIMATION_ANGRY);
-  co_await evt(co, "Three mouths close. You sounded alarmingly like someone who is lying on the floor.", "");
+  co_await evt(co, "Three mouths snap shut. You sounded alarmingly like Hunt.", "");
   co_await dlgA(co, U, "That man took a shelf for me. He is not going to die listening to this.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Watch the smoke. It's all going one way. It's found an exit.");
   co_await evt(co, "You point. Two stories up, the smoke is streaming out through a jagged square of blue sky.", "");
@@ -377,7 +377,7 @@ Task outro_premium_0010_aprilfools15_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, "LISA", "Up ~there~? When I go that high, there's usually a wire and a man named Gus.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LISA", "Up ~there~? When I go that high, there's usually a wire and a man named Lyle.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "It's twenty feet, {YOU}. I've climbed a lot in this business, but only socially.", ANIMATION_SAD);
   co_await dlg(co, U, "The quake knocked down every shelf in here. We stack them into a tower and go up it like stairs.");
   co_await dlg(co, U, "Bianca, you're in charge of Hunt. Keep him out of the smoke.");
@@ -390,7 +390,7 @@ Task outro_premium_0010_aprilfools15_6(Context& co) {
 
 Task intro_premium_0010_aprilfools15_7(Context& co) {
   co_await evt(co, "Coughing and half blind, you heave shelf onto shelf. The tower sways, but it grows.", "");
-  co_await dlgA(co, E, "Last one! What's this feeling in my arms? Is this labor?", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Last one! What's this awful feeling in my arms? Is this ~work~?", ANIMATION_SURPRISED);
   co_await evt(co, "A vent belches right beside Hunt's head. Bianca takes him by the ankles and drags him over to the door.", "");
   co_await dlgA(co, B, "Don't you dare die, you awful man. I broke a nail for you.", ANIMATION_SAD);
   co_await dlg(co, U, "Lisa, go! Ethan, right behind her! Find a rope so we can lift him!");
@@ -429,7 +429,7 @@ Task outro_premium_0010_aprilfools15_7(Context& co) {
   co_await dlgA(co, "THOMAS", "Over every step in the room, yes. As a class you wept, squabbled and proposed eating Mr. Dresner.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "Only {YOU} showed any leadership. The tower was adequate. So was the wish to go back.");
   co_await dlgA(co, U, "I'll enjoy that later. Professor, the library's on fire! All those films!", ANIMATION_SURPRISED);
-  co_await dlg(co, "THOMAS", "I had everything of value removed last night. You have been destroying the works of Buck Dunnigan.");
+  co_await dlg(co, "THOMAS", "I had everything of value removed at dawn. You have been destroying the works of Buck Dunnigan.");
   co_await dlgA(co, "LISA", "But the smoke! The generator overheated!", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "Your generator is as cool as I am. I put a fog machine next to it, on a timer. Quite harmless.");
   co_await evt(co, "You sniff your sleeve.", "");
@@ -467,16 +467,16 @@ Task outro_premium_0010_aprilfools15_7(Context& co) {
 
 Task intro_premium_0010_aprilfools15_8(Context& co) {
   co_await crashCallsIn(co);
-  co_await evt(co, "You glance down through the skylight. Far below, Crash and his team are wading through the fog with the remains of the door.", "");
+  co_await evt(co, "Down through the skylight, you see Crash's team in the fog, holding the remains of the door. It was unlocked.", "");
   co_await dlg(co, "LISA", "Should I tell him it's over? Hunt's turning around.");
   co_await dlg(co, U, "Not yet. Hunt can't hear the earpiece. Just look miserable and let me talk.");
   co_await dlgA(co, U, "Oh, Professor! I feel so low. About twenty feet low. Right under this skylight.", ANIMATION_SAD);
   co_await dlgA(co, CR, "Hey, that's where I am! Hi!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I'll never make it onto the ~big screen~ now. The big, strong, ~sailcloth~ screen.", ANIMATION_SAD);
   co_await dlgA(co, CR, "Don't say that, buddy! There's one right here! We'll pull it down for you!", ANIMATION_SAD);
-  co_await dlgA(co, U, "I'm just ~stretched so tight~. If only six or seven friends would each ~take a corner~.", ANIMATION_SAD);
+  co_await dlgA(co, U, "I'm just ~stretched so tight~. If only my friends would each ~take a corner~.", ANIMATION_SAD);
   co_await dlg(co, CR, "Like a tarp? But the only reason to hold it under the skylight like a tarp is if you were going to...");
-  co_await dlgA(co, CR, "Ohhh. Oh, ~awesome~. Grab an edge, guys! Land on your back, buddy!", ANIMATION_CHEER);
+  co_await dlgA(co, CR, "Ohhh. Oh, ~awesome~. Pull it tight, guys! Land on your back, buddy!", ANIMATION_CHEER);
   co_await evt(co, "Hunt has marched all the way back, drawn by the bad dialogue.", "");
   co_await dlgA(co, "THOMAS", "What is this dreadful soliloquy? You lost. Accept defeat with dignity, and go home.", ANIMATION_ANGRY);
   co_await dlg(co, U, "You're right, Professor. No hard feelings. Let me just come around and shake your hand.");
@@ -491,7 +491,7 @@ Task outro_premium_0010_aprilfools15_8(Context& co) {
   co_await evt(co, "~Whump.~ The screen catches you like a hammock. Crash drops a sandbag for the thud, and his team whisks you out the door.", "");
   co_await evt(co, "Up in the quad, there is a small, bright sound of breaking china.", "");
   co_await dlgA(co, "THOMAS", "The stairs. Where are the stairs? Somebody call an ambulance! Get out of my way!", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "It's too late, sir. We all heard it. That was a final offer.", ANIMATION_SAD);
+  co_await dlgA(co, E, "It's too late, sir. We all heard the thud. There's no counteroffer to that.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Don't go down there. Remember {YOU} the way {YOU} was. Upright.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "This is my doing. I said 'adequate.' I had the chance, and I said ~adequate~.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "In all my years of teaching, there has been only one student whom I... whom I truly...", ANIMATION_SAD);
@@ -506,8 +506,8 @@ Task outro_premium_0010_aprilfools15_8(Context& co) {
   co_await dlgA(co, "LISA", "Every drop! He spilled ~every drop~! Bring on the tail, I'll do an encore!", ANIMATION_CHEER);
   co_await dlgA(co, E, "I've never been so proud of a client. And you did your own stunts.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "I was not pranked. I had finished with that cup.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Accept defeat with dignity, Professor. I heard that from someone I truly...", ANIMATION_HAPPY);
-  co_await evt(co, "The eyebrow twitches. He looks you over, all the way down and up, making sure that nothing is broken.", "");
+  co_await dlgA(co, U, "Accept defeat with dignity, Professor. I say that as the only student whom you truly...", ANIMATION_HAPPY);
+  co_await evt(co, "The eyebrow twitches. He looks you up and down, and you realize he's checking that nothing is broken.", "");
   co_await dlgA(co, "THOMAS", "Very well. Enjoy your afternoon. Never do that to me again.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "And bear in mind that I always have the last word. It goes on your transcript.", ANIMATION_ANGRY);
 }

@@ -30,16 +30,16 @@ Task outro_premium_0016_fratflash_1(Context& co) {
 
   if (hasMetLuke()) {
     co_await dlgA(co, U, "I remember you. I almost didn't, with you standing up.", ANIMATION_ANGRY);
-    co_await evt(co, "Luke squints. You watch it come back to him: the bar, your date, Professor Hunt's fist.", "");
+    co_await evt(co, "Luke squints. You watch it come back to him. Captain Platter's. Your date with Hunt. Your date's fist.", "");
     if (isMale(U)) {
       co_await dlgA(co, "LUKE", "Bro. Tell me you're not actually friends with ~him~.", ANIMATION_ANGRY);
     } else {
       co_await dlgA(co, "LUKE", "Bro. Tell me you're not actually friends with ~her~.", ANIMATION_ANGRY);
     }
     co_await dlgA(co, CR, "{YOU}? {YOU} is the coolest! The hospital calls {YOU} before they call my mom!", ANIMATION_CHEER);
-    co_await dlgA(co, "LUKE", "Your friend is the worst. I had to drink a steak.", ANIMATION_ANGRY);
+    co_await dlgA(co, "LUKE", "Your friend is the worst. I had to drink my steaks for a month.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "How is the jaw? Does it still click when you say something stupid? That must be noisy.", ANIMATION_ANGRY);
-    co_await dlgA(co, "LUKE", "I slipped, and we're done talking about it.", ANIMATION_ANGRY);
+    co_await dlgA(co, "LUKE", "A canoe fell on me. That's all that happened, and we're done talking about it.", ANIMATION_ANGRY);
     co_await evt(co, "He glares at you and turns back to Crash. There is a faint click.", "");
   } else {
     co_await dlgA(co, A, "We're his friends, actually! I'm Addison, and this is--", ANIMATION_HAPPY);

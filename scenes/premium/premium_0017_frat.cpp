@@ -38,7 +38,7 @@ Task outro_premium_0017_frat_2(Context& co) {
   co_await dlg(co, CR, "Besides, those guys were the opposite of awesome. They were... awenone.");
   co_await dlgA(co, U, "Then that's our whole constitution. Whatever Epsilon would do, we do the other thing.", ANIMATION_HAPPY);
   co_await dlg(co, E, "That'll keep us busy. They're as old as the university, and their views on women came with the building.");
-  co_await dlg(co, E, "They wreck a hotel a year and bill it for their time. They think 'entitled' is a compliment.");
+  co_await dlg(co, E, "Every spring they wreck a hotel, and then they bill it for the appearance.");
   co_await dlgA(co, E, "So, yes. This campus could use something on the other end of the seesaw.", ANIMATION_HAPPY);
   co_await dlg(co, U, "How do you start a fraternity, though? Is there a kit?");
   co_await dlgA(co, E, "There'll be paperwork. Acres of it, in tiny print. Oh, let me. Please let me.", ANIMATION_CHEER);
@@ -73,7 +73,7 @@ Task outro_premium_0017_frat_3(Context& co) {
   co_await dlgA(co, A, "The first co-ed fraternity in Velmora's history. Us! Someday there'll be a plaque of this booth!", ANIMATION_HAPPY);
   co_await dlg(co, E, "About Article One. It's supposed to state our purpose, and I had some very good boilerplate.");
   co_await dlg(co, E, "But I kept hearing what you all told Luke. So it just says, 'The undersigned are a family.'");
-  co_await dlgA(co, E, "Because you're mine. No commission. Somebody talk, I've got hickory in my eye.", ANIMATION_SAD);
+  co_await dlgA(co, E, "That's what you are to me. No commission. Somebody talk, I've got hickory in my eye.", ANIMATION_SAD);
   co_await toastToFamily(co);
   co_await evt(co, "Five sticky glasses clink over the ribs. It takes a moment to get them apart again.", "");
 
@@ -97,7 +97,7 @@ Task intro_premium_0017_frat_4(Context& co) {
 
 Task outro_premium_0017_frat_4(Context& co) {
   co_await dlgA(co, "LISA", "You can't just say no! We already seconded it!", ANIMATION_ANGRY);
-  co_await dlgA(co, "THOMAS", "A fraternity is a cesspool of debauchery with a porch. I will not license a second merely because it is mixed bathing.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "A fraternity is a cesspool of debauchery with a porch. You are proposing a cesspool with a ladies' room.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Now get out of my office. Take the damp one with you.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Professor, please. Sign it for the sake of...", ANIMATION_SAD);
 
@@ -115,8 +115,8 @@ Task outro_premium_0017_frat_4(Context& co) {
   }
 
   co_await dlg(co, E, "I hoped we could do this as friends, sir. The fact is, you have to approve us.");
-  co_await dlgA(co, E, "University By-law 212, subsection F, clause 3. 'No qualifying society shall be refused.' It's right after the one about duels.", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "I should have expected you to come armed, Mr. Dresner. You are the only student who has ever checked that book out.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "By-law 212, subsection F, clause 3. 'No qualifying society shall be refused.' It's right after duels.", ANIMATION_HAPPY);
+  co_await dlgA(co, "THOMAS", "I should have expected you to come armed, Mr. Dresner. I had been hiding that book behind the radiator.", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "Boom! Us, one! Professor, zero! And the crowd goes--", ANIMATION_CHEER);
   co_await evt(co, "Hunt looks at him. On the windowsill, a fern drops a leaf.", "");
   co_await dlgA(co, CR, "Home. The crowd goes home.", ANIMATION_SAD);
@@ -145,7 +145,7 @@ Task intro_premium_0017_frat_5(Context& co) {
   co_await dlg(co, U, "Lisa, I think those are the bones.");
   co_await dlgA(co, "LISA", "~This~ is cheap? People just let this happen? She's fired. I'm going to rehire her so I can do it twice.", ANIMATION_ANGRY);
   co_await dlg(co, U, "It's huge, at least. Let's look inside before you ruin anybody.");
-  co_await evt(co, "The front door comes off in your hand. Behind it, everything has been torn out down to the beams.", "");
+  co_await evt(co, "The doorknob comes off in your hand. Inside, everything has been torn out down to the beams.", "");
   co_await dlgA(co, "LISA", "They've been robbed! Somebody took the ~rooms~!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Someone quit halfway through a remodel. It's a blank canvas. We can put anything anywhere.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "Anything? I've lived in six houses, and I never got to pick so much as a doorknob.");
@@ -228,7 +228,7 @@ Task intro_premium_0017_frat_6(Context& co) {
   co_await dlgA(co, "DEAN", "Oh, I'm glad to. I've never been this close to a fraternity without being thrown in something.", ANIMATION_HAPPY);
   co_await dlg(co, "DEAN", "Nobody ever thought I was cool. You'd think the explosions would help, but I explain them.");
   co_await dlg(co, U, "So how bad is it?");
-  co_await dlg(co, "DEAN", "He's acing all his stunt courses. In Advanced Stairs, they've started teaching him as a unit.");
+  co_await dlg(co, "DEAN", "He's acing all his stunt courses. In Advanced Stairs, he's on the syllabus.");
   co_await dlgA(co, "DEAN", "But then there's History of Early Cinematography. On the last quiz he drew a shark.", ANIMATION_SAD);
   co_await dlg(co, E, "He has one exam left before Hunt's deadline, and it has to be an A.");
   co_await evt(co, "A cloud of body spray rounds the shelves. Luke and two of his brothers are inside it.", "");
@@ -237,7 +237,7 @@ Task intro_premium_0017_frat_6(Context& co) {
   co_await dlg(co, "LUKE", "I come by to flirt with the receptionist. She's crazy about me. She keeps asking me to lower my voice.");
   co_await dlgA(co, "LUKE", "So how's the little club? Guys and girls together. You know what else has that? A waiting room.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Thriving, thanks. Once we've met a few requirements, Professor Hunt is signing our charter.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LUKE", "Hunt? ~Hunt~ is signing? He's been trying to get us condemned for years!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LUKE", "Hunt? ~Hunt~ is signing? I heard that guy won't even sign a get-well card!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "We're down to choosing the ink. I'd bet my car on it.");
   co_await dlgA(co, "LUKE", "There's one fraternity that matters on this campus. You people have no idea who you're dealing with.", ANIMATION_ANGRY);
   co_await dlg(co, "LUKE", "Crash, when this sinks, you know where to find me. Big house, columns, couch on fire.");
@@ -278,13 +278,13 @@ Task outro_premium_0017_frat_6(Context& co) {
   co_await dlgA(co, A, "I've been listening for the shredder, but it's Swiss, so how would we know?", ANIMATION_SAD);
   co_await evt(co, "The door bangs open. Crash bursts out and slaps an exam down on the bench. It says 97%.", "");
   co_await dlgA(co, CR, "I thought it was my temperature! It's my ~grade~!", ANIMATION_CHEER);
-  co_await dlgA(co, "THOMAS", "It lifts his average to 3.01. I have marked it three times, once in a different chair.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "THOMAS", "It lifts his average to 3.01. I have graded it three times, once in a different chair.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Crash, you genius! How did you get scared enough?", ANIMATION_CHEER);
   co_await dlgA(co, CR, "I climbed the outside of the lecture hall with no rope! Around the fifth floor, I got to my mind palace!", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "It's a bouncy one!", ANIMATION_CHEER);
   co_await dlg(co, "THOMAS", "That explains why he handed it in through the window. There remains your service to the community.");
   co_await dlgA(co, A, "Tomorrow! We're holding a clothing drive for the homeless. Warm things, good things, things people would pick.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "And I baked six hundred cookies, because students won't cross the road for kindness but they will for chocolate chips.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "And I baked six hundred cookies for the donors, because people are so much kinder when they can smell butter.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Lisa's already given us her old wardrobe. It came in its own truck.");
   co_await dlg(co, "THOMAS", "That is... suitable. I was hoping for a car wash, so that I could refuse.");
   co_await dlg(co, "THOMAS", "I shall invite the entire faculty to observe.");
@@ -299,11 +299,11 @@ Task outro_premium_0017_frat_6(Context& co) {
 Task intro_premium_0017_frat_7(Context& co) {
   co_await evt(co, "The drive opens at the student union, and the line of donors runs twice around the fountain.", "");
   co_await dlgA(co, Q2, "I wore this on a TV modeling contest! I went out in week two, but the judges asked the coat to stay.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q3, "Fifty hand-stitched period jackets, from a movie that got canceled. The whole shelter can invade Prussia!", ANIMATION_HAPPY);
+  co_await dlgA(co, Q3, "Fifty hand-stitched Prussian cavalry jackets, from a movie that got canceled. Very warm! Mind the medals!", ANIMATION_HAPPY);
 
   if (trackerOr("ARIA_ADDED", "ARIA_FLAG", 0) == "TRUE") {
     co_await evt(co, "The crowd parts for Aria and two hotel security guards, each pushing a cart piled high with designer clothes.", "");
-    co_await dlgA(co, "ARIA", "{YOU}, you're doing ~charity~! It's the most beautiful thing anyone's ever done! I cried the whole way here!", ANIMATION_LOVE);
+    co_await dlgA(co, "ARIA", "{YOU}, you're doing ~charity~! You're a total saint! I cried so hard the driver put the wipers on!", ANIMATION_LOVE);
     const int gift = onceOnly(5);
     co_await dlgA(co, "ARIA", "It's just a teeny donation, only everything I wore last season. Keep whatever's in the pockets!", ANIMATION_HAPPY, REWARD_RINGS, gift);
     co_await dlgA(co, U, "Aria, thank you! This raincoat has its own insurance card!", ANIMATION_SURPRISED);
@@ -315,8 +315,8 @@ Task intro_premium_0017_frat_7(Context& co) {
   co_await evt(co, "He tosses one in the air and swallows it whole.", "");
   co_await dlgA(co, A, "Crash! Those are for donors only!", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "Oh! Here's my jacket. It's only been on fire on the outside.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Two hours in, and we're at ninety percent of our goal. For once, I'd like the other ten to go to someone else.", ANIMATION_CHEER);
-  co_await evt(co, "Then Luke and his brothers stroll out from behind the cookie table and upend six bags of ripe gym clothes over your baskets.", "");
+  co_await dlgA(co, E, "Two hours in, and we're at ninety percent of our goal. Leave the last ten to me. It's my specialty.", ANIMATION_CHEER);
+  co_await evt(co, "Luke and his brothers stroll out from behind the cookie table and dump ripe gym clothes all over your baskets.", "");
   co_await dlgA(co, "LUKE", "Didn't bother washing them. They're for the homeless, right? Who's going to notice?", ANIMATION_HAPPY);
   co_await evt(co, "You catch Lisa by the back of the belt. Her feet keep going for several steps.", "");
   co_await dlg(co, U, "Faculty, Lisa. Shredder. Be a hostess.");
@@ -329,7 +329,7 @@ Task intro_premium_0017_frat_7(Context& co) {
   co_await dlgA(co, "LUKE", "My great-great-grandfather founded Epsilon. There's an oil painting of him kicking a waiter.", ANIMATION_ANGRY);
   co_await dlgA(co, "LUKE", "You people came from nowhere. No name, no history. You've got nothing.", ANIMATION_ANGRY);
   co_await dlg(co, U, "We've got each other. How many of those guys would be standing there if you lost the boats?");
-  co_await dlgA(co, "LISA", "And in a few hours we'll be a fraternity, same as you, only rinsed.", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "And in a few hours we'll be a fraternity, same as you, but with soap.", ANIMATION_HAPPY);
   co_await dlgA(co, "LUKE", "Want to bet? Three... two...", ANIMATION_HAPPY);
   co_await evt(co, "The head of the music department makes a noise like a tuba in a bath. All over the plaza, people double up and retch.", "");
   co_await dlgA(co, Q3, "Oh, no. I need a bathroom. I need it to be much closer than it is.", ANIMATION_SAD);
@@ -364,7 +364,7 @@ Task outro_premium_0017_frat_7(Context& co) {
 Task intro_premium_0017_frat_8(Context& co) {
   co_await evt(co, "Hunt is waylaid by a stricken registrar. It buys you about a minute.", "");
   co_await dlgA(co, "LISA", "So we tell him it was Epsilon! It's even true! I hardly ever get to use a true one!", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "It was our drive and our table. We knew Luke was coming for us, and we left the trays alone. It's still our fault.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Luke warned us, and we still left those trays unguarded. It's our drive. That makes it our fault.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Shut down before we opened. That has to be a record. Even my perfume got a weekend.", ANIMATION_SAD);
   co_await dlgA(co, A, "They were my cookies. I'll say I did it on my own, and none of you knew.", ANIMATION_SAD);
   co_await dlgA(co, A, "Then it's only one student's mistake. He can't hold that against the fraternity.", ANIMATION_SAD);
@@ -393,11 +393,11 @@ Task outro_premium_0017_frat_8(Context& co) {
   co_await dlg(co, "THOMAS", "I have put that question to a great many students. As a rule, I am trampled in the rush to answer.");
   co_await dlg(co, "THOMAS", "I took Article One for advertising. I am mildly impressed to find that it is a documentary.");
   co_await dlg(co, "THOMAS", "It may be that not ~every~ fraternity is a cesspool of debauchery.");
-  co_await evt(co, "His gaze drifts to a dozen departing tank tops, the only people in sight who didn't eat a cookie. It rests there.", "");
+  co_await evt(co, "His gaze drifts to a dozen departing tank tops, all in suspiciously good health.", "");
   co_await dlg(co, "THOMAS", "And I believe I know where to send the cleaning bill. Mr. Dresner, turn around. I require a desk.");
   co_await evt(co, "He flattens the charter against Ethan's back and signs it.", "");
   co_await dlgA(co, A, "You signed it! He signed it! We're a ~fraternity~!", ANIMATION_CHEER);
-  co_await dlgA(co, "THOMAS", "Do not hug me. I know what some of you have been doing. How near did you come to your goal?", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "Do not hug me. One of you is still green. How near did you come to your goal?", ANIMATION_ANGRY);
   co_await dlgA(co, E, "Not counting the gym shorts? One coat short, sir.", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "I cannot abide unfinished work.");
   co_await evt(co, "He takes off his own jacket, folds it in thirds and lays it in your arms. It's still warm.", "");
