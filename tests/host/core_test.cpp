@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "host/placeholders.h"
@@ -48,6 +49,19 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
   EXPECT_EQ(line.step(1, store).id, "prim_0099_test_1");
+}
+
+TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
+  std::set<std::string_view> names;
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      SCOPED_TRACE(line.module);
+      EXPECT_TRUE(names.insert(line.module).second);
+      EXPECT_TRUE(names.insert(line.title).second) << line.title;
+      EXPECT_TRUE(line.follows.empty() || findQuestLine(line.follows));
+      EXPECT_TRUE(line.excludes.empty() || findQuestLine(line.excludes));
+    }
+  }
 }
 
 std::vector<json> traces(const std::string& situations, bool allPlayed) {

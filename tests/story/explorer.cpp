@@ -24,7 +24,7 @@ const Options TYPES = {qan::CharacterType::MOVIE_STAR, qan::CharacterType::FASHI
                        ODD_TYPE};
 const Options SLOT_HOLDERS = {"", qan::U, qan::A, qan::CR, "ARIA", "LISA"};
 const Options PLATFORMS = {qan::PLATFORM_IOS, qan::PLATFORM_GOOGLE, qan::PLATFORM_AMAZON};
-const Options STORED = {{}, 0, 1, 2, 3, 4, 5, 6, "TRUE"};
+const Options STORED = {{}, 0, 1, 2, 3, 4, 5, 6, "TRUE", "ADDISON"};
 
 /// Picks the option at each fork of a path. It counts through the paths like an odometer, then falls back on sampling.
 class Walker {
