@@ -140,7 +140,7 @@ Task outro_prim_0002_5(Context& co) {
     co_await dlgA(co, U, "You've got it backward. You're famous for a movie that doesn't exist, and your kitchen is sinking.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Your career needs something on a screen. You should be on ~my~ doorstep, begging.", ANIMATION_ANGRY);
     co_await dlgA(co, H, "You've got a lot of nerve, and I don't enjoy it. I have pushed vice presidents off this dock for less.", ANIMATION_ANGRY);
-    co_await dlgA(co, H, "It's also true. I've written every day for five years, and I've got one famous stack of paper to show for it.", ANIMATION_SAD);
+    co_await dlgA(co, H, "It's also true. I've written every day since I could spell, and I've got one famous stack of paper to show for it.", ANIMATION_SAD);
     co_await dlgA(co, H, "Everyone ruthless I've ever met has been on the other side of the table.", ANIMATION_SAD);
     co_await dlg(co, H, "It might be restful to have one on my side for once.");
   }

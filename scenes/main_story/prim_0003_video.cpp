@@ -309,7 +309,7 @@ Task outro_prim_0003_7(Context& co) {
     co_await evt(co, "He lowers himself onto the couch. One by one, the other officers discover the deviled eggs.", "");
     co_await dlg(co, "OFFICER", "...so say he turns into a bat. Whose jurisdiction is that? Ours, or animal control? Which reminds me...");
   } else {
-    co_await dlgA(co, "OFFICER", "Your ~late~ grandfather? I'm fifty-one years old! How late are we talking?", ANIMATION_SURPRISED);
+    co_await dlgA(co, "OFFICER", "Your ~late~ grandfather? I'm forty-six years old! How late are we talking?", ANIMATION_SURPRISED);
     co_await dlgA(co, Q1, "{YOU} means ~before~! In his prime! When he was a famously handsome lifeguard! ~Don't~ you, {YOU}?", ANIMATION_ANGRY);
     co_await dlgA(co, U, "No, I mean toward the end! You asked me who he looks like, and that's who he looks like!", ANIMATION_ANGRY);
     co_await evt(co, "The officer reaches for his handcuffs. The corner of a clipboard arrives between your ribs.", "");

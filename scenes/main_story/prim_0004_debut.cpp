@@ -90,7 +90,7 @@ Task outro_prim_0004_4(Context& co) {
 
   const int writing = co_await showTextMenu(co, "How's it going with your...", "...novel?|...screenplay?", false, 3);
   if (writing == 1) {
-    co_await dlgA(co, D, "You remembered. ~Bite Court~ has a third act now. The shark takes the stand. I wept, and I knew it was coming.", ANIMATION_DEFAULT, REWARD_COINS, 20);
+    co_await dlgA(co, D, "You remembered. ~Bite Court~ has a new third act. The shark takes the stand. I wept, and I knew it was coming.", ANIMATION_DEFAULT, REWARD_COINS, 20);
     co_await evt(co, "He unhooks the rope and bows your whole group through, holding back a senator to do it.", "");
   } else {
     co_await dlg(co, D, "Screenplay. The word you want is screenplay. A shark cannot be cross-examined in prose.");
@@ -112,7 +112,7 @@ Task outro_prim_0004_4(Context& co) {
 }
 
 Task outro_prim_0004_5(Context& co) {
-  co_await dlgA(co, A, "This is my song! I've never heard it before, but I can tell!", ANIMATION_DANCE);
+  co_await dlgA(co, A, "There's a dance floor under all this! I can feel it through my heels, it's calling to me!", ANIMATION_DANCE);
   co_await dlgA(co, U, "I promised Ethan no dancing yet. This is just how I walk on sand.", ANIMATION_DANCE);
   co_await dlgA(co, A, "Then walk with your arms more! Do the Seam Ripper! Elbow, elbow, yank!", ANIMATION_DANCE);
   co_await dlgA(co, U, "Did you just make that up?", ANIMATION_DANCE);
@@ -293,7 +293,7 @@ Task outro_prim_0004_7(Context& co) {
     co_await dlgA(co, E, "Aria, purely for my files, and nice and loud: what do you think of {YOU}?", ANIMATION_HAPPY);
     co_await dlgA(co, "ARIA", "Only that {YOU} is the most wonderful person alive! We met at my birthday, on my teeny yacht.", ANIMATION_HAPPY);
     co_await dlgA(co, "ARIA", "There were hundreds of people on that boat, and you know who I remember? On every single deck?", ANIMATION_HAPPY);
-    co_await dlgA(co, "ARIA", "I told Daddy I'd give back the whole yacht before I'd give back {YOU}. He wrote the name down!", ANIMATION_HAPPY);
+    co_await dlgA(co, "ARIA", "I told Dad I'd give back the whole yacht before I'd give back {YOU}. He wrote the name down!", ANIMATION_HAPPY);
     co_await dlgA(co, BR, "Did he? Miss Sheridan, do give your parents my regards. Brian Gantry. With a G.", ANIMATION_HAPPY);
     co_await dlgA(co, "ARIA", "I will, Mr. Withagee! Oh, they're playing Lisa again! I have to go be in the middle!", ANIMATION_DANCE);
     co_await evt(co, "She twirls away into the crowd. Brian turns back to you and, after some thought, slides the almonds over.", "");

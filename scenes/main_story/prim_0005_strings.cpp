@@ -15,12 +15,12 @@ Task intro_prim_0005_1(Context& co) {
   co_await dlg(co, E, "You're still on academic probation. That's one project down, and Hunt wants two more, finished.");
   co_await dlgA(co, U, "I know. I just don't expect the next one to be lying outside my door.", ANIMATION_SAD);
   co_await dlg(co, E, "Funny you should say that. I found something out there just now, using my shin.");
-  co_await dlgA(co, E, "It's addressed to you, and it weighs as much as a toddler. Come take the other end.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "It's addressed to you, and it didn't give an inch. Come take the other end.", ANIMATION_HAPPY);
 }
 
 Task outro_prim_0005_1(Context& co) {
   co_await evt(co, "You heave the parcel onto the bed. It has no stamps, a great deal of string, and a seal of silver wax.", "");
-  co_await dlg(co, E, "Your benefactor. The last one of these was a threat, and that only weighed an ounce.");
+  co_await dlg(co, E, "Your benefactor. These usually weigh about an ounce, even with the threat in.");
   co_await evt(co, "A note is tucked under the knot, in the familiar, unhurried handwriting.", "");
   co_await dlg(co, U, "'Dear {YOU}. Your little video gave me much pleasure. It is time that you made something longer.'");
   co_await dlg(co, U, "'I enclose the means. Mr. Dresner will find that they are not subject to commission.'");
@@ -201,7 +201,7 @@ Task outro_prim_0005_4(Context& co) {
   co_await dlgA(co, U, "Silver wax? Pays for your school? You too?", ANIMATION_SURPRISED);
   co_await dlg(co, Q1, "And my headshots. The letter came last week. I've been practicing running from mutants.");
   co_await dlgA(co, U, "Last ~week~? I only got the glue this morning.", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "Here's what bothers me. I've never met a rich person who could donate a bench without a plaque.");
+  co_await dlg(co, E, "Here's what bothers me. I've never met a rich person who could leave a tip without a photographer.");
   co_await dlg(co, U, "And this one pays for a whole crew's education, plus a movie, and stays hidden. Why?");
   co_await dlg(co, E, "Either the name would scare us off, or the credit isn't what they're buying.");
   co_await dlgA(co, U, "I liked it better when I thought I had one weird fan.", ANIMATION_SAD);
@@ -209,7 +209,7 @@ Task outro_prim_0005_4(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, U, "One name left, and it's Lisa! Finally, an easy one. She already likes us.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Lisa does. But her mother signs everything, so I'll have to set up a meeting with them both.");
+  co_await dlg(co, E, "Lisa does. But her mother still guards the calendar, so I'll have to set up a meeting with them both.");
   co_await dlg(co, U, "How bad can it be? The margin's been right all day. Let's see what it suggests.");
   co_await dlgA(co, E, "I already looked. It says, 'My condolences.'", ANIMATION_SAD);
 }
@@ -234,7 +234,7 @@ Task outro_prim_0005_5(Context& co) {
   co_await evt(co, "Carlotta steps very close and picks a soap flake off your shoulder. Her smile doesn't move at all.", "");
   co_await dlgA(co, CA, "Point one camera at my daughter, and I will have your production shut down by lunch.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You can't do that.", ANIMATION_SURPRISED);
-  co_await dlgA(co, CA, "I send fruit baskets to the permit office, dear. I once had a sunrise moved.", ANIMATION_ANGRY);
+  co_await dlgA(co, CA, "I send orchids to the permit office, dear. I once had a sunrise moved.", ANIMATION_ANGRY);
 
   const int farewell = co_await showTextMenu(co, "Your three minutes are up.", "Then this means war!|Thank you for your time. We'll go.");
   if (farewell == 0) {
@@ -242,8 +242,8 @@ Task outro_prim_0005_5(Context& co) {
     co_await evt(co, "You snatch a dish off the shelf and smash it on the marble. Half of Mr. Gulps skids under the sofa.", "");
     co_await dlgA(co, "LISA", "{YOU}, no. She bought that with my first paycheck. Mom's right, you shouldn't have come.", ANIMATION_SAD);
     co_await dlgA(co, U, "Lisa, I was sticking up for you.", ANIMATION_SAD);
-    co_await dlgA(co, CA, "And how well it's gone. Get out of our house, both of you, before I count the spoons.", ANIMATION_ANGRY);
-    co_await dlgA(co, E, "Leaving! Please think of that as an opening offer.", ANIMATION_SURPRISED);
+    co_await dlgA(co, CA, "And how well it's gone. Get out of our house, both of you, before I wake the lawyers.", ANIMATION_ANGRY);
+    co_await dlgA(co, E, "Leaving! We'll send glue. A very good glue.", ANIMATION_SURPRISED);
   } else {
     co_await dlg(co, U, "We're sorry to have bothered you. Good luck with the barnacle, Lisa. I'm sure you'll be very moving.");
     co_await dlgA(co, "LISA", "She doesn't move. That's the whole plot. But thanks for thinking of me.", ANIMATION_SAD);

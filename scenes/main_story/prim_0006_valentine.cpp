@@ -309,7 +309,7 @@ Task outro_prim_0006_5(Context& co) {
 
   co_await evt(co, "Upstairs, Lisa throws open her closet. The lights come on one after another, far into the distance.", "");
   co_await dlgA(co, "LISA", "I'm only bringing the basics. So this floor, and the carousel horse.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "My trunk holds one garment bag and a mint.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "My trunk holds one garment bag, if it's a short garment.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "We're going to need more hands. I'll call three friends who haven't learned to screen me.");
 }
 

@@ -23,7 +23,7 @@ Task intro_prim_0008_crash_1(Context& co) {
   if (mood == 0) {
     co_await dlgA(co, E, "Please don't, it's due back Friday. And lower your voice. Crews charge extra for joy.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "But it's going to be the best movie ever made! They'll have to stop making them!", ANIMATION_CHEER);
-    co_await dlg(co, E, "That's your opening offer, {YOU}. Now come down to something we can deliver.");
+    co_await dlg(co, E, "Never promise that in front of witnesses, {YOU}. Come down to something we can deliver.");
     co_await dlg(co, U, "It's going to be... in focus?");
     co_await dlgA(co, E, "Mostly in focus. Done. Pleasure doing business.", ANIMATION_HAPPY);
   } else if (mood == 1) {
@@ -69,7 +69,7 @@ Task outro_prim_0008_crash_1(Context& co) {
   } else {
     co_await dlgA(co, U, "And I'm the smuggler who gets you across. No name, no past, extremely long coat.", ANIMATION_HAPPY);
     co_await dlgA(co, "LISA", "You get an eye patch AND a crossbow? I'm wearing a shower curtain!", ANIMATION_ANGRY);
-    co_await dlg(co, U, "Hang on until page sixty. I've had a parking meter put aside for you.");
+    co_await dlg(co, U, "Hang on until the third act. I've had a parking meter put aside for you.");
     co_await dlgA(co, A, "My first scene back, and I get to look up and see you in it. {YOU}, this is going to be so fun!", ANIMATION_CHEER);
   }
 
@@ -148,7 +148,7 @@ Task outro_prim_0008_crash_2(Context& co) {
   co_await evt(co, "'{YOU}. I am told that you are making a small film, and that it is in danger of being good.'", "");
   co_await evt(co, "'I find myself with some money I am not using. I should like to invest it in you.'", "");
   co_await evt(co, "'My office, within the hour. I do not validate parking. Anders Stone.'", "");
-  co_await dlgA(co, A, "Anders Stone? ~Stonecrown Studios~ Anders Stone? He owns half the hills! He had one of them moved!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "Anders Stone? ~Stonecrown Studios~ Anders Stone? He owns half the hills! The sunny half!", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Stonecrown. Oh, no. Please tell me he has a brother, and the brother is Bianca's father.");
   co_await dlgA(co, A, "No, he's Daddy. The actual Daddy. The one she's been threatening us with since we met her.", ANIMATION_SAD);
   co_await dlg(co, U, "I still have to go. I'd rather hear what he wants than lie awake guessing.");
@@ -160,7 +160,7 @@ Task intro_prim_0008_crash_3(Context& co) {
   co_await evt(co, "You and {QUEST_CHAR_2_NAME} stand at the foot of Stonecrown Tower, sixty floors of black glass with a gold top.", "");
   co_await dlgA(co, U, "There's a cloud stuck on it.", ANIMATION_SURPRISED);
   co_await dlg(co, Q2, "Listen. People go up there with a movie and come down with a tote bag. Agree to nothing.");
-  co_await evt(co, "The elevator has one button. It opens on the penthouse, where a deeply tanned man stands beneath a portrait of himself.", "");
+  co_await evt(co, "The elevator has one button. It opens on the penthouse, where a beautifully preserved man stands beneath a portrait of himself.", "");
   co_await dlgA(co, "ANDERS", "{YOU}. Welcome. You'll join me in a cognac? It's a hundred years old, and six thousand dollars a glass.", ANIMATION_HAPPY);
 
   const int drink = co_await showTextMenu(co, WHAT_DO_YOU_SAY, "I'd love a glass.|A hundred years? I'll wait for a fresh one.");
@@ -183,8 +183,8 @@ Task intro_prim_0008_crash_3(Context& co) {
   }
 
   co_await dlg(co, Q2, "{YOU} has been shooting for exactly one day. What does Stonecrown want with a student film?");
-  co_await dlgA(co, "ANDERS", "I like to meet talent early, while it's still grateful. And one hears things.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Does one hear them from Bianca?");
+  co_await dlgA(co, "ANDERS", "I collect promising things, before they learn what they're worth. And one hears talk.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Does one hear it from Bianca?");
   co_await dlg(co, "ANDERS", "She's complained about you at every meal for weeks. I have paid fortunes for weaker word of mouth.");
   co_await evt(co, "He slides a check across the desk with one finger. It's a long desk, and you have time to count the zeros.", "");
   co_await dlgA(co, U, "There's a second comma in this.", ANIMATION_SURPRISED);
@@ -198,7 +198,7 @@ Task outro_prim_0008_crash_3(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} goes through the contract with a fingertip. On page eighty-three, the fingertip stops.", "");
   co_await dlgA(co, Q2, "'Should any provision go unmet, all creative control passes to the Studio.' ~Any~ provision?", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "That is standard language. Nobody has ever read it before.", ANIMATION_ANGRY);
-  co_await dlgA(co, Q2, "Provision 212 says it can't rain! Provision 213 says it has to!", ANIMATION_ANGRY);
+  co_await dlgA(co, Q2, "Provision 57 says it can't rain! Provision 58 says it has to!", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "I am entitled to protect myself against weather!", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "Everybody knows how you work. You find a kid with a good movie, and you wait for the kid to trip.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "I have nurtured a generation of artists! Several still work here! One of them parks my car!", ANIMATION_ANGRY);
@@ -327,7 +327,7 @@ Task outro_prim_0008_crash_7(Context& co) {
   co_await dlgA(co, U, "Oh, Crash. Are you hurt?", ANIMATION_SAD);
   co_await dlgA(co, CR, "No. That's what's wrong. When I mess up, it's supposed to be me that breaks. This time it was your movie.", ANIMATION_SAD);
   co_await dlg(co, U, "We put you in a tank with no brakes, and you missed every person on that street. It wasn't your fault.");
-  co_await evt(co, "His lip trembles. Then your feet leave the ground, and something in your back clicks that has never clicked before.", "");
+  co_await evt(co, "His lip trembles. Then your feet leave the ground, and he cries quietly into the top of your head.", "");
   co_await dlgA(co, CR, "I'm gonna pay you back, {YOU}. I don't have money, so it might be weird.", ANIMATION_SAD);
   co_await dlgA(co, E, "Put my client down gently, Crash. We can't afford a new one. That bail was the last of it.", ANIMATION_SAD);
   co_await dlgA(co, E, "I can't even pay tomorrow's caterer. The total assets of this production are one gas lamp.", ANIMATION_SAD);

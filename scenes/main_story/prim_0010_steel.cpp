@@ -10,7 +10,7 @@ using namespace qan;
 Task intro_prim_0010_steel_1(Context& co) {
   co_await evt(co, "Ethan collects Addison, who has packed three bags for the morning, and puts his foot down.", "");
   co_await dlg(co, U, "Bianca's due on set at ten, so we have until noon. How long is the ferry?");
-  co_await dlg(co, E, "Five hours, and it runs on alternate Sundays.");
+  co_await dlg(co, E, "Most of a day, and it runs on alternate Sundays.");
   co_await evt(co, "The sign for the harbor rushes up, and rushes by.", "");
   co_await dlgA(co, A, "Ethan, that was the exit! You missed the ocean! It's enormous!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Boats are for people with no contacts.", ANIMATION_HAPPY);

@@ -62,7 +62,7 @@ Task outro_prim_0012_woods_3(Context& co) {
   co_await dlg(co, E, "'No comment,' Bianca. Two words. You've memorized almost that many before.");
   co_await dlgA(co, "MAY", "So you're afraid of her? Can I put 'upstaged'?", ANIMATION_HAPPY);
   co_await dlgA(co, B, "By ~Addison~? She's a washed-up charity case. We only keep her around to hem things.", ANIMATION_ANGRY);
-  co_await evt(co, "Addison straightens her sling, which was already straight.", "");
+  co_await evt(co, "Addison finds a loose thread on her sling and gives it her whole attention.", "");
   co_await dlgA(co, U, "That's enough. Take it back.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "And this one's a fraud on probation who couldn't run a bath, let alone a set!", ANIMATION_ANGRY);
   co_await dlgA(co, "MAY", "Gorgeous. Anything for Lisa? I have room at the bottom.", ANIMATION_HAPPY);
@@ -109,7 +109,7 @@ Task intro_prim_0012_woods_4(Context& co) {
 Task outro_prim_0012_woods_4(Context& co) {
   co_await dlgA(co, B, "This is kidnapping! Daddy will have this entire forest fired!", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "Yeah! And it's Saturday! Saturday is ~arms~!", ANIMATION_ANGRY);
-  co_await dlgA(co, CR, "Good news! The nearest signal's only a day's walk. Two, if it's the other way.", ANIMATION_HAPPY);
+  co_await dlgA(co, CR, "Relax! The nearest signal's only a day's walk. Two, if it's the other way.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Two days of hiking, with this group. That sounds...");
 
   const int outlook = co_await showTextMenu(co, "Two days of hiking sounds...", "...kind of fun, actually!|...like a slow death with scenery.");
@@ -121,7 +121,7 @@ Task outro_prim_0012_woods_4(Context& co) {
 
   co_await dlgA(co, A, "Crash, I have one good arm, and these are sitting shoes. They've never even met a hill.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Something just bit me! It didn't even ask for a picture first!", ANIMATION_ANGRY);
-  co_await evt(co, "Thunder cracks over the ridge. The rain comes down all at once, like a dropped piano.", "");
+  co_await evt(co, "Thunder cracks over the ridge. The rain comes down all at once, as if it had been waiting for the car to leave.", "");
   co_await dlgA(co, "LISA", "No! I had it in writing that I'd never be this wet again!", ANIMATION_SURPRISED);
   co_await dlgA(co, "SHAE", "Bianca, look down! Look ~down~! That face took me two hours!", ANIMATION_SURPRISED);
   co_await dlgA(co, "LANCE", "My hair's getting shorter!", ANIMATION_SURPRISED);

@@ -15,7 +15,7 @@ Task outro_prim_0013_sundance_1(Context& co) {
   co_await dlg(co, U, "Mine says 'OTHER.'");
   co_await dlgA(co, E, "Wear it proudly. Every buyer in the business is on this street, and the thin air makes them generous.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I used to cut out pictures of this place, just for the coats, and now I'm ~in~ the coats!", ANIMATION_LOVE);
-  co_await dlg(co, H, "There's a five-hour film here about a woman waiting for a ferry. I have tickets to both showings.");
+  co_await dlg(co, H, "There's a five-hour film here about a woman waiting for bread to rise. I have tickets to both showings.");
   co_await dlgA(co, "LISA", "A man just asked about my 'work.' My ~work~! I'm going to go walk past him again.", ANIMATION_CHEER);
   co_await dlg(co, "DEAN", "They set off dynamite every morning, for the avalanches. It's a nice way to wake up.");
   co_await dlg(co, "SHAE", "It's so cold that nobody's face can move. I'm basically on vacation.");
@@ -196,7 +196,7 @@ Task intro_prim_0013_sundance_4(Context& co) {
   co_await dlgA(co, E, "Nobody open anything. Sealed, this is three months' rent.", ANIMATION_HAPPY);
   co_await evt(co, "Dinner is elk, under gold leaf, under a glass dome full of pine smoke.", "");
   co_await dlgA(co, A, "My food's better dressed than I am, and I can't eat it anyway, because my stomach's up here.", ANIMATION_SAD);
-  co_await evt(co, "The awards begin. Holly's ferry movie wins five of them. Then two familiar figures take the stage.", "");
+  co_await evt(co, "The awards begin. Holly's bread movie wins five of them. Then two familiar figures take the stage.", "");
   co_await dlgA(co, "CHANCE", "Left side, let me hear you! Right side! Documentary people, I KNOW you got more than that!", ANIMATION_CHEER);
   co_await dlg(co, "ZOE", "Audience Award for a New Voice. You voted. Somebody won.");
   co_await dlg(co, E, "This is our best shot, {YOU}. Juries like suffering. Audiences like Crash on fire.");
@@ -251,7 +251,7 @@ Task outro_prim_0013_sundance_4(Context& co) {
     co_await dlgA(co, "LISA", "Even my ~mother~ pretends I helped!", ANIMATION_ANGRY);
     co_await dlg(co, E, "Let it go. Monsters get better offers.");
     co_await evt(co, "You blow a kiss to your own reflection in the lantern.", "");
-    co_await dlgA(co, "CHANCE", "Whoa. You can just ~say~ that? I've been thanking my coach like a chump!", ANIMATION_SURPRISED);
+    co_await dlgA(co, "CHANCE", "Whoa. That's ~legal~? I've been thanking my coach like a chump!", ANIMATION_SURPRISED);
     co_await dlgA(co, "CHANCE", "Give it up for the biggest head in the building! And I'm ~in~ the building!", ANIMATION_CHEER);
   }
 

@@ -92,7 +92,7 @@ Task outro_prim_0014_love_2(Context& co) {
 
   co_await dlgA(co, "CHANCE", "You won't have to lift a finger! I got the cake, the lasers, the little forks. It's all me.", ANIMATION_CHEER);
   co_await dlg(co, "ZOE", "Good. I'll be at the gym.");
-  co_await dlg(co, "CHANCE", "Right after your two o'clock tomorrow. At Blush and Bustle.");
+  co_await dlg(co, "CHANCE", "Right after your two o'clock on Thursday. At Blush and Bustle.");
   co_await dlg(co, "ZOE", "That a law firm?");
   co_await dlg(co, U, "It's a bridal boutique. You have to pick a dress.");
   co_await dlgA(co, "ZOE", "I own a white tank top.", ANIMATION_ANGRY);
@@ -151,7 +151,7 @@ Task outro_prim_0014_love_3(Context& co) {
   } else if (playerIs(CharacterType::FASHIONISTA)) {
     co_await dlgA(co, "ZOE", "Keep reaching for the pockets, though. Where's a bride put her stuff?", ANIMATION_SAD);
     co_await dlgA(co, U, "I can hide two in the side seams. Custom, elbow deep, and the silk won't even ripple.", ANIMATION_HAPPY);
-    co_await dlgA(co, "ZOE", "You can just ~add~ them? People have known this the whole time?", ANIMATION_SURPRISED);
+    co_await dlgA(co, "ZOE", "Ten years of red carpets. Carried my keys in my teeth. Nobody said a word.", ANIMATION_SURPRISED);
     co_await dlgA(co, "ZOE", "I'll take it. Reinforce the left one.", ANIMATION_HAPPY);
   } else {
     co_await dlg(co, "ZOE", "We done? Why's the camera getting closer?");

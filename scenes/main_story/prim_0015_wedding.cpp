@@ -217,7 +217,7 @@ Task outro_prim_0015_wedding_5(Context& co) {
     co_await evt(co, "A microphone descends from the rafters. You catch it without looking, and hope somebody got that.", "");
     co_await dlgA(co, U, "Good evening, ENTIRE CITY! Bride's side, say 'I'! Groom's side, say 'DO'!", ANIMATION_CHEER);
     co_await evt(co, "The two halves of the arena hurl it back and forth until the scoreboard sways.", "");
-    co_await dlgA(co, "LISA", "I! I! Woo! I'm in an ~audience~! You can just sit down whenever you want!", ANIMATION_DANCE);
+    co_await dlgA(co, "LISA", "I! I! Woo! I've never been to a wedding where I wasn't the ring fish!", ANIMATION_DANCE);
     co_await dlgA(co, "JENNI", "This wedding is the top six trends on Natterly. The seventh is people begging us to stop. #Zance #Choe", ANIMATION_HAPPY);
     co_await evt(co, "The lights dim. The arena organist, who usually plays for timeouts, eases into the wedding march.", "");
     co_await dlgA(co, U, "Dearly beloved, please rise and put down your nachos. We are gathered here today.", ANIMATION_HAPPY);

@@ -25,7 +25,7 @@ Task outro_prim_0016_hearing_1(Context& co) {
   co_await dlgA(co, U, "These are expulsion papers. They're already filled out!", ANIMATION_SURPRISED);
   co_await dlgA(co, "PRIYA", "They lack only my signature. I dislike keeping a room waiting while I type.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Has anybody ever talked you out of signing?");
-  co_await dlgA(co, "PRIYA", "I have chaired twenty-six hearings. That is my twenty-seventh flag.", ANIMATION_ANGRY);
+  co_await dlgA(co, "PRIYA", "I have chaired thirty-three hearings. That is my thirty-fourth flag.", ANIMATION_ANGRY);
   co_await dlgA(co, "PRIYA", "Ten o'clock tomorrow. Bring three industry professionals who will swear to your character.", ANIMATION_ANGRY);
   co_await dlgA(co, "PRIYA", "Failing that, bring boxes.", ANIMATION_ANGRY);
 
@@ -50,7 +50,7 @@ Task inter_chris(Context& co) {
   co_await evt(co, "You find Chris on the deck of his beach house, rehanging a screen door that he could afford to have gilded.", "");
   co_await dlgA(co, C, "{YOU}! Well, this makes my day. Hold this hinge and tell me what's got you looking like that.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I get expelled tomorrow unless one more professional vouches for me. I was hoping for you.", ANIMATION_SAD);
-  co_await dlgA(co, C, "Oh, boy. I'd love to. But that professor's going to ask what we've worked on together.", ANIMATION_SAD);
+  co_await dlgA(co, C, "Oh, boy. I'd love to. But that professor's going to ask what picture we've made together.", ANIMATION_SAD);
   co_await dlg(co, U, "You lent me this house.");
   co_await dlg(co, C, "That makes me your landlord. She'd see through me in one question, and then she'd doubt your other two.");
   co_await evt(co, "He drives in a screw while you hunt for the hole in that argument. There isn't one.", "");
@@ -200,7 +200,7 @@ Task outro_prim_0016_hearing_3(Context& co) {
     co_await dlgA(co, Q3, "Bylaw 52! 'The statement of an intoxicated witness shall be disregarded.' Every word of it, Professor.", ANIMATION_HAPPY);
     co_await dlgA(co, "PRIYA", "It is struck. You paid for this auditorium, Mr. Stone, so you will know where the door is.", ANIMATION_ANGRY);
     co_await evt(co, "Anders sweeps out through the nearest door. There is a crash of mops. He comes back and sweeps out through the other one.", "");
-    co_await dlgA(co, E, "YES! Oh, I want that framed! I want ten percent of it tattooed on me!", ANIMATION_CHEER);
+    co_await dlgA(co, E, "YES! The ~mops~! Oh, I want that framed! I want it played at my funeral!", ANIMATION_CHEER);
     co_await dlgA(co, "JENNI", "Aaand posted. #MopMogul #BloodyScary", ANIMATION_HAPPY);
     co_await dlgA(co, B, "Jenni! That is my FATHER! Take it down!", ANIMATION_ANGRY);
     co_await dlgA(co, "JENNI", "But it's already doing better than your birthday.", ANIMATION_SAD);
@@ -226,7 +226,7 @@ Task outro_prim_0016_hearing_4(Context& co) {
   co_await dlg(co, E, "If an adult showed up. You keep telling everyone you are one. Here's the audition.");
   co_await dlgA(co, "LISA", "Ugh. ~Fine~. But I'm going to be so mature it makes her sick.", ANIMATION_ANGRY);
   co_await evt(co, "Lisa walks to the stand, folds her hands and waits until it's quiet. You didn't know she could do any of those things.", "");
-  co_await dlg(co, "LISA", "Good morning. I've had a job since I was twelve, and until this year I'd never picked my own lunch.");
+  co_await dlg(co, "LISA", "Good morning. I've had a job since before I could walk, and until this year I'd never picked my own lunch.");
   co_await dlg(co, "LISA", "Then {YOU} asked me what I wanted. And then just stood there, waiting, like the answer mattered.");
   co_await dlgA(co, "LISA", "Now I choose my songs and my classes and where I live. I'm the boss of my own life. {YOU} did that.", ANIMATION_HAPPY);
   co_await dlgA(co, B, "And hasn't it gone well! Professor, I just happen to have this, and six copies.", ANIMATION_HAPPY);
@@ -379,7 +379,7 @@ Task outro_prim_0016_hearing_7(Context& co) {
   } else {
     co_await dlgA(co, "THOMAS", "I was defending you. Had I been flattering you, it would have taken far less time and I would now be ill.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "You said I had character. There are minutes. I'm going to order a copy.", ANIMATION_HAPPY);
-    co_await dlgA(co, "THOMAS", "I have warned you once about narcissism. It has drowned better students than you, in shallower ponds.", ANIMATION_ANGRY);
+    co_await dlgA(co, "THOMAS", "I warned your whole class against narcissism. It has drowned better students than you, in shallower ponds.", ANIMATION_ANGRY);
   }
 
   co_await dlg(co, "THOMAS", "Understand me. The person I described in there does not exist yet. I testified to who you may become.");

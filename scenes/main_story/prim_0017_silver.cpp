@@ -41,7 +41,7 @@ Task inter_first(Context& co) {
 
   const int series = co_await showTextMenu(co, "Which series is it?", "Rot County|Stiff Sentence|Drop Dead, Denise!", true);
   if (series == 0) {
-    co_await dlgA(co, U, "The dead rot, and a deputy patrols a county. ~Rot County~! The zombie show!", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "The dead rot, and a deputy patrols a county. ~Rot County~, the zombie show! I was Corpse in Mailbox!", ANIMATION_HAPPY);
     co_await dlgA(co, H, "Correct, and not a word wasted. I could get fond of you. That's an R.", ANIMATION_HAPPY);
   } else if (series == 1) {
     co_await dlg(co, U, "~Stiff Sentence~, the crime drama. The dead get stiff, and it's full of police.");
@@ -268,7 +268,7 @@ Task outro_prim_0017_silver_5(Context& co) {
     co_await dlgA(co, "PRIYA", "Three years, Thomas. I had a drawer in your apartment. Do you never wonder what we might have been?", ANIMATION_SAD);
     co_await dlgA(co, "THOMAS", "Punctual. Well read. Each waiting, at either end of a long table, for the other to concede a point.", ANIMATION_SAD);
     co_await dlgA(co, "PRIYA", "I might concede one now. I have been going over the record, and there are places where I was... unclear.", ANIMATION_SAD);
-    co_await evt(co, "She reaches up to straighten his collar, which is already straight, and leaves her hand against his cheek.", "");
+    co_await evt(co, "She reaches up to brush a speck from his collar, and leaves her hand against his cheek.", "");
     co_await evt(co, "He takes her by the wrist and gives the hand back to her.", "");
     co_await dlgA(co, "THOMAS", "Don't. It took me two winters to stop expecting that.", ANIMATION_ANGRY);
     co_await dlgA(co, "PRIYA", "There is someone else. You have met someone.", ANIMATION_ANGRY);
@@ -295,7 +295,7 @@ Task outro_prim_0017_silver_5(Context& co) {
 
 Task outro_prim_0017_silver_6(Context& co) {
   co_await evt(co, "One crank of the projector and one dark passage later, you unzip your jacket in front of the iron-bound door.", "");
-  co_await dlgA(co, E, "You got it! Look at her. If he'd had an agent, ten percent of that would be about up to the shins.", ANIMATION_CHEER);
+  co_await dlgA(co, E, "You got it! Look at her. I've never been this close to one that wasn't behind glass or an actor.", ANIMATION_CHEER);
   co_await dlg(co, U, "Take her. And she goes back tonight, Ethan. Corner of the desk, facing the door, keys on the wreath.");
   co_await dlg(co, E, "She'll be home before he's had his tea. We have a man who does nothing but put things back. You have my word.");
   co_await dlgA(co, U, "Your agent word or your real one?", ANIMATION_SAD);
@@ -312,7 +312,7 @@ Task outro_prim_0017_silver_6(Context& co) {
 
 Task intro_prim_0017_silver_7(Context& co) {
   co_await evt(co, "Zoe hooks a stool with her boot and pulls it out for you. A thin silver ring hangs on a chain inside her collar.", "");
-  co_await dlg(co, "ZOE", "Member six years. Don't love the robe. Anybody could grab it. Now, your movie. I'm in.");
+  co_await dlg(co, "ZOE", "Member ten years. Don't love the robe. Anybody could grab it. Now, your movie. I'm in.");
   co_await dlgA(co, U, "Last night you cost eight million dollars. I haven't found any of it.", ANIMATION_SURPRISED);
   co_await dlg(co, "ZOE", "Last night you were a civilian. Cheap for a civilian looks weak. Cheap for the Circle, nobody says a word.");
   co_await dlg(co, U, "And what do you get out of it?");

@@ -103,7 +103,7 @@ Task outro_prim_0018_plot_2(Context& co) {
   co_await dlgA(co, E, "She tore apart the last man who gave her a note. He's in dairy now. He doesn't read the cartons.", ANIMATION_SAD);
   co_await dlg(co, U, "You're my agent. Aren't you supposed to come with me to negotiations?");
   co_await dlg(co, E, "I'll be representing you from the parking lot.");
-  co_await dlgA(co, U, "Then wish me luck. And find out how she takes her coffee.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Then wish me luck. And write out that coffee order of hers. Both pages.", ANIMATION_SAD);
 }
 
 Task intro_prim_0018_plot_3(Context& co) {
@@ -132,7 +132,7 @@ Task outro_prim_0018_plot_3(Context& co) {
   } else {
     co_await dlg(co, U, "I'm your friend. None of those nineteen cared if you ever got off this boat. I do.");
     co_await dlgA(co, H, "That's a low blow. Go on.", ANIMATION_SAD);
-    co_await dlg(co, U, "You've got all of Josiah Pell on that shelf. How did ~The Ferryman's Ward~ end, the first time he wrote it?");
+    co_await dlg(co, U, "You've got all of Josiah Pell on that shelf. How did ~The Bargeman's Ward~ end, the first time he wrote it?");
     co_await dlg(co, H, "Everybody drowned, and the one who didn't got a cough.");
     co_await dlg(co, U, "And his friends came over and begged him, and he changed it. People have been reading it ever since.");
     co_await evt(co, "Holly looks at the shelf. That one's spine is the most cracked of all.", "");
@@ -289,7 +289,7 @@ Task outro_prim_0018_plot_5(Context& co) {
   co_await dlgA(co, Q2, "You're evil. I've never gotten to say that to anyone, but you're actually evil, and I'm canceling my lobster.", ANIMATION_ANGRY);
   co_await dlg(co, U, "What do you want, Anders? An apology?");
   co_await dlg(co, "ANDERS", "I want you ruined. I want you to park my car someday, and I want it to take me a moment to place you.");
-  co_await dlgA(co, "ANDERS", "Oh, and happy news. ~Clash at Sunset~ opens nationwide in a few weeks. I've tightened the credits.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ANDERS", "Oh, and happy news. ~Clash at Sunset~ is about to open nationwide. I've tightened the credits.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Tightened them by how much?", ANIMATION_SURPRISED);
   co_await dlg(co, "ANDERS", "By one name. You'd be amazed how much better they flow.");
   co_await dlgA(co, U, "You took me off my own movie? Ethan, he can't do that. Tell him he can't do that.", ANIMATION_SURPRISED);

@@ -88,7 +88,7 @@ Task leapAside(Context& co) {
 
 Task inter_firewalk(Context& co) {
   co_await evt(co, "You step up to the edge, barefoot. The heat leans on your face like an open oven.", "");
-  co_await dlgA(co, U, "My eyebrows are warm. My eyebrows aren't even the ones going.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "My teeth are warm. My teeth aren't even the ones going.", ANIMATION_SURPRISED);
 
   const int lastWords = co_await showTextMenu(co, "Any last words?", "Is this as hot as it gets?|This will hurt, but it'll be worth it.|I can't do this! Put me back in the trunk!");
   if (lastWords == 0) {
@@ -253,7 +253,7 @@ Task outro_prim_0019_initiation_4(Context& co) {
   co_await dlg(co, E, "All hundred. They only throw dishes because no outsider ever sees it. No guests, no dates, no best friends.");
   co_await dlgA(co, U, "So make her an insider! She's more talented than I am. Who do I nominate her to?", ANIMATION_ANGRY);
   co_await evt(co, "Kip shoulders between you with two glasses of champagne. You reach for one. They're both his.", "");
-  co_await dlgA(co, "KIP", "To me, and I shall save you the postage. The Tolliver girl? From that unpleasantness on the film set?", ANIMATION_ANGRY);
+  co_await dlgA(co, "KIP", "To me, and I shall save you the postage. The Tolliver girl? The one they all whispered about on that film set?", ANIMATION_ANGRY);
   co_await dlgA(co, "KIP", "Scandal is like damp. Once it has been in a person, it comes back, and then it gets into the furniture.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Her name is Addison, and you should know that I'm still holding a butter dish.", ANIMATION_ANGRY);
   co_await dlgA(co, E, "Which my client is just going to go and put somewhere! Lovely party, Kip.", ANIMATION_HAPPY);
@@ -370,7 +370,7 @@ Task outro_prim_0019_initiation_5(Context& co) {
   co_await dlgA(co, "KIP", "I have been over every room with a white glove, hoping for the worst. It pains me to say that it will do.", ANIMATION_ANGRY);
   co_await dlg(co, "KIP", "I had never noticed that fixture before. It's rather fine.");
   co_await dlg(co, U, "It's very old. Can we go home?");
-  co_await dlg(co, "KIP", "The limousine will return you to campus. As pledges, you are entitled to ride in the part with the seats.");
+  co_await dlg(co, "KIP", "The mansion is being wired for filming, so it's campus for all of you. Pledges may ride in the part of the limousine with seats.");
   co_await dlgA(co, CR, "Do we have to?", ANIMATION_SAD);
   co_await dlgA(co, "KIP", "Stay out of my trunk, Toast.", ANIMATION_ANGRY);
 
@@ -449,7 +449,7 @@ Task outro_prim_0019_initiation_6(Context& co) {
   co_await evt(co, "Six hundred feet of rust and rivets tower over the van. It's a real freighter, and its horn shakes the windows.", "");
   co_await dlgA(co, U, "That's our set? Ethan, we can't afford the rope it's tied up with!", ANIMATION_SURPRISED);
   co_await dlgA(co, H, "'A freighter, vast and ashamed.' Page one. I made it up, and it's ~there~.", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "Compliments of the Circle, {YOU}. You impressed some people last night, and one of them had a spare.");
+  co_await dlg(co, E, "Psst. Compliments of the Circle, {YOU}. You impressed some people last night, and one of them had a spare.");
   co_await dlg(co, U, "Kip signed off on this? He looks at me like something on his slipper.");
   co_await dlg(co, "ZOE", "That's just his face. Kip insults everybody. If you've got talent, he also sends a boat.");
   co_await dlgA(co, U, "Then let's get aboard before he counts the hoods.", ANIMATION_CHEER);

@@ -247,7 +247,7 @@ Task intro_prim_0020_guests_5(Context& co) {
   co_await dlgA(co, "MAY", "It's the heckler! I got a lovely shot of your feet leaving the ground.", ANIMATION_HAPPY);
   co_await dlg(co, U, "You've only heard Anders's side. Put me on your show, and I'll give you mine.");
   co_await dlgA(co, "MAY", "'Copycat Begs for Airtime.' Cute! But it's my very first episode, and I was hoping for somebody people have heard of.", ANIMATION_HAPPY);
-  co_await dlgA(co, "MAY", "What would you bring, your little Entourage? The retired fish, the crash dummy and the cautionary tale?", ANIMATION_HAPPY);
+  co_await dlgA(co, "MAY", "What would you bring, your little Entourage? The retired fish, the crash dummy and the has-been with the pins?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Their names are Lisa, Crash and Addison. Their best work just got thrown away, and they still clapped for the crew.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Any one of them is worth that whole theater. Write that down, and don't fix it.", ANIMATION_ANGRY);
   co_await dlgA(co, "MAY", "Oh, dear, loyalty. It tests so badly. Still, you do go a nice color when you're upset.", ANIMATION_SAD);
@@ -285,7 +285,7 @@ Task outro_prim_0020_guests_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Back in your dorm, you pace the rug, filling index cards. Ethan watches the stack grow.", "");
+  co_await evt(co, "The mansion is still full of electricians. Back in your dorm, you pace the rug, filling index cards. Ethan watches the stack grow.", "");
   co_await dlgA(co, U, "By this time tomorrow, the whole country will know what Anders is. I've got a card here just for the crab cake.", ANIMATION_ANGRY);
   co_await dlg(co, E, "About that. You got the booking, and I'm proud of you. Now I'd like you to deliver none of what you promised.");
   co_await dlgA(co, U, "None of it? It's all true!", ANIMATION_SURPRISED);

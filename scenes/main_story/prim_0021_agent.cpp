@@ -136,7 +136,7 @@ Task outro_prim_0021_agent_4(Context& co) {
   co_await dlg(co, U, "They're students, and they're going as fast as they can. It usually helps to say thank you.");
   co_await dlgA(co, "SAMANTHA", "I'll say it at the Laurelles. Places! Now! If you're holding a bagel, you're holding up a film!", ANIMATION_ANGRY);
   co_await evt(co, "The set falls silent. Chris takes his mark on the stairs, every inch John Black. His pocket starts playing the banjo.", "");
-  co_await dlgA(co, C, "Shoot. Sorry, folks, that's my kid brother. He hasn't picked up in a week, I've got to take it.", ANIMATION_SURPRISED);
+  co_await dlgA(co, C, "Shoot. Sorry, folks, that's my kid brother. He hasn't picked up in days, I've got to take it.", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "Tyler? Where on earth are you? Mom's been calling the hospitals. She called the ~vet~.", ANIMATION_SAD);
   co_await dlgA(co, "SAMANTHA", "Mr. Winters. Personal calls happen in personal time. You'll have some in the spring.", ANIMATION_ANGRY);
   co_await evt(co, "Chris holds up one polite finger. All around the room, people stop breathing.", "");

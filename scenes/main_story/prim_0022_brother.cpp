@@ -194,7 +194,7 @@ Task inter_crash(Context& co) {
   co_await dlg(co, C, "That's great, Ty. See it from back here. I only came along to hold your belt.");
   co_await evt(co, "A helmet rises over the ledge, upside down. Crash is in it.", "");
   co_await dlg(co, U, "Crash, meet Tyler. He's thinking about stunts. What are you rigging?");
-  co_await dlgA(co, CR, "Zipline for the police raid! Good news, the last watermelon almost made it!", ANIMATION_CHEER);
+  co_await dlgA(co, CR, "Zipline for the police raid! It's going great! The last watermelon almost made it!", ANIMATION_CHEER);
   co_await dlgA(co, C, "Is that what that is? On the bank?", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "Melons don't hold on, buddy. They've got nothing to live for. Tyler, do you have hands?", ANIMATION_HAPPY);
   co_await dlg(co, "TYLER", "Both of them! It looks about like the hay trolley back home.");
@@ -290,7 +290,7 @@ Task intro_prim_0022_brother_4(Context& co) {
   co_await evt(co, "The last slip holds a rectangle of water, slightly cleaner than the rest.", "");
   co_await evt(co, "Holly sits at the edge of it with her feet dangling, beside a laptop and one spider plant.", "");
   co_await dlgA(co, H, "Come in. Wipe your feet.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Holly, where's your ~house~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Holly, where's your ~house~? Last time it left, it took you with it.", ANIMATION_SURPRISED);
   co_await dlgA(co, H, "Gone. See that speck by the breakwater? I left the kettle on.", ANIMATION_SAD);
 }
 
@@ -310,7 +310,7 @@ Task outro_prim_0022_brother_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, H, "Now go away. I have to pick a bench before the good ones are taken.", ANIMATION_SAD);
+  co_await dlgA(co, H, "Now go away. I own a bench on your campus, and I need to see if it sleeps one.", ANIMATION_SAD);
   co_await dlgA(co, U, "Wait. Lisa's flier! Velmora's hiring junior professors for the screenwriting program.", ANIMATION_SURPRISED);
   co_await dlg(co, H, "How sad for someone.");
   co_await dlg(co, U, "It pays every month, Holly. And it comes with a room on campus that can't be towed.");

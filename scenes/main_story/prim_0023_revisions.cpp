@@ -276,7 +276,7 @@ Task intro_prim_0023_revisions_6(Context& co) {
 }
 
 Task outro_prim_0023_revisions_6(Context& co) {
-  co_await evt(co, "Kip strolls up until you can smell the hair tonic. He removes one glove, a finger at a time.", "");
+  co_await evt(co, "Kip strolls up until you can smell the conditioner. He removes one glove, a finger at a time.", "");
   co_await dlgA(co, "KIP", "You seem confused about what a mentor is. I acquired you. You are practically mine, like the umbrella stand.", ANIMATION_ANGRY);
   co_await dlgA(co, "KIP", "I made six telephone calls, and your Mr. Dresner ceased to exist. Imagine what I could do with seven. Boop.", ANIMATION_HAPPY);
   co_await evt(co, "He flicks you on the nose.", "");
@@ -297,7 +297,7 @@ Task outro_prim_0023_revisions_6(Context& co) {
   } else {
     co_await evt(co, "~SMACK.~ The echo goes all the way down the hall and comes back for another look.", "");
     co_await dlgA(co, "KIP", "You ~struck~ me! On the ~face~! I ~use~ that!", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "That's for Ethan. It's ten percent of what you've got coming.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "That's for Ethan. Addison's is still in the other hand.", ANIMATION_ANGRY);
     co_await dlgA(co, "KIP", "I warn you, I boxed at school! I had a boy who did it for me, and I ~watched closely~!", ANIMATION_ANGRY);
     co_await evt(co, "He winds up and swings. After all those mornings with Samantha, you have time to step aside and check your laces.", "");
     co_await evt(co, "Kip spins twice, grabs at the wall and goes through the family tapestry with a long, expensive ~rrrrip~.", "");

@@ -66,8 +66,8 @@ Task outro_prim_0024_broken_2(Context& co) {
   co_await dlgA(co, "KIP", "He ~shouted~. No one living has heard him shout. A piece of the ceiling came down.", ANIMATION_ANGRY);
   co_await dlg(co, U, "It's just a room with a lamp, by the way. You haven't been missing much.");
   co_await dlgA(co, "SAMANTHA", "I had you down to a nine-minute mile. What a waste of mornings.", ANIMATION_ANGRY);
-  co_await evt(co, "In the front hall the lights are hung, the cables are taped, and the whole company is waiting. They came in early, as a surprise.", "");
-  co_await dlgA(co, CR, "Good news! We're ready for the whole day, and I've only fallen down the stairs for practice!", ANIMATION_CHEER);
+  co_await evt(co, "In the front hall the lights are hung, the cables are taped, and the whole company is waiting. They all came in early.", "");
+  co_await dlgA(co, CR, "Surprise! We're ready for the whole day, and I've only fallen down the stairs for practice!", ANIMATION_CHEER);
   co_await dlgA(co, A, "That's yesterday's shirt, and it's been through something. {YOU}, what did they say?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "They said to choose, so I did. Everybody, I'm sorry. The people who lent us this house are taking it back.", ANIMATION_SAD);
   co_await dlg(co, H, "Good for you. I feel sick, but good for you. We'll finish in a parking lot.");
@@ -89,7 +89,7 @@ Task outro_prim_0024_broken_2(Context& co) {
   co_await dlgA(co, U, "ETHAN!", ANIMATION_CHEER);
   co_await dlgA(co, "SAMANTHA", "This is a closed set. Who let him in? Why is that dog looking at me?", ANIMATION_ANGRY);
   co_await dlgA(co, A, "I invited him! And I pressed the suit, and I burned the sweatpants, it's been a huge night.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Some light reading. {YOU} and Holly signed this contract before you people turned up. It covers every frame.");
+  co_await dlg(co, E, "Some light reading. {YOU} and Holly signed this contract the night of the hearing, before you people turned up. It covers every frame.");
   co_await dlgA(co, E, "Now show me yours. Oh, that's right. A secret society can't put anything in writing. Legally, you're a rumor.", ANIMATION_HAPPY);
   co_await dlg(co, "DEAN", "Also, I back everything up. There are copies in three places, and I wouldn't, um, dig near any of them.");
   co_await evt(co, "While Samantha reads, you unwrap a very old granola bar and hold it out. Ethan takes exactly one bite, and has to look at the ceiling.", "");
@@ -153,7 +153,7 @@ Task outro_prim_0024_broken_3(Context& co) {
   co_await dlg(co, "PRIYA", "Your sponsor withdrew at one this morning, retroactively. The balance is one hundred thousand dollars.");
   co_await dlgA(co, U, "A hundred ~thousand~? I built half this campus!", ANIMATION_SURPRISED);
   co_await dlg(co, "PRIYA", "And it has become a very desirable school. We have had to raise the fees.");
-  co_await dlgA(co, E, "I'd like to withdraw my claim to ten percent of this.", ANIMATION_SAD);
+  co_await dlgA(co, E, "So we're being outbid by our own landscaping.", ANIMATION_SAD);
 }
 
 Task outro_prim_0024_broken_4(Context& co) {
@@ -232,7 +232,7 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await dlg(co, U, "We'll get better at it. We could say the whole last act is a fever.");
   co_await dlgA(co, H, "I could see it, {YOU}. For six years, every night. It had ~corners~. People's feet touched things.", ANIMATION_SAD);
   co_await dlgA(co, H, "I'm not blaming you. You did the right thing. I just wish it had a higher resolution.", ANIMATION_SAD);
-  co_await evt(co, "The door bangs open. Lisa sweeps in, arm in arm with a beaming young woman in sunglasses worth more than the building.", "");
+  co_await evt(co, "The door bangs open. Lisa sweeps in, arm in arm with Aria Sheridan, who is beaming behind sunglasses worth more than the building.", "");
   co_await dlgA(co, "ARIA", "Is this it? Is this a real movie? It's the most beautiful thing I've ever seen! What are the sheets for?", ANIMATION_CHEER);
   co_await dlgA(co, "LISA", "{YOU}, I promised Aria a big glamorous film shoot. Where's the mansion? Did you leave it somewhere?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "We've had a parting with our backers. We're in an exciting, lean new phase.");
@@ -241,7 +241,7 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await evt(co, "You play Maria at dawn in the warehouse, and Aria bursts into tears. You play the test, and she stops.", "");
   co_await dlgA(co, "ARIA", "Lisa, look! It's just like ~Splashleigh~! Remember when your tail was green, and for a whole season you were just a top half?", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "We agreed never to discuss season three.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ARIA", "And Mr. Gulps was a tennis ball, and you cried when they replaced the tennis ball!", ANIMATION_HAPPY);
+  co_await dlgA(co, "ARIA", "And Mr. Gulps was an oven mitt, and you cried when they replaced the oven mitt!", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "He was a very giving actor.", ANIMATION_SAD);
   co_await dlg(co, "ARIA", "I do like the first one better, though. Why don't you just make it all like that?");
   co_await dlg(co, U, "We're a little short. About five million dollars.");
@@ -277,7 +277,7 @@ Task outro_prim_0024_broken_6(Context& co) {
   co_await dlgA(co, U, "Ethan, I know the back of that head. I know where the hair came from.", ANIMATION_SURPRISED);
   co_await evt(co, "Anders Stone turns around, behind a wall of chips.", "");
   co_await dlgA(co, "ANDERS", "Who let in the caddies? I heard you'd been disowned, {YOU}. I opened a ten-thousand-dollar cognac.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "This is a private club. Leave now, with your dog walker, or I'll arrange for you both to be found in a water hazard.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "This is a private club. Leave now, with your dog walker, or I'll arrange for you both to be found at the bottom of the duck pond.", ANIMATION_ANGRY);
   co_await dlgA(co, "RICHARD", "Now, Anders. If they came with my daughter, they're my guests. Don't be such a ~club~ sandwich.", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "Hi, Dad! This is {YOU}, who's making the best movie ever, and I'm desperate!", ANIMATION_CHEER);
   co_await dlgA(co, "RICHARD", "Hello, Desperate. I'm Richard.", ANIMATION_HAPPY);

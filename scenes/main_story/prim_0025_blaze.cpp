@@ -187,8 +187,8 @@ Task outro_prim_0025_blaze_3(Context& co) {
   co_await evt(co, "He snatches up the boy and runs. The balloon drifts off over the rooftops as three bodyguards fan out.", "");
   co_await dlgA(co, Q2, "'I taught you how to parallel park, Lopez!'", ANIMATION_ANGRY);
   co_await evt(co, "Maria fires. {QUEST_CHAR_2_NAME} flies backward, turns over once and lands in the wishing well.", "");
-  co_await dlgA(co, Q2, "'I wish... I'd gone into... my uncle's carpet business...'", ANIMATION_SAD);
-  co_await dlgA(co, Q3, "'We had you to the house! You held my baby!'", ANIMATION_ANGRY);
+  co_await dlgA(co, Q2, "'I wish... I'd gone into... my uncle's gutter business...'", ANIMATION_SAD);
+  co_await dlgA(co, Q3, "'We had you to the house! My wife made her lasagna!'", ANIMATION_ANGRY);
   co_await evt(co, "She drops, slides under a unicorn and fires again. {QUEST_CHAR_3_NAME} goes through the candy apple cart in a spray of red.", "");
   co_await dlgA(co, Q3, "'She really... liked you, too...'", ANIMATION_SAD);
   co_await evt(co, "Maria's face flickers, and closes. That's when {QUEST_CHAR_1_NAME} pulls the pin on a prop grenade.", "");
@@ -276,7 +276,7 @@ Task outro_prim_0025_blaze_4(Context& co) {
   co_await evt(co, "Chance wades up to the plaster moon and holds out the flowers. Zoe stares at them as if they might go off.", "");
   co_await dlgA(co, "CHANCE", "Birds of paradise, like at the wedding. You said they could put an eye out.", ANIMATION_HAPPY);
   co_await dlgA(co, "ZOE", "I had her. I was right there. Could feel the bullet.", ANIMATION_SAD);
-  co_await dlg(co, "CHANCE", "Had who? I miss you, Zo. The house is so quiet. Nothing's been broken in months.");
+  co_await dlg(co, "CHANCE", "Had who? I miss you, Zo. The house is so quiet. Nothing's been broken since you left.");
   co_await dlgA(co, "ZOE", "Stop talking. 'Look at that, Mr. Black.' 'Look at that...' No. That's just me. That's my ~voice~.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "It's okay. Take five, and we'll go again.");
   co_await dlgA(co, "ZOE", "With who? She's gone! Took me three years to get in there, and he knocked her out with a ~bouquet~!", ANIMATION_ANGRY);
@@ -340,7 +340,7 @@ Task outro_prim_0025_blaze_5(Context& co) {
 
   co_await evt(co, "Chance has not stayed with the sheep. He's waiting on the drawbridge, where the whole crew can see.", "");
   co_await dlg(co, "ZOE", "You wanted to talk. Talk.");
-  co_await evt(co, "He goes down on one knee, which makes them about the same height, and opens a box. Several people shield their eyes.", "");
+  co_await evt(co, "He goes down on the same knee as last time and opens a box. Several people shield their eyes.", "");
   co_await dlgA(co, "CHANCE", "Zoe Tarrick, I want a rematch. It's twice as big as the last one. I had to buy it a seat on the plane.", ANIMATION_LOVE);
   co_await dlg(co, "ZOE", "Why?");
   co_await dlgA(co, "CHANCE", "Because I'm no good without you! My shooting's off. My fans are worried. I need you back, Zo.", ANIMATION_SAD);

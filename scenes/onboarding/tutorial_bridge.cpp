@@ -17,7 +17,7 @@ Task intro_tutorial_bridge_1(Context& co) {
   co_await dlg(co, "DIEGO", "I am a writer. I was building suspense.");
   co_await evt(co, "A much longer limousine glides up. Bianca emerges in white silk, and her friends are unloaded after her.", "");
   co_await dlgA(co, B, "You came to see the outside! Good for you. It's so important to have goals you can reach.", ANIMATION_HAPPY);
-  co_await dlgA(co, "JENNI", "And we're live! Wave, you're being turned away in front of twelve thousand people. #NoRoomFor{YOU}", ANIMATION_HAPPY);
+  co_await dlgA(co, "JENNI", "And we're live! Wave, you're being turned away in front of ninety thousand people. #NoRoomFor{YOU}", ANIMATION_HAPPY);
   co_await dlg(co, "SHAE", "All that getting ready, for a sidewalk.");
   co_await dlgA(co, "LANCE", "Yeah! Have fun out here, with the fresh air and being able to hear each other!", ANIMATION_HAPPY);
   co_await evt(co, "The rope lifts for the four of them. Addison watches it drop back into place.", "");
@@ -40,7 +40,7 @@ Task intro_tutorial_bridge_1(Context& co) {
 Task outro_tutorial_bridge_1(Context& co) {
   co_await evt(co, "Minutes later, a young man in a sharp suit strolls past the entire line as if it were a hedge.", "");
   co_await dlgA(co, A, "Ethan! You came! We're not on the list. We're not even near the list.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "A list is just an opening offer. Diego! My favorite bouncer. I haven't slept since page sixty.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "A list is just an opening offer. Diego! My favorite bouncer. I haven't slept since the jury selection.", ANIMATION_HAPPY);
   co_await dlgA(co, "DIEGO", "You read my SCREENPLAY? You read ~Bite Court~?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "When the shark fires his lawyer and decides to represent himself? I had to go for a walk.");
   co_await dlgA(co, "DIEGO", "Everyone asks if he ate the surfer. Nobody asks if he can get a fair trial on land.", ANIMATION_SAD);
@@ -118,7 +118,7 @@ Task outro_tutorial_bridge_2(Context& co) {
   co_await dlgA(co, U, "Give me a week. I'm {YOU}, and I'm paying for your drink.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Oh, you don't have to. They don't really charge me for things. I've tried.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "You did me a favor, so it's my round. I'm putting this money on the bar, and he can ignore it if he dares.");
-  co_await dlgA(co, C, "Huh. Six years out here, and nobody's ever bought me one. They figure I've got it covered.", ANIMATION_SURPRISED);
+  co_await dlgA(co, C, "Huh. Ten years out here, and nobody's ever bought me one. They figure I've got it covered.", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "Well, {YOU}, I'm going to drink it real slow.", ANIMATION_HAPPY);
 }
 
