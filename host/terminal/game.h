@@ -28,7 +28,7 @@ struct Game {
   Character player{"Sam", qan::U, {}};
   std::vector<Character> friends;  ///< In order of recruitment: the tutorial's two classmates come first.
   std::int64_t cash = 0;
-  std::int64_t diamonds = 2000;  ///< Enough for every priced choice in the story.
+  std::int64_t diamonds = 500;  ///< Enough for every priced choice in the story.
   PropertyStore properties;
 
   std::string resumePoint = "tutorial_start";  ///< Empty once the tutorial is over.

@@ -95,6 +95,9 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
     EXPECT_TRUE(player.shown.view().ends_with("You have finished every quest at Velmora U.\n"));
     EXPECT_EQ(player.shown.view().find_first_of("{}"), std::string_view::npos);
     EXPECT_EQ(game.properties.get("FAME_TRACKER", "SHAE_LEFT"), 1);
+    EXPECT_EQ(game.properties.get("FAME_TRACKER", "ZOE_DATING_CHANCE"), 0);
+    EXPECT_NE(game.hasBegun(*findQuestLine("premium_0001_aria")),
+              game.hasBegun(*findQuestLine("premium_0018_ariabuyable")));
     unseen.erase(game.player.traits.gender);
     unseen.erase(game.player.traits.type);
     std::erase_if(unseen, [&](const std::string& step) { return game.finishedSteps.contains(step); });
@@ -136,6 +139,24 @@ TEST_F(Scene, APriceIsChargedOrTheEntryRefused) {
   EXPECT_EQ(game.diamonds, 24);
   EXPECT_EQ(game.properties.get("PRIM_0006_VALENTINE_3", "DECISION"), "ADDISON");
   EXPECT_EQ(offers, 3);
+}
+
+TEST_F(Scene, AShuffledMenuAnswersInTheWrittenOrder) {
+  std::set<Player::Entries> orders;
+  player.choose = [&](const Player::Entries& entries, bool) {
+    orders.insert(entries);
+    return static_cast<std::size_t>(std::ranges::min_element(entries) - entries.begin());
+  };
+  stage.play("sec_fashionista", "inter_shop");
+  const std::size_t menus = orders.size();
+  const qan::Value score = game.properties.get("sec_fashionista_2", "score");
+  ASSERT_TRUE(score.number());
+
+  for (int run = 0; run < 10; ++run) {
+    stage.play("sec_fashionista", "inter_shop");
+    EXPECT_EQ(game.properties.get("sec_fashionista_2", "score"), score);
+  }
+  EXPECT_GT(orders.size(), menus);
 }
 
 TEST_F(Scene, ANameIsNeverMarkup) {
