@@ -26,7 +26,7 @@ inline Task meetAtTheMarina(Context& co) {
   co_await dlgA(co, "ARIA", "You picked it ~yourself~? With your nose? Everybody else just sent horses!", ANIMATION_SURPRISED);
   co_await dlgA(co, "ARIA", "Oh, hurry, hurry, we're about to sail! It's only a teeny boat, so you can't get lost for more than a day!", ANIMATION_CHEER);
   co_await evt(co, "She runs back to the yacht, holding your candle over her head and showing it to the crew.", "");
-  co_await dlgA(co, E, "Two years I paddled after that family. You did it with six dollars' worth of vanilla.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Two years I paddled after that family. You did it with four dollars' worth of vanilla.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "She likes you. And when Aria Sheridan likes you, doors open. Usually with a doorman attached.");
   co_await dlgA(co, E, "So, client. Ready for the party of your life?", ANIMATION_HAPPY);
 }
@@ -41,7 +41,7 @@ inline Task boardTheYacht(Context& co) {
   co_await dlgA(co, U, "It's ten, or you go home by kayak.", ANIMATION_ANGRY);
   co_await evt(co, "You climb the gangway. The top deck is so thick with stars that a Laurelle winner is holding someone's coat.", "");
   co_await dlg(co, E, "Now, focus. One kind word from Aria gets you into any room in the industry.");
-  co_await dlg(co, E, "You stay near her. I have three hundred business cards, and I don't intend to carry any home.");
+  co_await dlg(co, E, "You stay near her. I have a thousand business cards, and I don't intend to carry any home.");
   co_await dlgA(co, U, "Ethan, it's a party! There's a waterslide! Have fun for one afternoon!", ANIMATION_CHEER);
   co_await dlg(co, E, "You're right. Fun. Absolutely.");
   co_await dlgA(co, E, "I'll stand at the bottom of the slide. They'll have their arms out anyway.", ANIMATION_HAPPY);
@@ -66,7 +66,7 @@ inline Task findLisaBelowDeck(Context& co) {
   co_await dlgA(co, E, "Bold theme for a boat. 'Here's how it would look if things went badly.'", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "I just tried to sit on that sea cucumber, and it offered me a drink.", ANIMATION_SURPRISED);
   co_await evt(co, "Swimmers in mermaid suits loop through a two-story tank. In front of it, with her back to them, stands Lisa.", "");
-  co_await dlgA(co, "LISA", "{YOU}! Oh, good, legs. Stand right there where I can see them.", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "{YOU}! Somebody with ~legs~! Stand right there and keep having them.", ANIMATION_HAPPY);
   co_await dlg(co, U, "How are you holding up?");
   co_await dlgA(co, "LISA", "I've been wiping my mouth on my own twelve-year-old face. It's on the ~napkins~.", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I love Aria, but ~Splashleigh~ is canceled and she won't let go. She still writes to the puppets!", ANIMATION_ANGRY);
@@ -200,14 +200,14 @@ inline Task danceUntilTheStorm(Context& co) {
   if (danceFloor == 0) {
     co_await dlgA(co, "ARIA", "I knew it! Anyone who'd look behind that much shrimp for a person is a true friend!", ANIMATION_HAPPY);
     co_await evt(co, "The door opens on a forest of giant kelp, swaying from floor to ceiling in ripples of green light.", "");
-    co_await evt(co, "Robot otters shimmy through the fronds, programmed to hold hands with anyone who's alone. Six of them head for Ethan.", "");
+    co_await evt(co, "Robot otters shimmy through the fronds, programmed to hold hands with anyone who's alone. Every one of them heads for Ethan.", "");
     co_await dlgA(co, E, "I'm not dancing! I'm being operated!", ANIMATION_DANCE);
     co_await dlgA(co, U, "Stop fighting it! The little one's making you look good!", ANIMATION_DANCE);
     co_await dlgA(co, "ARIA", "Everybody grab a paw! They let go when the battery dies!", ANIMATION_DANCE);
   } else if (danceFloor == 1) {
     co_await dlgA(co, "ARIA", "You care about the reef! Oh, I can't wait to tell it. It's been looking so pale.", ANIMATION_HAPPY);
     co_await evt(co, "Inside, the whole floor is a reef of springy foam, sculpted into fans and branches of coral.", "");
-    co_await evt(co, "Ethan takes one dignified step onto it and is fired six feet into the air.", "");
+    co_await evt(co, "Ethan takes one dignified step onto it and is fired at the ceiling.", "");
     co_await dlgA(co, E, "Ethan Dresner! Talent agent! I'll be back up in a second!", ANIMATION_DANCE);
     co_await dlgA(co, U, "That was a flip! Ethan, you did a flip, and you got a card to the balcony!", ANIMATION_CHEER);
     co_await evt(co, "Guests bounce past a fountain, tossing in coins. Whatever they hold back gets shaken out of their pockets anyway.", "");
@@ -234,7 +234,7 @@ inline Task danceUntilTheStorm(Context& co) {
 
 inline Task shelterInTheMainHall(Context& co) {
   co_await evt(co, "The sky has gone black. Waves pound the main hall, where four hundred famous people cling to the scenery.", "");
-  co_await evt(co, "Thunder shakes the chandeliers. A six-tier cake rolls slowly across the room, pauses, and rolls back.", "");
+  co_await evt(co, "Thunder shakes the chandeliers. An eighteen-tier cake rolls slowly across the room, pauses, and rolls back.", "");
   co_await dlgA(co, "ARIA", "We're going to sink! Just like that big fancy ship that hit the iceberg!", ANIMATION_SAD);
   co_await dlgA(co, E, "Aria, that was only a movie. It never happened. I know the guy who played the iceberg.", ANIMATION_SAD);
   co_await evt(co, "You raise a finger to mention history. Ethan glares at the finger until you put it away.", "");
@@ -276,7 +276,7 @@ inline Task singThroughTheStorm(Context& co) {
 // ---- The ending, whose pieces each form puts in its own order
 
 inline Task askForATalk(Context& co) {
-  co_await dlgA(co, "ARIA", "Oh, {YOU}, nobody has ever looked better in a bathrobe! Keep it forever. Now come here, we have to talk!", ANIMATION_HAPPY);
+  co_await dlgA(co, "ARIA", "Oh, {YOU}, you were ~born~ to wear that bathrobe! Keep it forever. Now come here, we have to talk!", ANIMATION_HAPPY);
 }
 
 inline Task decideOnCollege(Context& co) {
@@ -286,7 +286,7 @@ inline Task decideOnCollege(Context& co) {
 }
 
 inline Task countEthansNumbers(Context& co) {
-  co_await dlgA(co, E, "Three hundred cards out, sixty-two phone numbers in. People get so open when they think they're drowning.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "A thousand cards out, sixty-two phone numbers in. People get so open when they think they're drowning.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "You used my best friend's birthday to pick up ~dates~?", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Contacts, Lisa. These are serious professional contacts.", ANIMATION_ANGRY);
   co_await dlgA(co, E, "The four in lipstick are dates. Apparently my dancing makes people want to look after me.", ANIMATION_HAPPY);

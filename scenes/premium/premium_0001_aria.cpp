@@ -55,7 +55,7 @@ Task outro_aria_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Aria tows you by your bathrobe belt to a quiet stretch of the rail.", "");
+  co_await evt(co, "Aria tiptoes you to a quiet stretch of the rail, shushing a seagull on the way.", "");
   co_await aria_story::decideOnCollege(co);
   co_await evt(co, "You've unlocked ~Aria~! Recruit her to your Entourage for bonus rewards and extra story options.", "");
 }

@@ -30,7 +30,7 @@ Task preview_wonderland(Context& co) {
 
 Task outro_wonderland_1(Context& co) {
   co_await evt(co, "On the morning of the party, you, Addison, Ethan and a couple more friends set off in a car that's mostly parka.", "");
-  co_await dlg(co, E, "Next stop, Chris's mountain lodge. I've packed fifty business cards and I'm not bringing one home.");
+  co_await dlg(co, E, "Next stop, Chris's mountain lodge. I've had my business cards embossed, so people can feel them through mittens.");
   co_await dlgA(co, A, "There's going to be snow! Real snow, that fell, and nobody has to return it to the prop house!", ANIMATION_CHEER);
   co_await dlg(co, U, "I just hope he likes his present. It's hard to shop for a man with a jet.");
   co_await dlg(co, U, "So I went with something he can't buy...");
@@ -58,24 +58,24 @@ Task outro_wonderland_1(Context& co) {
   co_await dlgA(co, U, "The explosions guy? Park farther away. That snowball won't see the third act.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Is there anybody here who ~isn't~ famous?", ANIMATION_SAD);
   co_await dlg(co, U, "We've just pulled up, so yes.");
-  co_await dlgA(co, E, "The term is 'rising stars,' {YOU}. We've gained six thousand feet since breakfast.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "The term is 'rising stars,' {YOU}. We've gained a mile of altitude since breakfast.", ANIMATION_HAPPY);
   co_await dlg(co, A, "Wait, there are whole families over there. With kids! In mittens that have actually been used!");
   co_await dlg(co, E, "He flies in all his old friends from home. The man in the earflaps drove his school bus.");
   co_await dlgA(co, U, "Dame Verity just asked him for a picture.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Oh, I love it here. Everybody out, and nobody's allowed to stop having fun until they can't feel their face!", ANIMATION_CHEER);
+  co_await dlgA(co, A, "Oh, I love it here. Everybody out, and nobody's allowed to stop having fun until their scarf freezes stiff!", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "Inside, you wander from room to room, trying to keep count of the decorations.", "");
-  co_await dlgA(co, A, "Twenty-six trees, eighty wreaths, and I think the mistletoe has its own mistletoe.", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "Twenty-seven. I just gave a card to one. It had a very commanding presence.");
+  co_await dlgA(co, A, "Eighty wreaths, twenty-three trees, and somebody's put a little bow on the thermostat.", ANIMATION_SURPRISED);
+  co_await dlg(co, E, "Twenty-four. I just gave a card to one. It had a very commanding presence.");
   co_await evt(co, "You find your host at a food table, quietly moving his mother's casserole in front of the caviar.", "");
   co_await dlgA(co, C, "{YOU}! You made it! I've been checking the driveway so much, the valets offered me a vest.", ANIMATION_HAPPY);
   co_await dlg(co, U, "You've got hundreds of guests. I wasn't sure you'd spot us.");
   co_await dlg(co, C, "Most of them call me 'buddy' and look over my shoulder. I'd trade a dozen for one thoughtful friend.");
   co_await dlgA(co, C, "Say, what's that behind your back? You didn't go and get me something?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "It's small. It looked bigger before I saw the house.");
-  co_await dlgA(co, C, "Nobody ever brings the host anything. Well, a studio sent a ham, but it had a script in it.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "It isn't much. I'd have hidden it under a tree, but you'd never have found the right one.");
+  co_await dlgA(co, C, "That makes two presents this year. A studio sent a ham, but it had a script in it.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Go on, open it before I lose my nerve.", ANIMATION_HAPPY);
   co_await evt(co, "He peels back the tape one strip at a time, so he can save the paper.", "");
 
@@ -97,7 +97,7 @@ Task intro_wonderland_2(Context& co) {
   co_await evt(co, "You, {QUEST_CHAR_3_NAME} and {QUEST_CHAR_2_NAME} follow a warm, sweet smell into the living room.", "");
   co_await dlgA(co, Q2, "Why does he have a hot tub indoors? And why is it brown?", ANIMATION_SURPRISED);
   co_await evt(co, "It's a copper cauldron, chest high and full of bubbling chocolate. A marshmallow drifts by like an iceberg.", "");
-  co_await dlgA(co, Q3, "They're stirring it with an oar. I've never been so happy to see an oar.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q3, "They're stirring it with an oar. I'm going to ask if I can lick the oar.", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "There's a life preserver on the wall! What ~happened~ here?", ANIMATION_SURPRISED);
   co_await dlg(co, Q3, "Somebody lived the dream. If I go in, count to fifty before you throw it.");
   co_await evt(co, "Chris ladles out three brimming mugs and leads you through the back door into the snow.", "");
@@ -119,7 +119,7 @@ Task outro_wonderland_2(Context& co) {
   co_await dlgA(co, U, "I think we're engaged.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Don't get your hopes up, he did that to the mailman. Come on, you haven't seen the ice sculptures.");
   co_await dlgA(co, U, "There's ~more~? Chris, what does all this cost? Half of it's going to melt!", ANIMATION_SURPRISED);
-  co_await dlg(co, C, "Money's all right, but it never once drove four hours to see me. I'd sooner have the people.");
+  co_await dlg(co, C, "Money's all right, but I never knew it to drive four hours to see me. I'd sooner have the people.");
   co_await evt(co, "Beside a block of ice stands an enormous man with a chainsaw. He has no coat on, and the cold is keeping its distance.", "");
   co_await dlg(co, C, "This is Torvald. He's been doing swans since noon, and it's getting to him.");
   co_await dlgA(co, C, "Last block's yours, {YOU}. What should he carve?", ANIMATION_HAPPY);
@@ -172,7 +172,7 @@ Task intro_wonderland_3(Context& co) {
     co_await dlgA(co, Q2, "You know we aren't moving yet.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I like to rehearse. Any notes?", ANIMATION_LOVE);
     co_await dlgA(co, CR, "Whoa, save it for later, you two! You're melting the starting line!", ANIMATION_SURPRISED);
-    co_await dlgA(co, Q2, "One note, {YOU}. Tighter. I've only ever driven one of these in an arcade.", ANIMATION_CHEER);
+    co_await dlgA(co, Q2, "One note, {YOU}. Tighter. The last one of these I drove took quarters.", ANIMATION_CHEER);
   }
 }
 
@@ -192,7 +192,7 @@ Task walkBackWithChris(Context& co) {
 }
 
 Task outro_wonderland_3(Context& co) {
-  co_await evt(co, "Six engines snarl at the starting line. Crash stands up on his seat to give the safety talk.", "");
+  co_await evt(co, "A row of engines snarls at the starting line. Crash stands up on his seat to give the safety talk.", "");
   co_await dlgA(co, CR, "Okay! If your ride veers one way, lean the OTHER way! And don't hit the trees! They always win!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Lean the opposite way, miss the trees. That's the ~whole~ talk?", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "It used to be shorter! You're gonna be awesome, {YOU}!", ANIMATION_HAPPY);
@@ -250,7 +250,7 @@ Task outro_wonderland_4(Context& co) {
   co_await dlgA(co, A, "Don't stop dancing, just drift, because that is an open bar and I'd like to be near it!", ANIMATION_DANCE);
   co_await dlgA(co, E, "Free cocktails. My favorite kind. And I've earned one, I'm down to my last dozen cards.", ANIMATION_HAPPY);
   co_await dlg(co, U, "You two hold our spot. I'll get this round, since it's in my price range.");
-  co_await evt(co, "The bar has three hundred bottles, a bucket of candy canes and no bartender. Chris is there, rinsing glasses.", "");
+  co_await evt(co, "The bar has a wall of bottles, a bucket of candy canes and no bartender. Chris is there, rinsing glasses.", "");
   co_await dlg(co, C, "It's self-serve. I did hire a fella, but he'd never been sledding, so I gave him the night off.");
   co_await dlgA(co, U, "Then I'm the bartender! I've got a towel on my shoulder. That's most of it, right?", ANIMATION_HAPPY);
   co_await dlg(co, U, "Now, what's the specialty of the house?");
@@ -345,7 +345,7 @@ Task intro_wonderland_6(Context& co) {
 }
 
 Task outro_wonderland_6(Context& co) {
-  co_await evt(co, "You sit. Far below, the whole town glitters, small enough to cover with a mitten.", "");
+  co_await evt(co, "You sit. Far off down the valley lies the whole town, small enough to cover with a mitten.", "");
   co_await dlg(co, C, "I come out here by myself and go over what I'm thankful for. Back home, we did it while we walked the fence.");
   co_await dlgA(co, C, "I'm kind of a loner, truth be told. I love a full house, but I love it best from the yard.", ANIMATION_SAD);
   co_await dlg(co, C, "Only tonight I got out here and didn't want to be alone. I left real clear footprints.");
@@ -395,7 +395,7 @@ Task outro_wonderland_6(Context& co) {
   co_await dlgA(co, U, "I was spending time with a friend.", ANIMATION_HAPPY);
   co_await dlg(co, E, "A flawless statement. No further questions.");
   co_await dlgA(co, E, "Buckle up. It's four hours home, I have five hours of carols, and I'm prepared to circle the block.", ANIMATION_HAPPY);
-  co_await evt(co, "You wind down the mountain, singing in several keys. Windshield watches you go, thoughtfully chewing a parking stub.", "");
+  co_await evt(co, "You wind down the mountain, singing in several keys. Windshield watches you go, thoughtfully chewing the guest list.", "");
   co_await evt(co, "From all of us who make Velmora U: thank you for spending part of your holiday season with us!", "");
   co_await evt(co, "Keep your real socks handy. More holiday specials are coming in the new year!", "");
 }

@@ -13,7 +13,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, "LISA", "It's my biggest show ever, and they booked me because of the video you guys made. So this is your fault.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "No need to thank us. But if you pass a souvenir stand, we all take T-shirts. I'm a tailored medium.", ANIMATION_GUYFLIRT);
   co_await dlgA(co, "LISA", "Wait, where are my backup dancers? They're always right behind me. It's the whole job!", ANIMATION_SURPRISED);
-  co_await evt(co, "Her phone buzzes. She reads the message, then turns the phone upside down in case that helps.", "");
+  co_await evt(co, "Her phone buzzes. She reads the message, then shakes the phone to see if it'll say something else.", "");
   co_await dlgA(co, "LISA", "They're going to miss the flight. They all overslept. At exactly the same time.", ANIMATION_SAD);
   co_await dlgA(co, U, "Oh, Lisa. I'm sorry. They really are well rehearsed.", ANIMATION_SAD);
   co_await dlg(co, "LISA", "Hang on. Two, four, six, eight, ten legs. You're my dancers! All of you!");
@@ -42,7 +42,7 @@ Task outro_premium_0003_newyears_1(Context& co) {
   co_await dlg(co, U, "This is where you wait for a plane.");
   co_await dlg(co, "LISA", "People ~wait~ here? I thought this was a hallway that made everyone sad. Follow me.");
   co_await evt(co, "She waves a black card at a blank wall. It slides open on the VIP lounge, where a harpist is playing the gate changes.", "");
-  co_await dlgA(co, E, "Hot towels. Free shrimp. I always knew there was a better airport inside the airport.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Hot towels. Free slippers. I always knew there was a better airport inside the airport.", ANIMATION_HAPPY);
   co_await evt(co, "Lisa finds the coffee bar and throws back two shots of espresso, one from each hand.", "");
   co_await dlgA(co, "LISA", "WOOO! Why are these so tiny? Why is everyone talking so slow?", ANIMATION_CHEER);
   co_await dlgA(co, CR, "WOOO! I didn't have any! I just like where this is going!", ANIMATION_CHEER);
@@ -65,7 +65,7 @@ Task intro_premium_0003_newyears_2(Context& co) {
   co_await evt(co, "You, {QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} strap into seats that sigh when you sit on them.", "");
   co_await dlgA(co, Q2, "My legs are all the way out! I can't even ~reach~ anybody to kick!", ANIMATION_CHEER);
   co_await dlgA(co, Q3, "I pressed a button and a man brought me a warm cashew. I'm scared to press it twice.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "This seat's nicer than my room. I'm thinking of having my mail sent here.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "This seat's nicer than my room. It may be nicer than my future.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "It says the champagne's free. Shall I wave some over for you?");
 
   const int drink = co_await showTextMenu(co, "Champagne?", "Yes! Wave with both arms!|I'll stick to sparkling apple cider.");
@@ -85,8 +85,8 @@ Task intro_premium_0003_newyears_2(Context& co) {
   }
 
   co_await evt(co, "Somewhere over the middle of the country, everyone dozes. Lisa, between snores, insists that she's blinking.", "");
-  co_await evt(co, "On the screens, the lumberjack drama ~A Man Called Spruce~ is ending. Chris stands in the rain in a great deal of flannel.", "");
-  co_await dlgA(co, C, "'You can take my land, Mr. Crowder! You can take my mule! But you will never take my AX!'", ANIMATION_ANGRY);
+  co_await evt(co, "On the screens, the lumberjack drama ~A Man Called Spruce~ is ending. Chris stands in the rain in about an acre of flannel.", "");
+  co_await dlgA(co, C, "'You can take my land, Mr. Crowder! You can take my Sunday suspenders! But you will never take my AX!'", ANIMATION_ANGRY);
   co_await dlgA(co, C, "'Thirty years I've been yelling timber, Clementine. And all along... the one falling was me.'", ANIMATION_SAD);
   co_await dlgA(co, Q3, "He was the tree. The whole time, he was the ~tree~. Don't look at me.", ANIMATION_SAD);
   co_await evt(co, "The next movie begins. A goose in sunglasses rides a skateboard through a bank.", "");
@@ -100,7 +100,7 @@ Task outro_premium_0003_newyears_2(Context& co) {
   co_await dlg(co, Q3, "Bring it along. There's a limousine waiting for us.");
   co_await dlgA(co, U, "That's all one car? I thought it was the terminal!", ANIMATION_SURPRISED);
   co_await evt(co, "You pile in. Where most limousines keep the ice bucket, this one has a tower of hot New York pizzas.", "");
-  co_await dlgA(co, CR, "PIZ-ZA CAR! PIZ-ZA CAR! I drew this when I was six, and they said it couldn't be done!", ANIMATION_CHEER);
+  co_await dlgA(co, CR, "PIZ-ZA CAR! PIZ-ZA CAR! I drew this in first grade, and they said it couldn't be done!", ANIMATION_CHEER);
   co_await dlgA(co, Q3, "It ~folds~! Oh, it's so good! What have they been serving us at home?", ANIMATION_SURPRISED);
   co_await evt(co, "You cross the river and crawl toward Times Square through eight slices' worth of traffic.", "");
   co_await evt(co, "The door opens on a roar. The crowd runs from wall to glowing wall, and a few of the faces look familiar.", "");
@@ -134,11 +134,11 @@ Task outro_premium_0003_newyears_3(Context& co) {
   co_await dlg(co, E, "Way down the set list. We have ages. All we have to do is stay out of trouble.");
   co_await dlg(co, A, "Then let's get drinks, I've screamed myself dry. Crash, Holly, are you coming?");
   co_await dlgA(co, CR, "Can't! My legs started without me!", ANIMATION_DANCE);
-  co_await dlgA(co, H, "That news ticker just used the wrong 'its.' It's six feet tall. I'm staying until it comes around again.", ANIMATION_SURPRISED);
+  co_await dlgA(co, H, "That news ticker just used the wrong 'its.' In letters taller than I am. I'm staying until it comes around again.", ANIMATION_SURPRISED);
   co_await evt(co, "Drinks in hand, you, Addison and Ethan squeeze past the roped-off VIP area. It has heat lamps, and voices you know.", "");
   co_await dlg(co, "VICTORIA", "And you are somebody's daughter. Yes, you mentioned.");
   co_await dlgA(co, "CHANCE", "Give it up for Brenda, everybody!", ANIMATION_CHEER);
-  co_await dlg(co, "ZOE", "She's been holding my arm for ten minutes. I'm going to need it.");
+  co_await dlg(co, "ZOE", "She's been holding my arm since the first song. I'm going to need it.");
   co_await dlgA(co, B, "It's ~Bianca~. Oh, you're all so funny. This is why we're so close.", ANIMATION_HAPPY);
   co_await dlgA(co, "JENNI", "Can I get a selfie with all three of you? Bianca, could you take it? #Squad", ANIMATION_SURPRISED);
   co_await dlgA(co, B, "Jenni! We do not ask celebrities for pictures. We stand near them until one happens.", ANIMATION_ANGRY);
@@ -160,8 +160,8 @@ Task outro_premium_0003_newyears_3(Context& co) {
   if (comeback == 0) {
     co_await evt(co, "You reach over the rope and pour your whole glass into her purse. You shake out the last drop and add the lime.", "");
     co_await dlgA(co, U, "It looked thirsty. I figured it gets that from you.", ANIMATION_ANGRY);
-    co_await dlgA(co, B, "There's a three-year waiting list for this bag! It has its own passport!", ANIMATION_ANGRY);
-    co_await dlgA(co, U, "And now it has a pool.", ANIMATION_ANGRY);
+    co_await dlgA(co, B, "There's a three-year waiting list for this bag! It has a ~godmother~!", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "And now it's been baptized.", ANIMATION_ANGRY);
     co_await dlgA(co, B, "SECURITY! My things are ruined! My phone is drowning! My other phone is trying to save it!", ANIMATION_ANGRY);
     co_await evt(co, "An officer working security bends down, listens to the purse gurgle, and handcuffs you.", "");
     co_await dlgA(co, U, "Ow. Those pinch. I'd like it noted that the lime was a gift.", ANIMATION_SAD);
@@ -305,12 +305,12 @@ Task inter_dance(Context& co) {
     // Time ran out.
     co_await evt(co, "You stand there with your hands in your pockets, like someone waiting for a bus on national television.", "");
     co_await dlgA(co, U, "Which part of me goes first?", ANIMATION_SURPRISED);
-    co_await dlgA(co, E, "At least try, {YOU}! I'm doing it, and I've avoided this since a wedding in fourth grade!", ANIMATION_DANCE);
+    co_await dlgA(co, E, "At least try, {YOU}! I'm doing it, and I've been dodging this since prom!", ANIMATION_DANCE);
     co_await catchUpLow(co);
   }
   co_await dlgA(co, "LISA", "Hold on to your novelty glasses, New York! This beat's about to DROP!", ANIMATION_DANCE);
 
-  co_await evt(co, "The DJ lets fall a beat so heavy that manhole covers hop. Six city blocks turn into a mosh pit.", "");
+  co_await evt(co, "The DJ lets fall a beat so heavy that manhole covers hop. Half of Midtown turns into a mosh pit.", "");
   co_await dlgA(co, "LISA", "'For old time's sake, come on and shake! For old time's sake, you're mine!'", ANIMATION_DANCE);
   co_await evt(co, "Lisa plants her feet and swings her hips ~in place~, and you...", "");
 
@@ -331,7 +331,7 @@ Task inter_dance(Context& co) {
     co_await catchUpInPlace(co);
   } else {
     // Time ran out.
-    co_await evt(co, "Your hands find your pockets and hide there. You stand in the lasers like a coat rack.", "");
+    co_await evt(co, "Your hands find your pockets and hide there. You stand in the lasers like a fire hydrant.", "");
     co_await dlgA(co, U, "Hips. I know I brought them.", ANIMATION_SURPRISED);
     co_await dlgA(co, A, "Why aren't you dancing, {YOU}? The police are ~watching~! Wiggle for your freedom!", ANIMATION_DANCE);
     co_await catchUpInPlace(co);
@@ -408,7 +408,7 @@ Task kissCrash(Context& co) {
   co_await evt(co, "Twenty strangers lift you off your feet and float you up alongside him.", "");
   co_await dlgA(co, CR, "Hi! So what's the something? Is it dangerous?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "A little. Hold still, if you know how.", ANIMATION_LOVE);
-  co_await evt(co, "You grab two fistfuls of his jacket and kiss him. He goes completely quiet. It's eerie.", "");
+  co_await evt(co, "You paddle closer, hook him by the collar and kiss him. He goes completely quiet. It's eerie.", "");
   co_await dlgA(co, CR, "{YOU}! My stomach did the falling thing, and I'm not even falling!", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "It's kind of public, though. We're lying on, like, a whole family from Ohio.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Do you want to stop?");
@@ -420,7 +420,7 @@ Task kissAddison(Context& co) {
   co_await evt(co, "Addison is already beside you, picking confetti off your shoulder one piece at a time. She ran out a while ago.", "");
   co_await dlgA(co, A, "Remember your first day, {YOU}? You were so lost, and I thought, I'll just help for five minutes.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I've known my way around for ages. I just didn't want the five minutes to end.", ANIMATION_LOVE);
-  co_await dlgA(co, A, "Oh. Oh, good, because I'm about to start talking and not stop, unless somebody does something.", ANIMATION_LOVE);
+  co_await dlgA(co, A, "Oh. Did you? Because I'm about to start talking and not stop, unless somebody does something.", ANIMATION_LOVE);
   co_await evt(co, "Somebody does. The kiss is sweet and unhurried, and it outlasts the red fireworks, the gold ones and the finale.", "");
 }
 
@@ -479,7 +479,7 @@ Task outro_premium_0003_newyears_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "On the flight home, everyone is still shedding confetti. The movie, once again, is ~A Man Called Spruce~.", "");
-  co_await dlgA(co, U, "Not this again. I'm just going to rest my eyes until the part with the mule...", ANIMATION_SAD);
+  co_await dlgA(co, U, "Not this again. I'm just going to rest my eyes until the part with the suspenders...", ANIMATION_SAD);
   co_await evt(co, "The engines hum. You smell rain, and flannel. You have a magnificent beard.", "");
   co_await dlgA(co, U, "YOU WILL NEVER TAKE MY AX!", ANIMATION_SURPRISED);
   co_await dlgA(co, H, "{YOU}! Wake up! Of all the sentences to shout on an airplane!", ANIMATION_SURPRISED);

@@ -25,8 +25,8 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, U, "A party at the Sheridan Halcyon! Last Valentine's I split a box of chalky hearts with myself.", ANIMATION_CHEER);
   co_await dlgA(co, A, "I can't wait to see the decor, and the gowns, and who's wearing red like they mean it and who's wearing it ~at~ someone.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "A building full of lonely celebrities. Somewhere in there could be the greatest client I'll ever have.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "I'm standing right here. I'm holding your coat.", ANIMATION_ANGRY);
-  co_await dlgA(co, E, "Second greatest. First place is taken for life, and looks wonderful holding a coat.", ANIMATION_GUYFLIRT);
+  co_await dlgA(co, U, "I'm standing right here. I just tipped your valet.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "Second greatest. First place is taken for life, and tips like a legend.", ANIMATION_GUYFLIRT);
   co_await evt(co, "The lobby is a forest of ten-foot roses and giant teddy bears. In the middle stands a life-size Aria, made of chocolate.", "");
   co_await dlgA(co, U, "That bear is wearing a name tag. I think he works here.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "The statue has eyelashes! Somebody piped those, one at a time, and then went home to their family!", ANIMATION_SURPRISED);
@@ -67,7 +67,7 @@ Task outro_premium_0004_valentines_1(Context& co) {
   co_await evt(co, "Before you can cross-examine her, Lisa and Aria come skidding across the marble, arm in arm.", "");
 
   if (getGameProperty("ARIA_ADDED", "ARIA_FLAG") == "TRUE") {
-    co_await dlgA(co, "ARIA", "{YOU}! My favorite! Don't tell the other six hundred. Here's your party favor, it's only diamonds!", ANIMATION_HAPPY);
+    co_await dlgA(co, "ARIA", "{YOU}! My favorite! Don't tell the other seven hundred. Here's your party favor, it's only diamonds!", ANIMATION_HAPPY);
     const int diamonds = onceOnly(5);
     co_await dlgA(co, U, "Thanks for inviting me, Aria. This party's incredible. I was expecting a pencil with hearts on it.", ANIMATION_HAPPY, REWARD_RINGS, diamonds);
   } else {
@@ -153,7 +153,7 @@ Task outro_premium_0004_valentines_2(Context& co) {
 }
 
 Task intro_premium_0004_valentines_3(Context& co) {
-  co_await evt(co, "Lisa tows you three into the ballroom, now a nightclub. A heart-shaped stage revolves, and live Cupids swing overhead.", "");
+  co_await evt(co, "Lisa herds you three into the ballroom, now a nightclub. A heart-shaped stage revolves, and live Cupids swing overhead.", "");
   co_await dlgA(co, "LISA", "The floor goes around by itself! You can stand still and it counts!", ANIMATION_DANCE);
   co_await dlgA(co, A, "A Cupid just winked at me! He has a mustache and a union card and I feel so blessed!", ANIMATION_DANCE);
   co_await dlgA(co, U, "Aria, are those arrows real?", ANIMATION_DANCE);
@@ -167,7 +167,7 @@ Task intro_premium_0004_valentines_3(Context& co) {
 
 Task outro_premium_0004_valentines_3(Context& co) {
   co_await evt(co, "Lisa drags you, Addison and Ethan onto the revolving heart and snaps her fingers. A spotlight slams down on you.", "");
-  co_await dlgA(co, "LISA", "Center stage, six hundred people, and me! Is it special yet?", ANIMATION_DANCE);
+  co_await dlgA(co, "LISA", "Center stage, seven hundred people, and me! Is it special yet?", ANIMATION_DANCE);
   co_await dlg(co, E, "It's a lazy Susan with a lamp. I'd call it notable.");
   co_await evt(co, "A Cupid yelps. Crash has borrowed his trapeze and comes swooping across the ballroom in tiny feathered wings.", "");
   co_await dlgA(co, CR, "Happy Valentine's, everybody! Good news, nobody showed me how to stop!", ANIMATION_CHEER);
@@ -187,7 +187,7 @@ Task outro_premium_0004_valentines_3(Context& co) {
   co_await dlgA(co, U, "And I still don't know who it is! Every suspect I've got has an alibi and a weird smile.", ANIMATION_SAD);
   co_await dlgA(co, "ARIA", "I'm worn out. I've hugged everyone twice and my arms won't close. Who wants a massage at the spa?", ANIMATION_SAD);
   co_await dlg(co, U, "I'll come. Being adored is murder on the neck.");
-  co_await dlgA(co, "ARIA", "Yay! Just us! This is the best thing that's happened to me since the last thing!", ANIMATION_CHEER);
+  co_await dlgA(co, "ARIA", "Yay! Just us! I haven't been this happy since a minute ago!", ANIMATION_CHEER);
 }
 
 Task intro_premium_0004_valentines_4(Context& co) {
@@ -214,13 +214,13 @@ Task intro_premium_0004_valentines_4(Context& co) {
     co_await dlgA(co, U, "Ohhh, he's gone. That's heavenly. I think I'm taller.", ANIMATION_HAPPY);
   } else if (massage == 1) {
     co_await dlg(co, U, "Hot stones. I've always thought lizards had the right idea.");
-    co_await dlgA(co, "ARIA", "That's the one I always get! They've all got names. Ask for Gerald!", ANIMATION_CHEER);
+    co_await dlgA(co, "ARIA", "That's the one I always get! They've all got names. Ask for Mortimer!", ANIMATION_CHEER);
     co_await evt(co, "The masseuse pads away and returns with a steaming bowl of smooth black stones.", "");
     co_await evt(co, "She sets them in a line down your spine. The heat sinks through you like butter into toast.", "");
     co_await dlgA(co, U, "Oh, that's wonderful. I've never been so happy to be a patio.", ANIMATION_HAPPY);
     co_await evt(co, "As each stone cools, she whisks it away and slips a hot one into its place. The last is broad, flat and perfect.", "");
     co_await dlgA(co, U, "Who is ~that~?", ANIMATION_LOVE);
-    co_await dlgA(co, "ARIA", "That's Gerald.", ANIMATION_HAPPY);
+    co_await dlgA(co, "ARIA", "That's Mortimer.", ANIMATION_HAPPY);
   } else {
     co_await dlg(co, U, "Swedish. I'd like to be gently taken apart and put back together with a few pieces left over.");
     co_await dlgA(co, "ARIA", "That's the one I always get! I loved it so much I sent Sweden a card!", ANIMATION_CHEER);
@@ -302,7 +302,7 @@ Task meetAddison(Context& co) {
   co_await dlgA(co, U, "You did all this for me? Addison, I don't know what to say.", ANIMATION_LOVE);
   co_await dlgA(co, A, "You can say no. You're my best friend, and I'd rather keep that than anything. I just had to ask once.", ANIMATION_SAD);
   co_await evt(co, "You take her face in your hands and kiss her. She drops the pillow she's been strangling.", "");
-  co_await dlgA(co, A, "Oh, thank goodness. Otherwise this next part would have been so awkward.", ANIMATION_LOVE);
+  co_await dlgA(co, A, "That's a yes? That felt like a yes. Otherwise this next part would have been so awkward.", ANIMATION_LOVE);
   co_await evt(co, "From under the cushions she pulls a midnight-blue jacket, trimmed in soft leather. She holds it while you slip it on.", "");
   co_await dlgA(co, U, "You designed this? It fits perfectly! You never even measured me.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "I've hugged you a lot since October. Some of those were research.", ANIMATION_HAPPY);
@@ -343,7 +343,7 @@ Task meetEthan(Context& co) {
   co_await dlg(co, E, "Two bellhops now have representation. Sit, please. I prepared a pitch.");
   co_await dlgA(co, E, "It had three parts and a very strong close, and you're looking at me, and it's gone.", ANIMATION_LOVE);
   co_await dlgA(co, U, "Skip to the close.", ANIMATION_LOVE);
-  co_await evt(co, "He kisses you, carefully at first, and then like a man who has stopped reading the fine print.", "");
+  co_await evt(co, "He kisses you, carefully at first, and then without reading the fine print.", "");
   co_await dlgA(co, E, "Yes, that was it. Now look up, in three, two...", ANIMATION_GUYFLIRT);
   co_await evt(co, "A rocket whistles up from the next block and bursts into a crimson heart. Fifty more follow it.", "");
   co_await dlgA(co, U, "Aria got fireworks, too?", ANIMATION_SURPRISED);
@@ -445,13 +445,13 @@ Task endWithAria(Context& co) {
   co_await evt(co, "You kiss her gently. She smells of lavender, and one of her feet leaves the ground.", "");
   co_await dlgA(co, "ARIA", "Happy Valentine's Day, {YOU}. That was ~enormous~.", ANIMATION_LOVE);
   co_await dlgA(co, U, "Happy Valentine's Day, Aria. Good thing I brought a backup.", ANIMATION_LOVE);
-  co_await evt(co, "She laughs, cries a little and kisses you again, while six hundred guests wonder where the hostess went.", "");
+  co_await evt(co, "She laughs, cries a little and kisses you again, while seven hundred guests wonder where the hostess went.", "");
 }
 
 Task endWithLisa(Context& co) {
   co_await evt(co, "With the last chord still ringing, Lisa reaches over the footlights and pulls you up onstage.", "");
   co_await dlgA(co, "LISA", "I always bring up one lucky fan. So? Be honest. No, be nice. No, be honest.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "It's the best thing you've ever sung. It'd go straight to number one.", ANIMATION_LOVE);
+  co_await dlgA(co, U, "Honestly? It beats everything on your albums. It'd go straight to number one.", ANIMATION_LOVE);
   co_await dlgA(co, "LISA", "It's not going anywhere. I finally have a song that isn't for sale.", ANIMATION_LOVE);
   co_await evt(co, "You kiss her in the spotlight. She tastes distinctly of hazelnut.", "");
   co_await dlgA(co, U, "Happy Valentine's Day, Lisa. There's that crooked smile.", ANIMATION_LOVE);
@@ -469,8 +469,8 @@ Task endWithAddison(Context& co) {
 }
 
 Task endWithCrash(Context& co) {
-  co_await evt(co, "You snuggle up on the sofa under the blanket. Crash has been sitting still for six minutes, a personal record.", "");
-  co_await dlgA(co, U, "Thank you for tonight. Nobody's ever thrown me off a building so thoughtfully.", ANIMATION_LOVE);
+  co_await evt(co, "You snuggle up on the sofa under the blanket. Crash has been sitting still for almost four minutes, a personal record.", "");
+  co_await dlgA(co, U, "Thank you for tonight. That was a very thoughtful way to throw me off a building.", ANIMATION_LOVE);
   co_await dlgA(co, CR, "Thanks for jumping. The notes were way scarier. There's no mat for those.", ANIMATION_LOVE);
   co_await evt(co, "You lean in to kiss him. Your helmets clonk. You take them off and get it right.", "");
   co_await dlgA(co, CR, "Happy Valentine's Day, {YOU}! Good news, the zip line only goes one way and the door's locked!", ANIMATION_CHEER);
@@ -481,7 +481,7 @@ Task endWithCrash(Context& co) {
 Task endWithEthan(Context& co) {
   co_await evt(co, "Gold and crimson rain down over the skyline. Ethan, who paid for all of it, is watching you.", "");
   co_await dlgA(co, U, "Thank you, Ethan. This must have cost a fortune. Wait. Where's your car tonight?", ANIMATION_LOVE);
-  co_await dlgA(co, E, "A man who sells fireworks has her for the weekend. I barely thought about it. Happy Valentine's Day, {YOU}.", ANIMATION_LOVE);
+  co_await dlgA(co, E, "The fireworks dealer has her for the weekend. I barely thought about it. Happy Valentine's Day, {YOU}.", ANIMATION_LOVE);
   co_await dlgA(co, U, "You lent out the ~car~. Oh, you've got it bad. Happy Valentine's Day.", ANIMATION_LOVE);
   co_await evt(co, "You pull him in by the tie and kiss him straight through the finale. You hear it was very good.", "");
 }
@@ -489,7 +489,7 @@ Task endWithEthan(Context& co) {
 Task endWithHunt(Context& co) {
   co_await evt(co, "The ice has melted in both glasses. Far below, the party plays its last slow song.", "");
   co_await dlgA(co, "THOMAS", "You may spare me the pitying look. I spend this evening alone every year, and I have it down to an art.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Well, you're botching it. You aren't alone tonight. I'm right here, and I can't feel my ears.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Well, you're botching it. You aren't alone tonight. I'm right here, freezing my ears off.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "A clerical error.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "People would care about you if you let them, you know. Some of them might be doing it without permission.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Then they have appalling judgment, and ought to have brought a hat.", ANIMATION_ANGRY);

@@ -8,7 +8,7 @@ namespace {
 using namespace qan;
 
 Task inter_preview(Context& co) {
-  co_await evt(co, "You and Addison are packing up after class when Professor Hunt sets a gray felt hat on the lectern, upside down.", "");
+  co_await evt(co, "You and Addison are packing up after class when Professor Hunt upends a gray felt hat on the lectern.", "");
   co_await dlg(co, "THOMAS", "Fashion Week is about to descend on New York. I have been invited, naturally, and I am going.");
   co_await dlgA(co, "THOMAS", "The university insists that I bring students. I offered to bring a head cold instead.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Those who wish to come may put their names in my hat. I shall draw two assistants at random.", ANIMATION_ANGRY);
@@ -72,7 +72,7 @@ Task outro_premium_0005_fashionweek_2(Context& co) {
   co_await dlgA(co, "THOMAS", "This is baggage claim, Ms. Tolliver. Claim some, and quickly.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "And you. Give me your telephone number. I must be able to reach you at any hour.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Professor! Are you asking for my number? We've only just landed.", ANIMATION_SURPRISED);
-  co_await dlgA(co, "THOMAS", "I also have the number of a man who unblocks my gutters. Do not pick out china.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I also have the number of my exterminator. Do not pick out china.", ANIMATION_ANGRY);
   co_await evt(co, "You type it into his phone. He has already filled in the name. It says 'Luggage.'", "");
   co_await dlgA(co, "THOMAS", "You slow me down, and I am not allowed to leave you unattended. Come along.", ANIMATION_ANGRY);
   co_await evt(co, "Outside, he lifts one finger. A cab crosses four lanes and stops at his shoe.", "");
@@ -109,9 +109,9 @@ Task intro_premium_0005_fashionweek_3(Context& co) {
   co_await dlgA(co, "THOMAS", "Walk. Winnie Corliss waits for no one. She left her own wedding when it ran long.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Sorry, Professor. Walking.");
   co_await evt(co, "You chase his coattails backstage, through a fog of hairspray.", "");
-  co_await dlgA(co, A, "She's the biggest name in ready-to-wear. My mom has a yellow cardigan of hers that she saves for bad days.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "She's ready-to-wear royalty. My mom has a yellow cardigan of hers that she saves for bad days.", ANIMATION_HAPPY);
   co_await dlg(co, A, "It's missing a button, she's worn it so much. If I could show my sketches to the person who made that...");
-  co_await evt(co, "Hunt greets a tiny woman in enormous jeans. They kiss the air on both sides. You might as well be a coat rack.", "");
+  co_await evt(co, "Hunt greets a tiny woman in enormous jeans. They kiss the air on both sides. Somebody hangs a belt on you.", "");
   co_await dlg(co, U, "Ahem. A-~hem~.");
   co_await dlgA(co, "THOMAS", "Ah, good, you have made a noise. It reminds me that I want coffee. Go and get it.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Medium roast. Two creams. No sugar. It is six words, so you may take three each.", ANIMATION_ANGRY);
@@ -192,7 +192,7 @@ Task outro_premium_0005_fashionweek_4(Context& co) {
   co_await dlgA(co, U, "Then we're buying the greatest suit that was ever put on a grouch.", ANIMATION_CHEER);
   co_await evt(co, "One subway ride later, you climb up into the glitter of Fifth Avenue.", "");
   co_await dlgA(co, U, "It's like the boutique strip back home, except these people are walking ~to~ somewhere.", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "We're going to Van Alder's. Eight floors! The cashmere department has its own nurse.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "We're going to Van Alder's. Eight floors! They keep a nurse on duty in Cashmere.", ANIMATION_HAPPY);
   co_await evt(co, "She plunges into the crowd, and you follow the top of her hat.", "");
   co_await dlgA(co, U, "Hey, that's the Empire State Building! It just keeps going!", ANIMATION_SURPRISED);
   co_await evt(co, "A man in a long coat walks into you at full speed, calls you a lamppost and carries on.", "");
@@ -236,7 +236,7 @@ Task outro_premium_0005_fashionweek_4(Context& co) {
     co_await dlgA(co, A, "You told him to ~relax~? {YOU}, that's the boldest thing I've seen today, and I saw the bees.", ANIMATION_SURPRISED);
     co_await evt(co, "~BZZZZZT.~", "");
     co_await dlg(co, U, "He wrote back. My phone's warm.");
-    co_await evt(co, "'{YOU}: I BEG YOUR PARDON? You are here by the luck of a hat. The hotel, ten minutes. You will note the absence of Dear.'", "");
+    co_await evt(co, "'{YOU}: I HAVE NOT RELAXED SINCE BIRTH. You are here by the luck of a hat. The hotel, ten minutes. You will note the absence of Dear.'", "");
   } else if (reply == 2) {
     co_await dlgA(co, A, "{YOU}! You put a ~face~ in it!", ANIMATION_SURPRISED);
     co_await evt(co, "There is a long pause. Then: ~bzzzt.~", "");
@@ -348,7 +348,7 @@ Task outro_premium_0005_fashionweek_6(Context& co) {
   co_await evt(co, "At last Florian Tusk shuffles out to wave, a pincushion still on his wrist. The whole hall stands.", "");
   co_await dlgA(co, U, "That's him? He's so young! I thought he'd come out to sweep!", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "He's inviting everybody to the after-party! Everybody, that's us, we're in that!", ANIMATION_CHEER);
-  co_await evt(co, "The party fills the next tent. All the guests have dressed on theme, and two snowdrifts are arguing by the shrimp.", "");
+  co_await evt(co, "The party fills the next tent. All the guests have dressed on theme, and two snowdrifts are arguing over the last olive.", "");
   co_await dlgA(co, "THOMAS", "There you are.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Gah! Professor! Were you behind that tulip the whole time?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "That tulip edits a magazine. Did you enjoy the show?");
@@ -358,7 +358,7 @@ Task outro_premium_0005_fashionweek_6(Context& co) {
   co_await evt(co, "Hunt draws breath to end you. Someone taps his shoulder. It's Florian Tusk.", "");
   co_await dlgA(co, "THOMAS", "Mr. Tusk! A remarkable debut. These two students were just leaving. It is their best subject.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "That's our cue. It was nice almost meeting you.", ANIMATION_SAD);
-  co_await evt(co, "You're six steps away when you hear the designer gasp. He has taken Hunt by the lapel, and he's calling it wonderful.", "");
+  co_await evt(co, "You've barely turned away when you hear the designer gasp. He has taken Hunt by the lapel, and he's calling it wonderful.", "");
   co_await dlgA(co, U, "Addison. Did you hear that?", ANIMATION_SURPRISED);
   co_await dlg(co, A, "Hear what? I've got a petal in each ear.");
   co_await dlgA(co, U, "Florian Tusk is talking about the suit. ~Our~ suit! Back up slowly and act like a plant.", ANIMATION_SURPRISED);

@@ -80,9 +80,9 @@ Task outro_premium_0006_harrison_1(Context& co) {
 }
 
 Task outro_premium_0006_harrison_2(Context& co) {
-  co_await evt(co, "An hour later, the three of you stand in an empty parking lot, dressed to cause traffic accidents.", "");
+  co_await evt(co, "An hour later, the three of you stand in the empty lot of a shuttered supermarket, dressed to cause traffic accidents.", "");
   co_await dlgA(co, A, "Where is he? I'm wearing my emergency sequins for a shopping cart!", ANIMATION_SURPRISED);
-  co_await evt(co, "A red sports car purrs around the corner, and keeps coming around it. It's a limousine. Harrison waves you into door six.", "");
+  co_await evt(co, "A red sports car purrs around the corner, and keeps coming around it. It's a limousine. Harrison waves you into the fourth door.", "");
   co_await evt(co, "As you sink into the seats, the floor hums open and a bucket of champagne rises out of it, smoking with cold.", "");
   co_await dlgA(co, E, "It has a ~cellar~. Nobody tell my car I was here.", ANIMATION_SURPRISED);
   co_await dlgA(co, "HARRISON", "Rule 27! When a limo stops being awesome, get a more expensive limo. This is my fifth.", ANIMATION_HAPPY);
@@ -136,8 +136,8 @@ Task outro_premium_0006_harrison_3(Context& co) {
     co_await dlgA(co, U, "Wait, I have to use it on somebody? I thought I'd just be hot here, sitting down.", ANIMATION_SURPRISED);
   } else if (word == 2) {
     co_await dlgA(co, "HARRISON", "What? You're a ~spy~? It's this music! Again, from the diaphragm!", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "I said I'm ~SHY~! ...Oh, good. The song ended.", ANIMATION_SURPRISED);
-    co_await dlgA(co, "HARRISON", "And you've just told three hundred people. That's the first crack! Tonight the whole shell comes off.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "I said I'm ~SHY~! ...What a time for the song to end.", ANIMATION_SURPRISED);
+    co_await dlgA(co, "HARRISON", "And you've just told an entire nightclub. That's the first crack! Tonight the whole shell comes off.", ANIMATION_HAPPY);
     co_await dlg(co, "HARRISON", "I challenge you to go and get the bartender's number.");
     co_await dlgA(co, U, "I can't do that! I once ate a stranger's lunch order to avoid a conversation!", ANIMATION_SURPRISED);
     co_await dlgA(co, "HARRISON", "Then it's high time you asked for what you want. Up! That number won't get itself!", ANIMATION_CHEER);
@@ -145,7 +145,7 @@ Task outro_premium_0006_harrison_3(Context& co) {
     co_await dlgA(co, "HARRISON", "A fearless adventurer! I knew it when you sat in that booth without checking for gum.", ANIMATION_CHEER);
     co_await dlg(co, "HARRISON", "Anyone so brave should have no trouble getting the bartender's number.");
     co_await dlgA(co, U, "One number? I'll bring you two.", ANIMATION_HAPPY);
-    co_await dlgA(co, "HARRISON", "~Two~? Nobody has ever doubled one of my dares! Go, while I still have goose bumps!", ANIMATION_SURPRISED);
+    co_await dlgA(co, "HARRISON", "~Two~? You ~doubled~ my dare! Go, while I still have goose bumps!", ANIMATION_SURPRISED);
   }
 }
 
@@ -253,7 +253,7 @@ Task outro_premium_0006_harrison_4(Context& co) {
 
   if (getGameProperty("premium_0006_harrison_4", "success") == 1) {
     co_await dlgA(co, "HARRISON", "The number and a free drink! On your debut! I want that napkin in a museum!", ANIMATION_CHEER);
-    co_await dlgA(co, U, "That was fun. I can't feel my knees, but it was fun.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "That was fun. My knees are still back at the bar, but it was fun.", ANIMATION_HAPPY);
     co_await dlgA(co, "HARRISON", "Rule 4, my friend. Nobody ever got a number they didn't ask for. Except at the deli.", ANIMATION_HAPPY);
   } else {
     co_await dlg(co, "HARRISON", "No napkin, I see. But an honorable attempt! I'd have thrown roses if I had any.");
@@ -280,7 +280,7 @@ Task outro_premium_0006_harrison_4(Context& co) {
   co_await evt(co, "That one everybody knows. The floor fills from wall to wall, and even the bouncers are fixing their hair.", "");
   co_await dlgA(co, "HARRISON", "Big finish! Walk Through the Spiderweb! ~Where's the Spider?~", ANIMATION_DANCE);
 
-  co_await evt(co, "The song ends on three hundred people slapping their own necks in unison. The cheer shakes dust from the lights.", "");
+  co_await evt(co, "The song ends on the whole club slapping its own neck in unison. The cheer blows a hole in the fog.", "");
   co_await dlgA(co, "HARRISON", "Good night, you gorgeous city! Tip your bartenders! They're both named Ellery!", ANIMATION_HAPPY);
   co_await evt(co, "You spill out onto the sidewalk, steaming gently in the cold.", "");
   co_await dlgA(co, A, "I loved that! I lost an earring and I hope it's happy there!", ANIMATION_HAPPY);
@@ -329,7 +329,7 @@ Task outro_premium_0006_harrison_5(Context& co) {
   co_await dlgA(co, U, "I miss the laundry basket! From ~above~!", ANIMATION_SURPRISED);
   co_await dlgA(co, "HARRISON", "If the nerves hit, {YOU}, take one deep breath. It's all I've ever done, and I do live television.", ANIMATION_HAPPY);
   co_await dlg(co, U, "It can't be that easy. I've been breathing for years, and no team has called.");
-  co_await evt(co, "Two cheerleaders take an elbow each. Your feet play no part in the trip to center court.", "");
+  co_await evt(co, "The cheerleaders close ranks around you. When the pom-poms clear, you're at center court.", "");
   co_await dlgA(co, A, "You can do it! Nico believes in you! I'm making him!", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Go, {YOU}! Sink this and I'll have you a sneaker deal by breakfast!", ANIMATION_HAPPY);
   co_await evt(co, "The referee hands you the ball. You dribble it once. The hoop appears to be in another county.", "");
@@ -394,7 +394,7 @@ Task outro_premium_0006_harrison_6(Context& co) {
   co_await dlgA(co, "HARRISON", "I haven't had one like it since my brother turned serious. He took over Dad's business. Gutters.", ANIMATION_SAD);
   co_await dlgA(co, "HARRISON", "He's good at it. He's happy. He goes to bed at nine-thirty, and I can't even be mad.", ANIMATION_SAD);
   co_await dlg(co, "HARRISON", "We made up the rules together, in your booth. One to a coaster. Ninety-three coasters.");
-  co_await dlgA(co, "HARRISON", "That blank one in my jacket was going to be next. I've been carrying it for six years.", ANIMATION_SAD);
+  co_await dlgA(co, "HARRISON", "That blank one in my jacket was going to be next. I've been carrying it for five years.", ANIMATION_SAD);
   co_await dlgA(co, U, "And nobody's kept up with you since?", ANIMATION_SAD);
   co_await dlg(co, "HARRISON", "People don't go out for memories anymore. They get the photo, they post it, they get their coats.");
   co_await dlgA(co, "HARRISON", "Not one of them can be spontaneous without doing it again for the camera.", ANIMATION_SAD);
@@ -423,7 +423,7 @@ Task outro_premium_0006_harrison_6(Context& co) {
     co_await evt(co, "You dive in after him. Addison follows, shrieking, and then Ethan, once he has folded his jacket.", "");
   }
 
-  co_await dlgA(co, "HARRISON", "Rule 5! Keep them guessing! Six years I've waited to guess wrong!", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "Rule 5! Keep them guessing! Five years I've waited to guess wrong!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -434,7 +434,7 @@ Task outro_premium_0006_harrison_6(Context& co) {
   co_await dlgA(co, "HARRISON", "Again! And again! The night can't be over as long as we keep ending it!", ANIMATION_HAPPY);
 
   co_await evt(co, "Your Entourage has made an awesome new friend. It would be even more awesome if Harrison joined it!", "");
-  co_await evt(co, "To add Harrison, buy him from the store, then take the ~Oath of Friendship~ in your quest log. It's there for a limited time only!", "");
+  co_await evt(co, "To add Harrison, buy him from the store, then take the ~Oath of Friendship~ in your Quest Log. It's there for a limited time only!", "");
   co_await evt(co, "With Harrison in your Entourage, you'll unlock special rewards and bonus story options.", "");
 }
 

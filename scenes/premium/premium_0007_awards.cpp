@@ -83,7 +83,7 @@ Task outro_premium_0007_awards_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, A, "I'm so happy for you, I can't feel my face! You'll be on the carpet! The red one!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I'm so happy for you, I think I popped a seam! You'll be on the carpet! The red one!", ANIMATION_HAPPY);
   co_await dlgA(co, A, "With every camera on earth pointed at you, from the top of your head right down to your...", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Oh, no. Oh, sweetie. I've seen your closet. What are you going to ~wear~?", ANIMATION_SURPRISED);
 }
@@ -107,7 +107,7 @@ Task outro_premium_0007_awards_2(Context& co) {
   co_await showQuestComplete(co);
 
   if (goingAsDate()) {
-    co_await evt(co, "Chris waits at the curb in a tuxedo, holding so many red roses that he has to look around them.", "");
+    co_await evt(co, "Chris waits at the curb in a tuxedo, with enough red roses to have won a horse race.", "");
     co_await dlgA(co, U, "Roses, check. Is there a florist left standing?", ANIMATION_HAPPY);
     co_await dlgA(co, C, "I had a compliment all ready, and then you came out the door. That's my date. My beautiful date.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Compliment, check. With extra credit for the ears going pink.", ANIMATION_HAPPY);
@@ -127,7 +127,7 @@ Task outro_premium_0007_awards_2(Context& co) {
 }
 
 Task intro_premium_0007_awards_3(Context& co) {
-  co_await evt(co, "Six blocks go by. Chris studies every one of them.", "");
+  co_await evt(co, "Block after block goes by. Chris studies every one of them.", "");
   co_await dlgA(co, U, "You can tell me. I'm pinned into this outfit. I couldn't leave if I wanted to.", ANIMATION_SAD);
   co_await dlgA(co, C, "It's nothing. Hey, there's champagne. You want champagne? Let's look at the champagne.", ANIMATION_SAD);
   co_await evt(co, "He wrestles the cork out and pours, and goes on pouring. You move the glass so the ice bucket gets the rest.", "");
@@ -301,7 +301,7 @@ Task intro_premium_0007_awards_5(Context& co) {
 Task outro_premium_0007_awards_5(Context& co) {
   co_await evt(co, "You creep down five flights to the theater doors. On the way, Ethan acquires a clipboard and a worried expression.", "");
   co_await dlg(co, U, "She knows you, Ethan. You go to the same school.");
-  co_await dlg(co, E, "Bianca has never looked at the face of anyone holding a clipboard. Get behind that fern.");
+  co_await dlg(co, E, "Bianca has never looked at the face of anyone holding a clipboard. Get behind that potted palm.");
   co_await evt(co, "He scuttles down the aisle in a crouch and taps her on the shoulder.", "");
   co_await dlgA(co, E, "Miss Stone! Why aren't you backstage? You're presenting in one minute!", ANIMATION_SURPRISED);
   co_await dlgA(co, B, "I am? I mean, I know I am. Presenting what?", ANIMATION_SURPRISED);
@@ -309,7 +309,7 @@ Task outro_premium_0007_awards_5(Context& co) {
   co_await dlgA(co, B, "Well, it's about ~time~ they had a category. And nobody ~told~ me?", ANIMATION_ANGRY);
   co_await dlg(co, E, "Fifty seconds. If you can't make it, they said they'd ask your sister.");
   co_await dlgA(co, B, "Desiree has the cheekbones of a ~pancake~! Move! You're fired! Which way?", ANIMATION_ANGRY);
-  co_await evt(co, "She storms up the aisle and right past your fern, pausing only to hang her wrap on you.", "");
+  co_await evt(co, "She storms up the aisle and right past your palm, pausing only to hang her wrap on you.", "");
   co_await dlgA(co, U, "That was the most beautiful thing I've seen all night.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Row two, on the aisle, with my compliments. Go on. I have a patient upstairs.", ANIMATION_HAPPY);
 
@@ -317,7 +317,7 @@ Task outro_premium_0007_awards_5(Context& co) {
 
   co_await evt(co, "At the stage door, Bianca has run into the same two ushers. One of them is already eyeing her elbows.", "");
   co_await dlgA(co, B, "What do you ~mean~, there's no such award? Check under C! ~Look at my face!~", ANIMATION_ANGRY);
-  co_await evt(co, "You slip into the seat beside Chris. His shoulders come down about four inches.", "");
+  co_await evt(co, "You slip into the seat beside Chris. He lets go of the armrest, which keeps the dents.", "");
   co_await dlgA(co, C, "Boy, am I glad to see you. She's been using my cuff links as a mirror.", ANIMATION_HAPPY);
   co_await dlg(co, C, "You're just in time, too. My category's next.");
 }
@@ -374,10 +374,10 @@ Task outro_premium_0007_awards_6(Context& co) {
   }
 
   co_await dlg(co, C, "No. You came all the way back down, just to watch me lose.");
-  co_await dlg(co, E, "~Fought~ back down. It took five flights and a fern.");
+  co_await dlg(co, E, "~Fought~ back down. It took five flights and a potted palm.");
   co_await dlg(co, U, "So take that trophy, Chris, and never give it back.");
   co_await dlgA(co, E, "Figuratively! Never give it back in your ~heart~!", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "There are two animators by the shrimp who still have their arms up. I have until they get suspicious.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "There are two animators by the quiches who still have their arms up. I have until they get suspicious.", ANIMATION_SURPRISED);
   co_await evt(co, "Across the roof, Bianca is leaving hand in hand with Keegan, by the route with the most photographers.", "");
   co_await dlgA(co, B, "Dating? Us? Oh, you're all so wicked! I couldn't possibly comment. Ask me again by the elevator.", ANIMATION_HAPPY);
   co_await evt(co, "That does it. You turn to Chris, set your jaw and tuck the index card back into his pocket.", "");
@@ -388,7 +388,7 @@ Task outro_premium_0007_awards_6(Context& co) {
   co_await dlgA(co, C, "That speech is mostly you, you know. You and the mule. Thanks for believing in me, {YOU}.", ANIMATION_HAPPY);
 
   if (goingAsDate()) {
-    co_await evt(co, "He sets his trophy on the railing, takes your face in both hands and kisses you until the heaters seem unnecessary.", "");
+    co_await evt(co, "He sets his trophy on the railing, gathers you in, pins and all, and kisses you until the heaters seem unnecessary.", "");
     co_await dlgA(co, U, "That was a lovely goodnight kiss. But I believe my checklist said ~more~ than.", ANIMATION_HAPPY);
     co_await dlgA(co, C, "It's right here on my hand. So I was thinking, we could go back to my place. It's got a real good sunrise.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Check.", ANIMATION_HAPPY);

@@ -71,7 +71,7 @@ Task intro_premium_0009_flings_2(Context& co) {
   co_await dlgA(co, Q2, "I surrender! You win! Leave some in there for the windsurfing!", ANIMATION_SURPRISED);
   co_await evt(co, date.text("You fall off your boards in every available direction. Then the breeze catches both sails, and you're flying.", "They fall off their boards in every available direction. Then the breeze catches both sails, and they're flying."), "");
   co_await dlgA(co, date.lead, "Woo-hoo! I'm a ~boat~!", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, "We're naturals! Nothing can stop us! Partly because I don't know how!", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "We're naturals! Let's never stop! I don't know how to anyway!", ANIMATION_HAPPY);
   co_await evt(co, date.text("A cool shadow falls over you. You look back for the cloud.", "A cool shadow falls over them. {QUEST_CHAR_1_NAME} looks back for the cloud."), "");
   co_await dlgA(co, date.lead, "Was that hill there before? The blue one? That's gaining on us?", ANIMATION_SURPRISED);
   co_await dlgA(co, Q2, "~AAAAAAAAH!~", ANIMATION_SURPRISED);
@@ -134,7 +134,7 @@ Task outro_premium_0009_flings_3(Context& co) {
   co_await dlg(co, date.lead, "The facts are what made me one! Oh, fine. Hold my book.");
   co_await evt(co, date.text("You put one foot on the lava rock. It crunches, and holds. You add the other foot and a small bow.", "{QUEST_CHAR_1_NAME} puts one foot on the lava rock. It crunches, and holds. The other foot follows, then a small bow."), "");
   co_await dlgA(co, Q2, "I take it back. I also didn't think you'd do it, and now I have to, and my legs have said no.", ANIMATION_SURPRISED);
-  co_await dlg(co, date.lead, "Give me your hand. Chapter six recommends it.");
+  co_await dlg(co, date.lead, "Give me your hand. Chapter twelve recommends it.");
   co_await evt(co, date.text("Hand in hand, you pick your way to the middle of the crater.", "Hand in hand, they pick their way to the middle of the crater."), "");
   co_await evt(co, date.text("Beside you the wall glows a deep, slow orange. You can hear it ticking. For a while, neither of you has a joke.", "Beside them the wall glows a deep, slow orange. They can hear it ticking. For a while, neither of them has a joke."), "");
   co_await dlgA(co, Q2, "That's brand-new world. We're the first to see it... Quick, cup your hands. Left. Lower. Look casual.", ANIMATION_HAPPY);
@@ -142,9 +142,9 @@ Task outro_premium_0009_flings_3(Context& co) {
   co_await dlg(co, date.lead, "It's good, but it's missing something. Come here.");
   co_await evt(co, date.text("You pull {QUEST_CHAR_2_NAME} in close, cheek to cheek, and take one of you both.", "{QUEST_CHAR_1_NAME} pulls {QUEST_CHAR_2_NAME} in close, cheek to cheek, and takes one of them both."), "");
   co_await dlgA(co, date.lead, "Wow, we look hot. Two thousand degrees back there, and it's only the third hottest thing in the picture.", ANIMATION_HAPPY);
-  co_await dlg(co, Q2, "You've been saving that since the parking lot.");
+  co_await dlg(co, Q2, "You've been saving that since the trailhead.");
   co_await evt(co, date.text("At the foot of the trail you share a rainbow shave ice, tunneling in from opposite sides.", "At the foot of the trail they share a rainbow shave ice, tunneling in from opposite sides."), "");
-  co_await dlg(co, Q2, "I looked, by the way. Chapter six is about ferns.");
+  co_await dlg(co, Q2, "I looked, by the way. Chapter twelve is about ferns.");
   co_await dlgA(co, date.lead, "It's more of a subtext.", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, date.text("Well, it's the most romantic hand-holding I've ever had. Let's do this again. Crater optional.", "Well, I like going places with you. Let's do this again. Crater optional."), ANIMATION_LOVE);
   co_await dlgA(co, date.lead, "Yes. Anywhere you like. I'll read up on it.", ANIMATION_LOVE);
@@ -183,7 +183,7 @@ Task intro_premium_0009_flings_4(Context& co) {
 Task outro_premium_0009_flings_4(Context& co) {
   const Couple date;
 
-  co_await evt(co, date.text("You thrash around in a circle. There's the boat, the cliffs and a great deal of empty water.", "{QUEST_CHAR_1_NAME} thrashes around in a circle. There's the boat, the cliffs and a great deal of empty water."), "");
+  co_await evt(co, date.text("You thrash around in a circle. There's the boat, the cliffs and far too much empty water.", "{QUEST_CHAR_1_NAME} thrashes around in a circle. There's the boat, the cliffs and far too much empty water."), "");
   co_await dlgA(co, date.lead, "No, no, no. Captain! Wake up! I've lost my date to a ~turtle~!", ANIMATION_SURPRISED);
   co_await evt(co, "Something flaps at the foot of the cliff. It's {QUEST_CHAR_2_NAME}, waving from the mouth of a sea cave.", "");
   co_await dlgA(co, Q2, date.text("{YOU}! Over here! I told you it wanted to show me something!", "{QUEST_CHAR_1_NAME}! Over here! I told you it wanted to show me something!"), ANIMATION_HAPPY);
@@ -226,8 +226,8 @@ Task intro_premium_0009_flings_5(Context& co) {
   co_await dlg(co, U, "I've been looking forward to this all day. I let my belt out at breakfast, so it could adjust.");
   co_await evt(co, "Sparks climb from a fire pit. A whole pig is roasting in banana leaves, and the smell makes Ethan take off his sunglasses.", "");
   co_await evt(co, "Dancers weave between the tables, handing out drinks in coconuts.", "");
-  co_await dlgA(co, A, "Mine has an orchid ~and~ an umbrella. It's better dressed than I am, and it's delicious.", ANIMATION_HAPPY);
-  co_await dlg(co, C, "There y'all are. Eighty-six interviews, and I hear there's been an ocean here the whole time. How's the trip?");
+  co_await dlgA(co, A, "Mine has an orchid ~and~ an umbrella. It's ready for a wedding in any weather, and it's delicious.", ANIMATION_HAPPY);
+  co_await dlg(co, C, "There y'all are. Eighty-three interviews, and I hear there's been an ocean here the whole time. How's the trip?");
   co_await dlgA(co, U, "Chris, you got out! It's perfect, now that you've come. Sit down and have some outdoors.", ANIMATION_HAPPY);
   co_await dlg(co, A, "Thank you for the vouchers. You have no idea what you've done. Some of it may be permanent.");
   co_await dlg(co, C, "I'm just glad somebody used them. I can't sleep if a coupon expires.");

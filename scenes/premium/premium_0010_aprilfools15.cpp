@@ -36,7 +36,7 @@ Task inter_premium_0010_aprilfools15_1(Context& co) {
   co_await dlg(co, E, "You've picked the right week. Every April Fools' Day, Hunt's class tries to prank him. It's a tradition.");
   co_await dlg(co, U, "And how does that usually go?");
   co_await dlg(co, E, "One class put his car on the library roof. He'd sold it to the ringleader's mother that morning.");
-  co_await dlgA(co, E, "Nobody's ever flustered him. See that tea? In all these years, he has never spilled a drop.", ANIMATION_SAD);
+  co_await dlgA(co, E, "The man can't be flustered. See that tea? In all these years, he has never spilled a drop.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Not one drop?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "He's carried it through three fake ghosts and a real bull.");
   co_await dlgA(co, "LISA", "Then we'll be the first! You, you and me. That tea is hitting the floor!", ANIMATION_CHEER);
@@ -182,7 +182,7 @@ Task outro_premium_0010_aprilfools15_3(Context& co) {
     co_await dlgA(co, "THOMAS", "Do stay there. You have found your level, and it would be a pity to lose it.", ANIMATION_ANGRY);
   } else if (stumble == 1) {
     co_await dlgA(co, U, "Look out, Professor! The ground is throwing me specifically at you!", ANIMATION_SURPRISED);
-    co_await evt(co, "You both crash to the floor. One arm rises from the wreckage, holding a full cup of tea.", "");
+    co_await evt(co, "You both crash to the floor. His saucer lands on your back, and the cup lands on the saucer, full.", "");
     co_await dlgA(co, "THOMAS", "Such grace. It is like being asked to dance by a vending machine.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, U, "Oh! My legs! They've stopped!", ANIMATION_SURPRISED);
@@ -343,7 +343,7 @@ Task outro_premium_0010_aprilfools15_5(Context& co) {
   co_await evt(co, "You reach into your pocket. Then the other pocket. Then the first one again, deeper.", "");
   co_await dlgA(co, U, "The key's gone.", ANIMATION_SURPRISED);
   co_await dlgA(co, B, "You had one job! It was having a pocket!", ANIMATION_ANGRY);
-  co_await evt(co, "Bianca hauls on the door handle with both hands and one designer heel against the wall.", "");
+  co_await evt(co, "Bianca hauls on the door handle with one designer heel braced against the wall.", "");
   co_await dlgA(co, B, "Open! Do you know who my father is? ~Open!~", ANIMATION_ANGRY);
   co_await dlg(co, "LISA", "Um. Did we order smoke?");
   co_await evt(co, "Thick gray coils are pouring up out of the floor vents.", "");
@@ -396,7 +396,7 @@ Task intro_premium_0010_aprilfools15_7(Context& co) {
   co_await dlg(co, U, "Lisa, go! Ethan, right behind her! Find a rope so we can lift him!");
   co_await evt(co, "Lisa swarms up the tower and out into the light. Ethan follows, one loafer at a time.", "");
   co_await dlgA(co, "LISA", "We're out! There's air up here! Come on!", ANIMATION_CHEER);
-  co_await dlgA(co, B, "I can't. It's too high. I don't even do balconies.", ANIMATION_SAD);
+  co_await dlgA(co, B, "I can't. It has nothing to do with how high it is. It's these shoes. They get dizzy.", ANIMATION_SAD);
   co_await dlg(co, U, "Then don't look down. Look at me and think of something cruel about my hair.");
   co_await dlgA(co, B, "It's... it's like something a bird gave up on.", ANIMATION_SAD);
   co_await dlgA(co, U, "Good! That's one shelf! Keep going!", ANIMATION_CHEER);
@@ -421,7 +421,7 @@ Task outro_premium_0010_aprilfools15_7(Context& co) {
   co_await dlg(co, "THOMAS", "I used the front door. It lacks the romance of your method, but there is an elevator.");
   co_await dlgA(co, U, "But the room was locked, and I lost the...", ANIMATION_SURPRISED);
   co_await evt(co, "He holds up your key between two fingers.", "");
-  co_await dlgA(co, "THOMAS", "One can do a great deal in the course of a tackle. You also have a receipt in there, and some lint.", ANIMATION_HAPPY);
+  co_await dlgA(co, "THOMAS", "A tackle is an excellent occasion to pick a pocket. You also have a receipt in there, and some lint.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "You knew. How long have you known?", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "From the start. Nobody wants to see ~The Turnip Harvest~. Its director left at the intermission.");
   co_await dlg(co, "THOMAS", "I promised you a week of real pressure. It was good of you to build it yourselves.");

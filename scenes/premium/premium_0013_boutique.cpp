@@ -29,7 +29,7 @@ Task inter_preview(Context& co) {
 
 Task outro_premium_0013_boutique_1(Context& co) {
   co_await evt(co, "At the grand opening, celebrities fog up the display cases. You sip champagne with Ethan, who has a red ring around one eye.", "");
-  co_await dlgA(co, U, "There's a line around the block! A man just offered me six thousand for my bike key!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "There's a line around the block! A man just offered me two grand for my bike key!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "I love diamonds. Gorgeous, great under pressure, and they never call me at midnight about a haircut.", ANIMATION_HAPPY);
   co_await dlg(co, U, "That was once. Hey, don't stare, but look who just walked in.");
   co_await evt(co, "A statuesque woman bends over the center case. Ethan stares. The diamonds seem to be trying harder.", "");
@@ -38,7 +38,7 @@ Task outro_premium_0013_boutique_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The door bangs open. Bianca storms in with Jenni at her heels, both in black, as if for a funeral.", "");
+  co_await evt(co, "The shop bell gives a frightened tinkle. Bianca storms in with Jenni at her heels, both in black, as if for a funeral.", "");
   co_await dlgA(co, E, "Brace yourself. I insured us against fire and flood, but they wouldn't cover her.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Whatever you're here to spill, Bianca, do it outside.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Oh, we're not staying. We only came to watch your sweet little shop go under. I brought a wreath.", ANIMATION_HAPPY);

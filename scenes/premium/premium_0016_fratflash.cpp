@@ -47,7 +47,7 @@ Task outro_premium_0016_fratflash_1(Context& co) {
     co_await dlgA(co, U, "Charming.", ANIMATION_ANGRY);
   }
 
-  co_await dlg(co, "LUKE", "Here's the deal. Three hundred guys beg to pledge us every year. You've actually got what it takes.");
+  co_await dlg(co, "LUKE", "Here's the deal. Half the guys on campus beg to pledge us every year. You've actually got what it takes.");
   co_await dlgA(co, "LUKE", "Fall break, we go cave diving. Winter, we climb a mountain. Spring, we skydive onto the same mountain.", ANIMATION_GUYFLIRT);
   co_await dlgA(co, CR, "That's under, up and down. That's all my favorite directions.", ANIMATION_LOVE);
   co_await dlg(co, "LUKE", "So, are you in or out?");
@@ -92,7 +92,7 @@ Task outro_premium_0016_fratflash_1(Context& co) {
   co_await dlgA(co, A, "With no chauvinists! And sleeves for anyone who wants them!", ANIMATION_CHEER);
   co_await dlgA(co, "LISA", "But we keep the part where you party all day and all night. That part didn't do anything wrong.", ANIMATION_HAPPY);
   co_await fraternity::ethanCatchesUp(co);
-  co_await evt(co, "~The story continues in Part 2! Find it in your quest log.~", "");
+  co_await evt(co, "~The story continues in Part 2! Find it in your Quest Log.~", "");
   co_await evt(co, "~Limited-time offer: unlock this premium quest within the next hour and get 50% of your Diamonds back!~", "");
 }
 

@@ -148,7 +148,7 @@ Task intro_premium_0017_frat_5(Context& co) {
   co_await evt(co, "The doorknob comes off in your hand. Inside, everything has been torn out down to the beams.", "");
   co_await dlgA(co, "LISA", "They've been robbed! Somebody took the ~rooms~!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Someone quit halfway through a remodel. It's a blank canvas. We can put anything anywhere.", ANIMATION_HAPPY);
-  co_await dlg(co, "LISA", "Anything? I've lived in six houses, and I never got to pick so much as a doorknob.");
+  co_await dlg(co, "LISA", "Anything? I've lived in seven houses, and I never got to pick so much as a doorknob.");
   co_await dlgA(co, "LISA", "We could make our dream house! From scratch! With ~my~ dreams in it!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Here's your first doorknob. Let's explore, and decide what goes around it.", ANIMATION_HAPPY);
 }
@@ -185,7 +185,7 @@ Task outro_premium_0017_frat_5(Context& co) {
     co_await dlgA(co, "LISA", "You're right. I was thinking small. We'll need a bench halfway, for people to rest.", ANIMATION_HAPPY);
   }
 
-  co_await evt(co, "A last ladder brings you out on a broad, flat roof. The sun has set, and the whole city glitters below.", "");
+  co_await evt(co, "A last ladder brings you out on a broad, flat roof. The sun has set, and the city is switching itself on, street by street.", "");
   co_await dlgA(co, "LISA", "Oh. Okay. She's unfired.", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "Every party we ever throw is going to end up here. I can feel it in my shoes.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Then let's give them something to climb for.");
@@ -226,7 +226,7 @@ Task intro_premium_0017_frat_6(Context& co) {
   co_await dlgA(co, CR, "{YOU}? Is that you? Save me. There's no pictures, and when there's pictures, they're of guys with beards.", ANIMATION_SAD);
   co_await dlg(co, U, "Hang in there. Dean, it's good of you to do this.");
   co_await dlgA(co, "DEAN", "Oh, I'm glad to. I've never been this close to a fraternity without being thrown in something.", ANIMATION_HAPPY);
-  co_await dlg(co, "DEAN", "Nobody ever thought I was cool. You'd think the explosions would help, but I explain them.");
+  co_await dlg(co, "DEAN", "People don't tend to find me cool. You'd think the explosions would help, but I explain them.");
   co_await dlg(co, U, "So how bad is it?");
   co_await dlg(co, "DEAN", "He's acing all his stunt courses. In Advanced Stairs, he's on the syllabus.");
   co_await dlgA(co, "DEAN", "But then there's History of Early Cinematography. On the last quiz he drew a shark.", ANIMATION_SAD);
@@ -248,12 +248,12 @@ Task intro_premium_0017_frat_6(Context& co) {
   co_await dlgA(co, CR, "You guys wrote that I'm family. And I'm going to be the reason we don't get to be.", ANIMATION_SAD);
   co_await dlgA(co, "DEAN", "I'm out of flash cards. He ate the mnemonic. {YOU}, do you have any ideas?", ANIMATION_SAD);
   co_await dlg(co, U, "Crash, you looked at every page? And how many steps are there on the library fire escape?");
-  co_await dlg(co, CR, "Fifty-three, and the sixth one's loose. I fell down it once. Why?");
+  co_await dlg(co, CR, "Fifty-three, and the top one's loose. I fell down it once. Why?");
   co_await dlgA(co, U, "Get your helmet. I don't think you need to learn a thing.", ANIMATION_HAPPY);
 }
 
 Task outro_premium_0017_frat_6(Context& co) {
-  co_await evt(co, "You lead Crash, Ethan and Dean to a soundstage rigged as six blocks of downtown, all of it ready to blow.", "");
+  co_await evt(co, "You lead Crash, Ethan and Dean to a soundstage rigged as a downtown street, all of it ready to blow.", "");
   co_await dlg(co, "DEAN", "This is the action movie I'm working on. Please don't lean on the mailbox. Or the dog.");
   co_await dlgA(co, U, "Recess, Crash. Taxi, awning, fire escape, traffic light. Run the whole set.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "Really? I love studying!", ANIMATION_CHEER);
@@ -276,7 +276,7 @@ Task outro_premium_0017_frat_6(Context& co) {
   co_await evt(co, "The next afternoon, you and Addison find Ethan pacing outside Hunt's office.", "");
   co_await dlgA(co, E, "{YOU}, Addison. He called you in too? Nobody gathers the family for good news.", ANIMATION_SAD);
   co_await dlgA(co, A, "I've been listening for the shredder, but it's Swiss, so how would we know?", ANIMATION_SAD);
-  co_await evt(co, "The door bangs open. Crash bursts out and slaps an exam down on the bench. It says 97%.", "");
+  co_await evt(co, "Crash somersaults out of the office and slaps an exam down on the bench. It says 97%.", "");
   co_await dlgA(co, CR, "I thought it was my temperature! It's my ~grade~!", ANIMATION_CHEER);
   co_await dlgA(co, "THOMAS", "It lifts his average to 3.01. I have graded it three times, once in a different chair.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Crash, you genius! How did you get scared enough?", ANIMATION_CHEER);
@@ -284,7 +284,7 @@ Task outro_premium_0017_frat_6(Context& co) {
   co_await dlgA(co, CR, "It's a bouncy one!", ANIMATION_CHEER);
   co_await dlg(co, "THOMAS", "That explains why he handed it in through the window. There remains your service to the community.");
   co_await dlgA(co, A, "Tomorrow! We're holding a clothing drive for the homeless. Warm things, good things, things people would pick.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "And I baked six hundred cookies for the donors, because people are so much kinder when they can smell butter.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "And I baked thirty dozen cookies for the donors, because people are so much kinder when they can smell butter.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Lisa's already given us her old wardrobe. It came in its own truck.");
   co_await dlg(co, "THOMAS", "That is... suitable. I was hoping for a car wash, so that I could refuse.");
   co_await dlg(co, "THOMAS", "I shall invite the entire faculty to observe.");
@@ -306,7 +306,7 @@ Task intro_premium_0017_frat_7(Context& co) {
     co_await dlgA(co, "ARIA", "{YOU}, you're doing ~charity~! You're a total saint! I cried so hard the driver put the wipers on!", ANIMATION_LOVE);
     const int gift = onceOnly(5);
     co_await dlgA(co, "ARIA", "It's just a teeny donation, only everything I wore last season. Keep whatever's in the pockets!", ANIMATION_HAPPY, REWARD_RINGS, gift);
-    co_await dlgA(co, U, "Aria, thank you! This raincoat has its own insurance card!", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "Aria, thank you! This raincoat comes with a security detail!", ANIMATION_SURPRISED);
   }
 
   co_await evt(co, "The faculty have gathered around the refreshments. Hunt stands among them like an icicle in a fruit bowl.", "");
@@ -413,7 +413,7 @@ Task outro_premium_0017_frat_8(Context& co) {
 
   co_await evt(co, "Two weeks later, the five of you stand on the roof, sunburned from a long, hot day of helping the construction crew.", "");
   co_await dlgA(co, U, "That's the last nail. It's finished. It has rooms and everything.", ANIMATION_CHEER);
-  co_await dlgA(co, A, "There's lemonade on the lawn! I made it myself, and I never once took my eyes off it.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "There's lemonade on the lawn! I made it myself, and I've been guarding it since the lemons.", ANIMATION_HAPPY);
   co_await evt(co, "You take the long way down, just to look at it all.", "");
 
   if (roof == 1) {

@@ -60,7 +60,7 @@ Task outro_ariabuyable_6(Context& co) {
   co_await aria_story::decideOnCollege(co);
   co_await dlgA(co, "ARIA", "Do you have room for me in your Entourage? I hardly take up any! I can leave the horses at home!", ANIMATION_HAPPY);
   co_await evt(co, "~Aria~ wants to join your Entourage! Recruit her for bonus Diamonds and extra story options.", "");
-  co_await evt(co, "To add Aria, buy her from the store, then play ~Aria Comes Ashore~ from your quest log. It's available for a limited time only!", "");
+  co_await evt(co, "To add Aria, buy her from the store, then play ~Aria Comes Ashore~ from your Quest Log. It's available for a limited time only!", "");
 }
 
 }  // namespace

@@ -9,11 +9,11 @@ namespace {
 using namespace qan;
 
 Task outro_message_0002_fblike_1(Context& co) {
-  co_await evt(co, "You and Ethan are in your dorm room when Addison walks in, eyes on her phone, and apologizes to the coat rack.", "");
+  co_await evt(co, "You and Ethan are in your dorm room when Addison walks in, eyes on her phone, and says hi to the floor lamp.", "");
   co_await dlgA(co, A, "When did Velmora get half a million followers? It used to have twelve, and one was the fountain!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "The administration finally got serious about social media. They've stopped signing every post 'Yours faithfully.'");
   co_await dlg(co, E, "I follow the school on Natterly and Gawp myself. Strictly for the latest news.");
-  co_await dlgA(co, A, "And the pictures of the new outfits! You left six hearts under a blazer.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "And the pictures of the new outfits! You left fourteen hearts under a blazer.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "People can ~see~ those? Fine, yes, and the outfits. That lapel was a major story.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "I'm liking this page too. I want to see how things go with you and the blazer.", ANIMATION_HAPPY);
   co_await evt(co, "You visit both of the school's pages and tap ~Follow~ on each. It is, in fairness, an excellent blazer.", "");
@@ -21,7 +21,7 @@ Task outro_message_0002_fblike_1(Context& co) {
   co_await dlgA(co, U, "Another letter from my benefactor! The wax is still warm.", ANIMATION_HAPPY);
   co_await dlg(co, A, "I'm going to worry about that later. What does it say?");
   co_await dlg(co, U, "'Thank you for helping our school to grow. I, too, follow with interest.' Wait, something's rattling in here...");
-  co_await dlgA(co, U, "Diamonds! For two taps! Ethan, what did you get for six hearts?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Diamonds! For two taps! Ethan, what did you get for fourteen hearts?", ANIMATION_SURPRISED);
 
   co_await showQuestComplete(co);
 

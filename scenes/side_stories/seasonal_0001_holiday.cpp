@@ -18,7 +18,7 @@ Task shaeMeetsTheChildren(Context& co) {
 
 Task inter_preview(Context& co) {
   co_await evt(co, "It's the holiday break, and the campus is empty. In a dorm kitchenette, you and Addison pull out the last tray of cookies.", "");
-  co_await dlgA(co, A, "Six dozen snowflakes! Thank you, {YOU}. My mom's going to love these.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "A hundred snowflakes, no two alike! Thank you, {YOU}. My mom's going to love these.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I broke a few. Should I hide the evidence?");
   co_await dlgA(co, A, "No, those are hers! She always takes the broken ones. She says they've been through more, so they taste better.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Weren't your parents supposed to land by now?");
@@ -178,10 +178,10 @@ Task outro_seasonal_0001_4(Context& co) {
   co_await evt(co, "You drop Ethan at a producer's gate and hand his baskets down after him.", "");
   co_await dlg(co, U, "What do we owe you for the tour?");
   co_await dlgA(co, E, "No charge. It's Christmas. Don't let it get around.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LISA", "Where next? I can't feel my face, and I want more!", ANIMATION_CHEER);
+  co_await dlgA(co, "LISA", "Where next? My nose is running! It's working!", ANIMATION_CHEER);
   co_await dlgA(co, A, "Now we need a tree to decorate! At home we hike into the forest and Dad hurts his back.", ANIMATION_HAPPY);
   co_await dlg(co, U, "The nearest forest is on a soundstage.");
-  co_await dlg(co, A, "So we're going to the tree farm. It's next to the freeway, but if you squint it sounds like a river.");
+  co_await dlg(co, A, "So we're going to the tree farm. It's next to the freeway, but with earmuffs on, it could be a river.");
   co_await dlgA(co, "LISA", "They ~farm~ them? With the ornaments on, or do those come in later?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Oh, this is going to be such a big night for you.", ANIMATION_HAPPY);
 }
@@ -210,7 +210,7 @@ Task inter_tree(Context& co) {
   co_await dlg(co, U, "Then why are you at a tree farm?");
   co_await dlg(co, "SHAE", "Her father throws a giant party every year, and we get sent for the giant tree. Guess who holds the heavy end.");
   co_await dlg(co, "SHAE", "And we stopped for a blowout, so now there's hardly any left.");
-  co_await dlgA(co, "JENNI", "Which means anything over six feet is ours. Don't even look up.", ANIMATION_ANGRY);
+  co_await dlgA(co, "JENNI", "Which means anything taller than Lance is ours. Don't even look up.", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I've cared about trees for twenty minutes, and I am getting the BEST one!", ANIMATION_ANGRY);
   co_await evt(co, "She ducks under Lance's arm and bolts past the lot of them. You and Addison tear after her.", "");
   co_await dlgA(co, A, "There! That big gorgeous one, behind Santa's workshop!", ANIMATION_SURPRISED);
@@ -231,7 +231,7 @@ Task inter_tree(Context& co) {
     co_await dlg(co, A, "Be old later! There's no time!");
   } else if (rumor == 2) {
     co_await evt(co, "Every small head turns at once. They swarm Bianca's group, begging and going through pockets.", "");
-    co_await dlgA(co, B, "I don't have any candy! I haven't had sugar since I was six! That's a ~lipstick~!", ANIMATION_SURPRISED);
+    co_await dlgA(co, B, "I don't have any candy! I haven't had sugar since my christening! That's a ~lipstick~!", ANIMATION_SURPRISED);
     co_await shaeMeetsTheChildren(co);
   } else {
     // The time ran out.

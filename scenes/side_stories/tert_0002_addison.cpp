@@ -24,11 +24,11 @@ Task intro_tert_0002_addison_1(Context& co) {
   co_await dlg(co, U, "What party?");
   co_await dlgA(co, A, "I didn't tell you? It's my biggest assignment yet! Victoria's launching her new lingerie line, and we're hosting!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Victoria the supermodel? The one who's twelve stories tall on the side of the bank?", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "Tomorrow night! And I've got three hundred guests and no napkins, and I keep waking up saying 'coat check.'", ANIMATION_SAD);
+  co_await dlgA(co, A, "Tomorrow night! And I've got two hundred guests and no napkins, and I keep waking up saying 'coat check.'", ANIMATION_SAD);
   co_await dlg(co, U, "Breathe. Your top tray's starting to rattle.");
   co_await dlg(co, A, "Would you be my assistant? Just for the night? It pays real money, I've seen it in a drawer.");
   co_await dlgA(co, U, "I'd have done it for the latte. You're on, boss.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Oh, thank goodness. First job: tell me when I'm near the door.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "You're hired, you're wonderful! First job: tell me when I'm near the door.", ANIMATION_HAPPY);
 }
 
 Task outro_tert_0002_addison_1(Context& co) {
@@ -42,7 +42,7 @@ Task outro_tert_0002_addison_1(Context& co) {
   co_await dlgA(co, A, "And it has to be perfect, because Odile is impossible to impress. She saw an eclipse and said, 'Again?'", ANIMATION_SAD);
   co_await dlg(co, U, "And Victoria? Is she hard to please?");
   co_await dlgA(co, "LANCE", "Victoria is the best person who ever happened. Have you seen her hair? It moves a second after she does.", ANIMATION_LOVE);
-  co_await dlgA(co, "LANCE", "I've tried sixty conditioners, and I can't get close. When I meet her, I'm going to be so normal.", ANIMATION_HAPPY);
+  co_await dlgA(co, "LANCE", "I've tried sixty conditioners, and I can't get close. When I meet her, I'm not even going to sniff.", ANIMATION_HAPPY);
   co_await dlg(co, A, "We've been practicing. He's up to 'hello.'");
 
   co_await showQuestComplete(co);
@@ -125,7 +125,7 @@ Task outro_tert_0002_addison_3(Context& co) {
     co_await dlg(co, "VICTORIA", "I already have. Odile chose well.");
   } else if (greeting == 1) {
     co_await dlgA(co, "VICTORIA", "Oh, dear. I've had that one in eight languages, and it limps in all of them.", ANIMATION_SAD);
-    co_await dlgA(co, U, "Yeah. I heard it as it was leaving.", ANIMATION_SAD);
+    co_await dlgA(co, U, "It did seem to be favoring one leg.", ANIMATION_SAD);
     co_await dlgA(co, "VICTORIA", "Let's give it a quiet burial and not visit.", ANIMATION_SAD);
   } else {
     co_await dlgA(co, "VICTORIA", "I don't recall entering the contest.", ANIMATION_ANGRY);
@@ -197,7 +197,7 @@ Task outro_tert_0002_addison_4(Context& co) {
   co_await dlgA(co, B, "'No, thank you'? Fine! Go down with the underwear!", ANIMATION_ANGRY);
   co_await evt(co, "The door slams. Lance holds up the bustier. The scrubbing has made the stain larger and more purple.", "");
   co_await dlgA(co, U, "That's never coming out. It'd be quicker to start from scratch.", ANIMATION_SAD);
-  co_await dlgA(co, A, "From scratch... The banners! It's the same silk! I can save the bones and make the whole thing again!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "From scratch... The banners! It's the same silk! I can save the bones and the lining, and make the whole thing again!", ANIMATION_SURPRISED);
   co_await dlg(co, "LANCE", "There's a spare banner under the couch. Do you want it cut on the bias?");
   co_await dlgA(co, A, "Yes. What? Yes! We'll come back to that!", ANIMATION_SURPRISED);
   co_await evt(co, "Scissors flash, and the sewing machine roars. They're well past halfway when you hear heels, far down the hall.", "");
@@ -364,7 +364,7 @@ Task intro_tert_0002_addison_6(Context& co) {
   co_await dlgA(co, Q1, "You like it? I kept waiting for someone to come in and stop me!", ANIMATION_SURPRISED);
   co_await dlgA(co, Q1, "I did Victoria's eyelids. Both of them! I'm going to be unbearable about this!", ANIMATION_HAPPY);
   co_await evt(co, "Victoria slips into a long white robe and knots the sash.", "");
-  co_await dlg(co, "VICTORIA", "Now, let's see how this holds up under three hundred experts.");
+  co_await dlg(co, "VICTORIA", "Now, let's see how this holds up under two hundred experts.");
 }
 
 Task outro_tert_0002_addison_6(Context& co) {

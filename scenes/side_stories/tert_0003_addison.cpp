@@ -40,14 +40,14 @@ Task outro_tert_0003_addison_1(Context& co) {
   co_await dlg(co, A, "There's a full-time job opening up. Any week now, Odile picks one of us and the other turns in her badge.");
   co_await dlg(co, U, "Are you worried?");
   co_await dlgA(co, A, "About Bianca? Working? She'll bring one lawn chair and sit in it. I feel great about this!", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Could you drive us, though? I'm so tired that on the way here I waited for a stop sign to turn green.", ANIMATION_SAD);
+  co_await dlgA(co, A, "Could you drive, though? I've got the magazine's car, and on the way here I waited for a stop sign to turn green.", ANIMATION_SAD);
 }
 
 Task intro_tert_0003_addison_2(Context& co) {
   co_await evt(co, "You pull onto the freeway with Addison navigating. She has the map open to the wrong state.", "");
   co_await dlg(co, U, "So which studio is it? Downtown?");
   co_await dlg(co, A, "Oh, it's in the desert. Way out. You go until there's nothing, and then it's another hour.");
-  co_await dlgA(co, U, "The ~desert~? I've got half a tank and one mint.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "The ~desert~? We've got half a tank and one mint.", ANIMATION_SURPRISED);
   co_await dlg(co, A, "It'll fly by. I'll keep you company the whole time. The important thing is to turn left at the...");
   co_await evt(co, "Her forehead comes to rest against the passenger window with a soft squeak.", "");
   co_await dlg(co, U, "At the what? Addison? Are you awake? Left at the ~what~?");
@@ -75,7 +75,7 @@ Task intro_tert_0003_addison_3(Context& co) {
   co_await evt(co, "Behind her, a backhoe is digging an enormous pit. Men in gloves are planting full-grown palm trees around the rim.", "");
   co_await dlg(co, U, "Is that hole for me? It seems harsh, for seventeen minutes.");
   co_await dlgA(co, B, "It's an oasis. Fresh talent in a cultural desert. Nature forgot to put one where the light is good.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "Our budget was six hundred dollars. How nice of your father to buy you a lake.");
+  co_await dlg(co, A, "Our budget was eight hundred dollars. How nice of your father to buy you a lake.");
   co_await dlgA(co, B, "Daddy paid for the water. I got the ~permits~. I stood in a line, Addison. I took a number.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "That job is mine, and I'm not giving it up to someone who can't work a cardigan.", ANIMATION_ANGRY);
   co_await dlg(co, B, "{YOU}, makeup tent. Tell them it's urgent. Lance is already in there.");
@@ -90,7 +90,7 @@ Task outro_tert_0003_addison_3(Context& co) {
   co_await dlgA(co, B, "Lance. Are you being ~pleasant~?", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "No! I missed them like... a bus! That I didn't want! You're both buses!", ANIMATION_ANGRY);
   co_await dlg(co, B, "We'll work on it. Who put that palm in upside down? You! Green end ~up~!");
-  co_await evt(co, "She strides out, and Lance's shoulders come down from around his ears.", "");
+  co_await evt(co, "She strides out, and Lance waits until the tent flap stops swinging before he breathes.", "");
   co_await dlg(co, U, "Is she really building a whole lake for one photo?");
   co_await dlg(co, "LANCE", "Oh, yeah, it's deep. The water stands for youth. Or we stand in the water. And the trees are the economy.");
   co_await dlg(co, A, "Are you sure?");
@@ -103,7 +103,7 @@ Task outro_tert_0003_addison_3(Context& co) {
   if (verdict == 0) {
     co_await dlg(co, "SHAE", "She grew up in this business. She teethed on a light meter. She's always known how, she just never had to.");
     co_await dlgA(co, "LANCE", "She's so smart. She knows what I think before I do, and then she tells me.", ANIMATION_LOVE);
-    co_await dlgA(co, A, "That's what scares me. I've only ever raced her while she was lying down.", ANIMATION_SAD);
+    co_await dlgA(co, A, "That's what scares me. Every other time I've raced her, she was lying down.", ANIMATION_SAD);
     co_await dlg(co, A, "If she keeps this up, she could really beat me.");
   } else {
     co_await dlgA(co, "LANCE", "Hey! That's my girlfriend! And she's only renting it!", ANIMATION_ANGRY);
@@ -116,7 +116,7 @@ Task outro_tert_0003_addison_3(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Addison takes your sleeve and tows you behind a rack of caftans.", "");
+  co_await evt(co, "A rack of caftans whispers your name. Addison is standing in it.", "");
   co_await dlgA(co, A, "She brought a body of water, {YOU}. I brought a pen. I think it's a pen. It might be eyeliner.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "You've outworked her every other day of this internship.");
   co_await dlgA(co, A, "But today's the one with photographers! The one day she tries, and I've had eighty-five minutes!", ANIMATION_SAD);
@@ -127,7 +127,7 @@ Task outro_tert_0003_addison_3(Context& co) {
 
 Task intro_tert_0003_addison_4(Context& co) {
   co_await evt(co, "{QUEST_CHAR_1_NAME} steers you into a canvas chair and snaps a bib around your neck.", "");
-  co_await dlgA(co, Q1, "It's a hundred and six out there, so I'm building this face to code. Chin up.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q1, "It's a hundred and twelve out there, so I'm building this face to code. Chin up.", ANIMATION_HAPPY);
   co_await evt(co, "Addison drags over a crate, sits on most of it and opens a notebook.", "");
   co_await dlgA(co, A, "I had the thought! Everyone on the list gets an interview in print, and nobody's done yours. I'll do it now!", ANIMATION_HAPPY);
   co_await dlg(co, U, "You already know everything about me.");
@@ -173,7 +173,7 @@ Task outro_tert_0003_addison_4(Context& co) {
   const int romance = co_await showTextMenu(co, "Is there someone special?", "There might be...|Why, are you interested?|I leave a trail of broken hearts.|Work comes first.");
   if (romance == 0) {
     co_await dlgA(co, U, "Let's just say somebody may read this and wonder. And they should.", ANIMATION_HAPPY);
-    co_await dlgA(co, A, "Ooh, mysterious! I'm giving you three dots. I only get six for the whole article.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "Ooh, mysterious! I'm giving you three dots. I only get ten for the whole article.", ANIMATION_HAPPY);
   } else if (romance == 1) {
     co_await dlgA(co, U, "There's this reporter. Very talented. Wears her cardigan in a bold new way.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "Oh! Well. The reporter might be flattered. The reporter might be free some evening, once she's slept.", ANIMATION_SURPRISED);

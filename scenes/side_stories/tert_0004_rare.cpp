@@ -41,7 +41,7 @@ Task outro_tert_0004_rare_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, E, "Other agents love them too. We can hear an unsigned actor laugh from six blocks away.");
+  co_await dlg(co, E, "Other agents love them too. We can hear an unsigned actor laugh through a bank vault.");
   co_await dlgA(co, E, "Let's lure one in. If she asks, you're extremely happy with your representation.", ANIMATION_HAPPY);
   co_await evt(co, "~Female Agents~ are a rare type, so you may not meet one on your first try.", "");
   co_await evt(co, "Keep throwing parties with ~Directors~ and ~Movie Stars~ until a female Agent joins your Entourage.", "");
@@ -84,7 +84,7 @@ Task outro_tert_0004_rare_3(Context& co) {
   co_await dlgA(co, E, "You landed one! A male Reality TV Star, in the wild! Do you know what an asset that is?", ANIMATION_CHEER);
   co_await dlg(co, E, "No sudden moves. They're incredibly rare.");
   co_await dlg(co, U, "Why? There must be hundreds of them on television.");
-  co_await dlgA(co, E, "At first. But ~Marry Me by Friday~ eliminates six a week, and the rest have to get married.", ANIMATION_SAD);
+  co_await dlgA(co, E, "At first. But ~Marry Me by Friday~ eliminates a dozen a week, and the rest have to get married.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
 
@@ -296,7 +296,7 @@ Task outro_tert_0004_rare_8(Context& co) {
 
   co_await dlgA(co, U, "Hee hee! Oh, no. I'm so tired that I've started giggling.", ANIMATION_HAPPY);
   co_await evt(co, "Ethan refills your drink and lowers himself into the water, in borrowed trunks and the lucky tie.", "");
-  co_await dlgA(co, E, "We made it, {YOU}. The afterparty of the elite. There are studio heads who think this tub is a myth.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "We made it, {YOU}. The afterparty of the elite. Most of the industry thinks this tub is a myth.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Well? What do you think?");
 
   const int reaction = co_await showTextMenu(co, "What do you think?", "I belong here.|Did you ever doubt me?|I just hope they like me.");

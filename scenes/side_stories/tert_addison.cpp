@@ -39,8 +39,8 @@ Task outro_tert_addison_1(Context& co) {
   co_await dlg(co, "THOMAS", "I was asked for the tallest blade of grass, Ms. Tolliver. Do not go about calling yourself a tree.");
   co_await evt(co, "The class claps politely, through its teeth. Addison sinks back into her seat and slits the envelope.", "");
   co_await dlgA(co, U, "Congratulations! He called you grass! I'm still working my way up to dirt.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "But it's Odile Ferrant. She once frowned at a poncho, and now that company makes tents.", ANIMATION_SAD);
-  co_await dlg(co, U, "So no ponchos. What does she want instead?");
+  co_await dlgA(co, A, "But it's Odile Ferrant. She once frowned at a beret, and now that company makes pot holders.", ANIMATION_SAD);
+  co_await dlg(co, U, "So no berets. What does she want instead?");
   co_await dlg(co, A, "A sample magazine spread. I style it, I shoot it, and it has to 'say something.' That's underlined.");
   co_await dlg(co, U, "Then you need a model. Where do we find someone who'll be stared at all day for free?");
   co_await dlgA(co, A, "The movie star dorm, right after class. Say 'camera' softly, or we'll be trampled.", ANIMATION_HAPPY);
@@ -53,7 +53,7 @@ Task intro_tert_addison_2(Context& co) {
   co_await dlgA(co, U, "It's a hallway, Bianca. Pick a wall and stand against it.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "But we're doing charity work. Somebody has to eat these. Does your mother always bake with sand, Addison?", ANIMATION_HAPPY);
   co_await evt(co, "She holds one up. It's a lemon star, with one bent point.", "");
-  co_await dlgA(co, A, "That's our cutter. I stepped on it when I was six.", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "That's our cutter. I stepped on it when I was four.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "That's a care package from my ~mom~! You opened my mail!", ANIMATION_ANGRY);
 }
 
@@ -87,7 +87,7 @@ Task outro_tert_addison_2(Context& co) {
   co_await evt(co, "The clique sweeps off down the hall, shedding crumbs.", "");
   co_await dlgA(co, A, "So that's my competition. I was just getting used to Milan.", ANIMATION_SAD);
   co_await dlgA(co, U, "Her father must have bought her that shot. Hunt ~picked~ you, and he doesn't like anything.", ANIMATION_ANGRY);
-  co_await dlg(co, A, "That's true. He sent back a sunset once. Okay. I'm saving this cookie for when I've earned it.");
+  co_await dlg(co, A, "That's true. He corrected the spelling on his own birthday cake. Okay. I'm saving this cookie for when I've earned it.");
   co_await dlg(co, U, "Then let's find you some help before it goes stale. You take the doors on the left.");
 }
 
@@ -158,7 +158,7 @@ Task intro_tert_addison_5(Context& co) {
   co_await dlgA(co, B, "Sis! We started without you. Did you know it's only ten cents a page?", ANIMATION_HAPPY);
   co_await evt(co, "Shae passes a print to Jenni. Jenni passes it to Lance. A mastodon goes into the slot and comes out as noodles.", "");
   co_await evt(co, "Bianca holds up the last one by a corner: the great fall, ruffles and all.", "");
-  co_await dlgA(co, A, "Bianca, I need those. They're due today. That's the best thing I ever did.", ANIMATION_SAD);
+  co_await dlgA(co, A, "Bianca, I need those. They're due today. Please, not that one. I was proud of that one.", ANIMATION_SAD);
   co_await dlgA(co, U, "Put it down. You've had your fun, and about three dollars' worth.", ANIMATION_ANGRY);
   co_await dlg(co, B, "But I adore the theme. Some big, slow, trusting creature wanders in where it doesn't belong...");
   co_await dlgA(co, B, "And now its career is extinct! It's so brave of you to do a self-portrait.", ANIMATION_HAPPY);
@@ -199,7 +199,7 @@ Task intro_tert_addison_6(Context& co) {
   co_await dlgA(co, U, "We're in, we're buckled! ~Aplomb~, downtown! Why aren't we moving?", ANIMATION_SURPRISED);
   co_await dlgA(co, Q1, "I was born in a passing lane. I had a name once, but it slowed me down.", ANIMATION_ANGRY);
   co_await dlgA(co, Q1, "There are two kinds of people in this city. The kind in my mirror, and the kind who are about to be.", ANIMATION_ANGRY);
-  co_await dlgA(co, A, "That's the getaway driver's speech from ~Cold Engine~, and it's six minutes long! ~Drive~!", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "That's the getaway driver's speech from ~Cold Engine~, and it's eight minutes long! ~Drive~!", ANIMATION_ANGRY);
   co_await dlgA(co, Q1, "Oh! Right! Remind me to do the part about my father on the way back!", ANIMATION_SURPRISED);
   co_await evt(co, "The car leaps away from the curb, turn signal blinking responsibly.", "");
 }
@@ -239,7 +239,7 @@ Task outro_tert_addison_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "A gap opens, and the car dives through it. Six blocks on, it stops so hard that the glove box empties.", "");
+  co_await evt(co, "A gap opens, and the car dives through it. A mile on, it stops so hard that the glove box empties.", "");
   co_await dlgA(co, Q1, "~Aplomb~! It's one minute to five! Go, go! You never saw me!", ANIMATION_CHEER);
   co_await dlg(co, U, "Thank you! Addison, bring the portfolio!");
   co_await dlgA(co, A, "How's my face? No, don't tell me, there's no time to get another one.", ANIMATION_SURPRISED);
@@ -247,7 +247,7 @@ Task outro_tert_addison_6(Context& co) {
   co_await evt(co, "At the far end, an intern is wheeling away a cart of portfolios. Its sign reads ~Internship Submissions~.", "");
   co_await dlgA(co, A, "Wait! Excuse me! One more! I love your belt!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "He's got earbuds in. Run!", ANIMATION_SURPRISED);
-  co_await evt(co, "You skid across the marble. The cart rolls through a steel door, which locks with a small, expensive click.", "");
+  co_await evt(co, "You skid across the marble. The cart rolls through a steel door, which locks behind it with a sniff.", "");
   co_await dlgA(co, A, "Ten feet. I missed my whole life by ten feet.", ANIMATION_SAD);
   co_await dlg(co, U, "The editor hasn't seen that cart yet. If you're on it when she does, you were on time.");
   co_await dlgA(co, A, "But it says staff only, and the receptionist has already looked at my shoes.", ANIMATION_SAD);
@@ -269,7 +269,7 @@ Task outro_tert_addison_7(Context& co) {
   co_await dlg(co, Q1, "{QUEST_CHAR_3_NAME}, you're on charm. Get both his hands off that handle.");
   co_await evt(co, "{QUEST_CHAR_3_NAME} puts on sunglasses and crosses the sidewalk as if it had been laid for the purpose.", "");
   co_await dlgA(co, Q3, "Oh, dear, you've recognized me. Yes, the famous model. From the billboard, with the wet horse.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q3, "Of course you can have an autograph! Hold this napkin flat for me. Use both hands, it's a long name.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q3, "Of course you can have an autograph! Hold this napkin flat for me. Other hand too, it's a long name.", ANIMATION_HAPPY);
   co_await evt(co, "You stroll past, and the cart strolls off with you. Around the corner, you slide open its bottom compartment.", "");
   co_await dlg(co, U, "Your table's ready.");
   co_await dlgA(co, A, "I always dreamed of my first trip down those halls. In the dream, I walked.", ANIMATION_SAD);

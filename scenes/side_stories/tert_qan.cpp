@@ -55,8 +55,8 @@ Task outro_tert_qan_1(Context& co) {
   co_await dlgA(co, "JULIAN", "Then what do you people yell at?", ANIMATION_SURPRISED);
   co_await dlg(co, "AUTUMN", "Be gentle. He's our star player. He sleeps with that ball.");
   co_await dlgA(co, "JULIAN", "~Near~ it. Hey, you should all come to a game! See the Wombats do it with no second takes.", ANIMATION_HAPPY);
-  co_await dlg(co, "AUTUMN", "Pick the one against Stroud Prep, across town. It's a fierce rivalry. Last year the marching bands collided.");
-  co_await dlgA(co, "JULIAN", "And we gained six yards!", ANIMATION_CHEER);
+  co_await dlg(co, "AUTUMN", "Pick the one against Stroud Prep, across town. It's a fierce rivalry. Last year the mascots had to be separated.");
+  co_await dlgA(co, "JULIAN", "Ours is still missing an ear!", ANIMATION_CHEER);
   co_await dlg(co, A, "We do give out a handful of sports scholarships, you know. Somebody has to be in the sports movies.");
   co_await dlgA(co, "JULIAN", "Who do I talk to?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "They're right behind me, at our last stop! The Admissions Office, where dreams come tr--", ANIMATION_HAPPY);
@@ -104,7 +104,7 @@ Task inter_dinner(Context& co) {
   co_await dlg(co, "JULIAN", "Those guys are vicious. I lost a horse in four moves.");
   co_await dlg(co, E, "Where was that school when I needed it? I had to get by as class clown.");
   co_await dlg(co, U, "You must have lived in detention.");
-  co_await dlgA(co, E, "Sentenced sixty-two times, never served a minute. I talked the last one down to a ride home.", ANIMATION_GUYFLIRT);
+  co_await dlgA(co, E, "Sentenced thirty-seven times, never served a minute. I talked the last one down to a ride home.", ANIMATION_GUYFLIRT);
   co_await dlgA(co, "JULIAN", "Can you teach me that?", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "It's included at seventeen percent.", ANIMATION_HAPPY);
   co_await dlg(co, A, "I stuck with the drama crowd. We ate lunch in the costume closet, on a coffin.");
