@@ -39,9 +39,9 @@ Task preview_date_0001_1(Context& co) {
   } else {
     co_await dlg(co, U, "I've heard you call a broom closet 'an intimate venue.' I'll believe it when I see it.");
     if (isMale(U)) {
-      co_await dlgA(co, E, "I oversell to producers. A man like you, I'd never dare disappoint. Mind your head.", ANIMATION_HAPPY);
+      co_await dlgA(co, E, "I oversell to producers. A man like you, I'd never dare disappoint. Watch your head.", ANIMATION_HAPPY);
     } else {
-      co_await dlgA(co, E, "That was for a producer. I don't intend to disappoint a woman like you, ever. Mind your head.", ANIMATION_HAPPY);
+      co_await dlgA(co, E, "That was for a producer. I don't intend to disappoint a woman like you, ever. Watch your head.", ANIMATION_HAPPY);
     }
   }
 
@@ -72,7 +72,7 @@ Task outro_date_0001_2(Context& co) {
   co_await evt(co, "You step out of the fitting room in midnight blue. Ethan is finishing an espresso and a text.", "");
   co_await dlgA(co, U, "All right, you're the professional. Pitch me.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Easy. You're a... It's sort of a cross between... There's a word. I use it all the time.", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "I once heard you talk for ten minutes about a script you hadn't read.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I once heard you talk through an entire lunch about a script you hadn't read.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Yes, well. It wasn't looking at me.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
@@ -99,10 +99,10 @@ Task outro_date_0001_2(Context& co) {
 
 Task intro_date_0001_3(Context& co) {
   co_await evt(co, "The theater is packed. You've barely sat down when a man crouches by Ethan's seat, whispering and tapping his watch.", "");
-  co_await dlg(co, E, "I said by morning, Sal, and it'll be by morning. Go away. I'm with someone.");
-  co_await dlgA(co, U, "If you have to work, go ahead. I can wait here with your armrest.", ANIMATION_SAD);
+  co_await dlg(co, E, "I said by morning, Morty, and it'll be by morning. Go away. I'm with someone.");
+  co_await dlgA(co, U, "If you have to work, go ahead. I can stay here and guard the popcorn.", ANIMATION_SAD);
   co_await dlg(co, E, "Absolutely not. I hardly know that man.");
-  co_await dlgA(co, E, "Tonight you have me on an exclusive basis. The armrest too, if you ask nicely.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Tonight you have me on an exclusive basis. The popcorn we can negotiate.", ANIMATION_HAPPY);
   co_await evt(co, "The lights go down. On the screen, in an empty house, a little bell begins to ring.", "");
 }
 
@@ -175,7 +175,7 @@ Task outro_date_0001_4(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "You find Ethan behind a potted palm, hissing into his phone.", "");
-  co_await dlgA(co, E, "We said midnight, Marco! You can't leave me for a bachelorette party! I did your ~taxes~!", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "We said midnight, Marco! You can't leave me for a sweet sixteen! I did your ~taxes~!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Trouble with the limo?");
   co_await dlgA(co, E, "We've parted over creative differences. How do you feel about yellow?", ANIMATION_HAPPY);
   co_await evt(co, "He flags down a cab, spreads his jacket over the split in your seat, and murmurs an address.", "");
@@ -192,11 +192,11 @@ Task intro_date_0001_5(Context& co) {
 }
 
 Task outro_date_0001_5(Context& co) {
-  co_await dlg(co, U, "And while you're at it, the limo. And the clothes. And Sal.");
+  co_await dlg(co, U, "And while you're at it, the limo. And the clothes. And Morty.");
   co_await dlg(co, E, "Favors. Everyone needs something, so I find out what it is, and I trade.");
   co_await dlg(co, E, "The guard needs his booth painted. Marco had his taxes. The clerk's parrot is staying with me through June.");
   co_await dlg(co, U, "What did our seats cost?");
-  co_await dlg(co, E, "Notes on Sal's screenplay. It's six hundred pages, and it's told by a glacier.");
+  co_await dlg(co, E, "Notes on Morty's screenplay. It's four hundred pages, and it's told by a glacier.");
   co_await dlgA(co, E, "But not one dollar changed hands. It's an elegant system, as long as I never lie down.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);

@@ -17,7 +17,7 @@ Task preview_date_0002_1(Context& co) {
     co_return;
   }
 
-  co_await dlgA(co, A, "Yes? Oh, good, because I have two seats at a fashion show tonight and I already wrote your name on one.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Yes? That's lucky, because I have two seats at a fashion show tonight and I already wrote your name on one.", ANIMATION_HAPPY);
   co_await evt(co, "Hours later, you've put on your most serious clothes and ironed them twice. There's a knock.", "");
   co_await evt(co, "It's Addison, in a yellow bikini and a sun hat that touches both sides of the door frame.", "");
   co_await dlgA(co, U, "You're... That's... Was there more of it when you left?", ANIMATION_SURPRISED);
@@ -35,7 +35,7 @@ Task outro_date_0002_1(Context& co) {
   co_await dlgA(co, U, "You look incredible yourself. I think. Are you in there?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I made the hat! It's three feet across, and if I tip it like this, I'm basically a patio table.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Seems like a waste of the best face at the party.");
-  co_await dlg(co, A, "You can't just say things like that, I'll walk into a wall.");
+  co_await dlg(co, A, "You can't just say things like that, I'm not lined for it.");
   co_await dlg(co, A, "Anyway, I don't belong in the spotlight. I belong just next to it, with pins in my mouth.");
 
   co_await showQuestComplete(co);
@@ -70,7 +70,7 @@ Task outro_date_0002_2(Context& co) {
   co_await dlgA(co, A, "Oh. You're very... even. Have you ever thought about a career in upholstery?", ANIMATION_HAPPY);
   co_await dlg(co, U, "You know, no sun has reached this spot all day. You're wearing an awning.");
   co_await dlgA(co, A, "I bought that bottle an hour after you said yes, {YOU}. Please let me have this.", ANIMATION_HAPPY);
-  co_await evt(co, "You work slowly down her back. The tips of her ears turn a shade that no sunscreen could have prevented.", "");
+  co_await evt(co, "You work slowly down her back. The nape of her neck turns a shade that no sunscreen could have prevented.", "");
   co_await dlgA(co, U, "I'd better do a second coat. For safety.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
@@ -115,7 +115,7 @@ Task intro_date_0002_3(Context& co) {
   co_await dlg(co, U, "Funny. The yellow bikini is telling it differently.");
   co_await dlgA(co, A, "The bikini has a big mouth.", ANIMATION_HAPPY);
   co_await evt(co, "A waiter in a bow tie and flippers slaps to a halt beside you, with sparkling water and champagne.", "");
-  co_await dlgA(co, A, "Oh, thank goodness, an interruption. Champagne for me, please!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "An interruption! Just what I was going to order. And champagne, please!", ANIMATION_HAPPY);
 }
 
 /// Offers sip after sip, and sets `drunk` if the player takes them all.

@@ -20,7 +20,7 @@ Task inter_preview(Context& co) {
     co_return;
   }
 
-  co_await dlg(co, C, "You are? Oh, good. How's tonight? I don't think my nerve will keep.");
+  co_await dlg(co, C, "You are? Well, hot dog. How's tonight? I don't think my nerve will keep.");
   co_await dlgA(co, U, "I had plans with a load of laundry, but it'll understand.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Then there's a car downstairs, whenever you're ready. It'll run you to the airport.");
   co_await dlgA(co, U, "The ~airport~? I was picturing noodles!", ANIMATION_SURPRISED);
@@ -79,7 +79,7 @@ Task outro_date_0003_vegas_1(Context& co) {
     co_await dlg(co, U, "Says the simple country boy, seven miles up. When did you last rough it?");
     co_await dlg(co, C, "My last picture shot in the mountains. They rented me a villa, and I slept in a tent.");
     co_await dlgA(co, U, "Voluntarily? For how long?", ANIMATION_SURPRISED);
-    co_await dlgA(co, C, "Seven weeks. Best sleep I've had in years. Security only ran me off twice.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "Seven weeks. Best sleep I've had in years. Once security quit running me off.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I take it all back. But leave the shade up from now on. Look what you're missing.", ANIMATION_HAPPY);
     co_await evt(co, "He leans across you to see better. The sunset ends, and he forgets to lean back.", "");
     co_await dlgA(co, C, "Yep. I've been sitting on the wrong side of this plane.", ANIMATION_HAPPY);
@@ -118,7 +118,7 @@ Task outro_date_0003_vegas_2(Context& co) {
   co_await dlg(co, U, "Try.");
   co_await dlg(co, C, "Fourteen inches. But they had a fan going.");
   co_await dlg(co, U, "My hero. Did the senator pull through?");
-  co_await dlg(co, C, "He was a sack of rice, and he's never once thanked me.");
+  co_await dlg(co, C, "He was a sack of rice, and he never even sent a card.");
   co_await evt(co, "You're still shaking with laughter when the music stops. A spotlight swings down into your eyes.", "");
   co_await evt(co, "An acrobat drops out of the dark, lands at your feet without a sound, and holds out his hand.", "");
   co_await dlgA(co, U, "Me? No, no. I'm with the audience.", ANIMATION_SURPRISED);
@@ -138,8 +138,8 @@ Task outro_date_0003_vegas_2(Context& co) {
   } else {
     co_await evt(co, "You sit on your hands. The acrobat shrugs, pivots, and takes hold of the next wrist along.", "");
     co_await dlgA(co, C, "Oh, no, sir, there's been a mix-up, I'm the other seat--", ANIMATION_SURPRISED);
-    co_await evt(co, "Chris leaves by way of the ceiling. He crosses the stage twice, upside down, apologizing to the dancers.", "");
-    co_await dlg(co, U, "Point your toes!");
+    co_await evt(co, "Chris leaves by way of the ceiling. He crosses the stage by one boot, holding his shirt down for decency.", "");
+    co_await dlg(co, U, "Wave to the balcony, Chris!");
     co_await evt(co, "They lower him back into his seat to a huge ovation. There is glitter in his eyebrows.", "");
     co_await dlg(co, C, "'My hero,' you said. And then you fed me to the circus.");
     co_await dlg(co, U, "Somebody had to guard the armrest.");
@@ -223,7 +223,7 @@ Task inter_craps(Context& co) {
   co_await evt(co, "The dice pass to Chris. He pushes every chip he has onto the hard eight.", "");
   co_await dlg(co, C, "I need two fours, which nobody gets. Would you blow on these for me?");
   co_await dlg(co, U, "Does that actually do anything?");
-  co_await evt(co, "You cup his hand in yours and blow. His ears turn pink. He throws without looking at the table.", "");
+  co_await evt(co, "You cup his hand in yours and blow. He throws without so much as a glance at the table.", "");
   co_await dlg(co, C, "It does to me. Why's everybody yelling? Is that... that's two fours!");
   co_await evt(co, "He hugs you clean off the carpet, and holds on well after the dealer has finished counting.", "");
 
@@ -273,7 +273,7 @@ Task intro_date_0003_vegas_4(Context& co) {
   co_await evt(co, "Chris lines up his five forks and gazes down at the lights.", "");
   co_await dlg(co, C, "I still can't get over being let in places like this. The tallest thing I knew used to be our silo.");
   co_await dlgA(co, U, "You had a ~silo~? How much farm are we talking about?", ANIMATION_SURPRISED);
-  co_await dlg(co, C, "Three hundred acres of Missouri. I was up at five every day until I was eighteen.");
+  co_await dlg(co, C, "A square mile of Missouri. I was up at five every day until I was eighteen.");
   co_await dlg(co, C, "I still wake up then. I just lie there, not milking anything.");
   co_await dlg(co, U, "So how does a person get from there to the sixtieth floor?");
   co_await dlg(co, C, "There's the one I tell on talk shows. Or there's the true one, if you've got all supper.");
@@ -299,7 +299,7 @@ Task outro_date_0003_vegas_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Thirty napkins later, you're strolling the Strip. Chris stops at a railing by a dark pool and checks his palm.", "");
+  co_await evt(co, "A stack of napkins later, you're strolling the Strip. Chris stops at a railing by a dark pool and checks his palm.", "");
   co_await dlg(co, C, "'Five, fountain.' Should be right about... now.");
   co_await evt(co, "Violins swell, and a hundred jets of water rise and begin to waltz. Mist settles on your faces.", "");
   co_await dlg(co, U, "You just swallowed. Is there a burning building around here?");
@@ -332,7 +332,7 @@ Task blockTheSidewalk(Context& co) {
     co_await evt(co, "People pour in from all directions, and the photographers vanish behind them.", "");
     co_await dlg(co, U, "There's my stampede! Just as I planned!");
     co_await dlg(co, C, "Did you plan which way it'd be headed?");
-    co_await evt(co, "You sprint two blocks, until the last fan gives up with a stitch.", "");
+    co_await evt(co, "You sprint two blocks, until the last fan gives up and buys a pretzel.", "");
     co_await evt(co, "One set of footsteps keeps coming. A wiry photographer has worn running shoes.", "");
   } else {
     co_await dlgA(co, U, "Money, money... I had an idea, and it fell out!", ANIMATION_SURPRISED);
@@ -348,7 +348,7 @@ Task distractThePhotographer(Context& co) {
   if (surname == 0 || surname == 1) {
     co_await evt(co, "The photographer doesn't so much as twitch. He adjusts his focus.", "");
     if (surname == 0) {
-      co_await dlgA(co, U, "Imogen Platt did six seasons as a coroner! Show some respect!", ANIMATION_ANGRY);
+      co_await dlgA(co, U, "Imogen Platt did nine seasons as a coroner! Show some respect!", ANIMATION_ANGRY);
     } else {
       co_await dlgA(co, U, "Imogen Rusk is a giant of the stage! Don't you people go to plays?", ANIMATION_ANGRY);
     }
@@ -376,7 +376,7 @@ Task findAHidingPlace(Context& co) {
     co_await evt(co, "A hundred movie fans look from one Chris to the other. Then they start screaming for photos.", "");
     co_await dlg(co, U, "I may have hidden you in your own gift shop.");
     co_await dlg(co, C, "Folks, my associate here will be glad to pose with every one of you.");
-    co_await evt(co, "He hands them the cutout, grabs your wrist and tows you across the street to the dive bar.", "");
+    co_await evt(co, "He hands them the cutout, takes your arm and hustles you across the street to the dive bar.", "");
     co_await dlg(co, C, "Poor fellow. He never even flinched.");
   } else if (hideout == 0) {
     co_await evt(co, "You tumble through a door under a sign that has burned down to the word 'AR.'", "");
@@ -448,9 +448,9 @@ Task outro_date_0003_vegas_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "When you open your eyes, the bartender has tactfully moved his word search to the far end.", "");
-  co_await dlgA(co, C, "I had something ready to say after that. It's gone.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Was it 'When can I see you again'?", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "That's better than what I had. When can I?", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Well. I believe somebody's supposed to talk now.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "You could try 'When can I see you again?'", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "That's good. I was going to go with 'golly.' When can I?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Soon. It doesn't have to involve an airport, you know.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Oh. Only I'd already thought of three or four more places I want to watch you look at.");
   co_await dlgA(co, U, "I suppose I can put up with it. Give me your hand.", ANIMATION_HAPPY);

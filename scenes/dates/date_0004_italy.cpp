@@ -43,7 +43,7 @@ Task outro_date_0004_italy_1(Context& co) {
     co_await dlg(co, U, "But I had nobody to elbow when I saw something wonderful. This time I've brought your ribs.");
   } else if (visited == 1) {
     co_await dlg(co, C, "Not that great? ~Italy~? Was it closed?");
-    co_await dlg(co, C, "Well, let me have a try. Sometimes a place deserves a second go with different company.");
+    co_await dlg(co, C, "Well, let me take a crack at it. Sometimes a place deserves a second go with different company.");
     co_await dlgA(co, U, "It's already ahead by one pair of pajamas.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, C, "Then I get to be there when you see it. I sure hope I show it to you right.", ANIMATION_HAPPY);
@@ -130,7 +130,7 @@ Task outro_date_0004_italy_2(Context& co) {
   co_await dlg(co, C, "Left at the saint with no nose. Then right at the cat. Watch your step, {YOU}.");
   co_await dlg(co, U, "You're navigating by cat?");
   co_await evt(co, "The alleys narrow until laundry hides the sky. Then they open on a tiny piazza with one lit doorway.", "");
-  co_await dlg(co, C, "Six tables and no sign. If they like you, you get bread.");
+  co_await dlg(co, C, "Five tables and no sign. If they like you, you get bread.");
   co_await evt(co, "An old couple in aprons rush out, shouting. They pinch his cheeks and bury him in Italian.", "");
   co_await dlg(co, C, "Signora Pina! Beppe! Quanto mi siete mancati! No, no, mangio abbastanza, lo giuro!");
   co_await dlgA(co, U, "What was ~that~? You used your hands and everything!", ANIMATION_SURPRISED);
@@ -199,12 +199,12 @@ Task tasteTheWine(Context& co) {
 Task outro_date_0004_italy_3(Context& co) {
   co_await evt(co, "The farmhouse is a winery, cool and dim, with barrels up to the rafters. A very small old woman drops her broom.", "");
   co_await evt(co, "'Spaventapasseri!' she cries, and folds Chris in half. Then she does you.", "");
-  co_await dlg(co, C, "This is Nonna Fiorella. Her family's been making wine here for three hundred years.");
+  co_await dlg(co, C, "This is Nonna Fiorella. Her family's been making wine here since before there was a Missouri.");
   co_await dlg(co, U, "I think she fixed my back. What did she call you?");
-  co_await dlg(co, C, "'Scarecrow.' It's what they call me in the movie. I stand in a field a good deal.");
+  co_await dlg(co, C, "'Scarecrow.' It's what they call me in the movie. I do a lot of standing in a field.");
   co_await evt(co, "He takes out his wallet to pay for the tasting. Nonna Fiorella picks the broom back up.", "");
   co_await dlg(co, C, "She says it's free. She says some other things, too.");
-  co_await dlg(co, U, "You really are at home here. Your shoulders have come down about a foot.");
+  co_await dlg(co, U, "You really are at home here. You just ducked that beam without looking.");
   co_await dlg(co, C, "I sneak back whenever the city gets loud. She gives me the attic and a list of chores.");
   co_await dlg(co, U, "Does she know you're a movie star?");
   co_await dlg(co, C, "She knows I was in the one. She figures it didn't work out, and she slips me cheese.");
@@ -232,7 +232,7 @@ Task outro_date_0004_italy_3(Context& co) {
 
   co_await dlg(co, C, "Truth is, I can't tell a great glass from a fair one. Nonna gave up teaching me.");
   co_await dlg(co, C, "She says it all comes down to who's holding the other glass.");
-  co_await dlg(co, C, "By that measure, this is the best thing I ever drank.");
+  co_await dlg(co, C, "By that measure, this one ought to be in a museum.");
   co_await dlg(co, U, "You can't say that and just sit there. Lift it up. What are we toasting?");
 
   const int toast = co_await showTextMenu(co, "Raise your glass.", "To fame and fortune!|To true love.|To Italy!|To me, obviously.");
@@ -288,7 +288,7 @@ Task outro_date_0004_italy_4(Context& co) {
   co_await evt(co, "St. Mark's Square is jammed for Carnevale. Jesters, duchesses and a man dressed as the moon wade through the pigeons.", "");
   co_await dlg(co, U, "We're the only two people here with faces.");
   co_await dlg(co, C, "Mine's back at the hotel, for the ball tonight. What's yours look like?");
-  co_await dlg(co, U, "Like this. I packed in four minutes, Chris. I brought one glove and a stapler.");
+  co_await dlg(co, U, "Like this. I packed in four minutes, Chris. I brought one glove and the TV remote.");
   co_await dlg(co, C, "Then we'd better get you fitted. They won't let you in naked from the neck up.");
   co_await evt(co, "He ducks into a shop no wider than a hallway. Hundreds of masks watch you squeeze in after him.", "");
   co_await dlg(co, C, "How about this? Gold leaf, with little diamonds all around the eyes.");
@@ -304,7 +304,7 @@ Task outro_date_0004_italy_4(Context& co) {
   if (mask == 0) {
     setQuestProperty("mask", 0);
     co_await dlg(co, C, "That's perfect for you. All those diamonds, and I still go straight to the eyes.");
-    co_await dlgA(co, U, "Wrap it up, please, before he says anything else and I have to sit down.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Wrap it up, please, before he says anything else and I buy the shop.", ANIMATION_HAPPY);
   } else if (mask == 1) {
     setQuestProperty("mask", 1);
     co_await dlgA(co, C, "Yep. That one's perfect for you.", ANIMATION_HAPPY);
@@ -363,7 +363,7 @@ Task outro_date_0004_italy_5(Context& co) {
   co_await dlgA(co, U, "You have a ~wife~?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "Had. We met the first day of shooting, and it lasted one year.");
   co_await dlg(co, C, "I wasn't famous yet, so it never made the papers. We had two rooms in Rome.");
-  co_await dlg(co, U, "Near a restaurant with six tables. She's who was under the garlic.");
+  co_await dlg(co, U, "Near a restaurant with five tables. She's who was under the garlic.");
   co_await dlg(co, C, "Yes. Weekends, we'd drive up to Tuscany. And once we came to Venice.");
   co_await dlgA(co, U, "Rome, Tuscany, Venice. That's why you knew this trip by heart!", ANIMATION_SURPRISED);
   co_await dlg(co, C, "I meant to tell you on the plane. Then at the fountain. You kept being so happy.");
@@ -410,7 +410,7 @@ Task outro_date_0004_italy_5(Context& co) {
   if (reaction == 3) {
     co_await dlg(co, U, "Dressed, brushed and ready, with a whole minute to spare.");
     co_await evt(co, "There's a knock. Chris stands in the hall in a black cloak, passing a three-cornered hat from hand to hand.", "");
-    co_await dlgA(co, C, "Wow. I had a compliment ready in two languages, and neither one's big enough.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "Wow. I speak two languages, and you've just cleaned me out of both.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Work on it in the boat. Take me to Carnevale, Scarecrow.", ANIMATION_HAPPY);
   } else {
     co_await stareAtTheMask(co, mask);
@@ -429,7 +429,7 @@ Task inter_carnevale(Context& co) {
   co_await dlg(co, C, "Would you dance with me? I've got some things to say, and I do better with a job for my feet.");
   co_await evt(co, "You give him your hand. He waltzes you carefully to the edge of the crowd, and pushes his mask up.", "");
   co_await dlg(co, C, "I'm sorry. You should've heard about Ornella from me, at home, before you packed a sock.");
-  co_await dlg(co, C, "I was twenty-two and I'd never been anyplace. I fell in love so hard I couldn't see.");
+  co_await dlg(co, C, "I was twenty-one and I'd never been anyplace. I fell in love so hard I couldn't see.");
   co_await dlg(co, C, "It took me most of that year to work out it was with Italy. She'd been standing in front of it.");
   co_await dlg(co, U, "What went wrong?");
   co_await dlg(co, C, "Nothing big. She'd fix my stories while I was telling them. I quit telling them, and neither of us noticed.");

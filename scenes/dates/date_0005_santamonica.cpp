@@ -109,7 +109,7 @@ Task showMiss(Context& co) {
     co_await evt(co, "Your mallet thumps bare plywood. A critic calls the swing 'ambitious.'", "");
   } else if (miss == 2) {
     co_await evt(co, "You miss the critic, but you get Ethan squarely on the backswing.", "");
-    co_await dlgA(co, E, "Ow! I've only ever said nice things about you!", ANIMATION_SURPRISED);
+    co_await dlgA(co, E, "Ow! I'm the one who gives you ~good~ reviews!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Sorry! Get behind Legal!", ANIMATION_SURPRISED);
   } else {
     co_await evt(co, "The mallet skids off the machine and finds your own knee.", "");
@@ -181,7 +181,7 @@ Task outro_date_0005_3(Context& co) {
     co_await evt(co, "The machine thinks it over and sticks out a single ticket, like a tongue.", "");
     co_await dlgA(co, E, "You sold a ticket! Plenty of masterpieces opened to less.", ANIMATION_HAPPY);
     co_await dlgA(co, E, "They'll rediscover that game in twenty years, and I'll say I was there.", ANIMATION_HAPPY);
-    co_await evt(co, "He tears it off and presents it to you with both hands.", "");
+    co_await evt(co, "He tears it off and presents it to you like a lifetime achievement award.", "");
   }
 
   co_await showQuestComplete(co);
@@ -190,7 +190,7 @@ Task outro_date_0005_3(Context& co) {
     co_await choosePrize(co);
   } else {
     co_await evt(co, "At the prize counter, your ticket buys one piece of hard candy. The attendant has to chip it off the others.", "");
-    co_await dlgA(co, U, "It's ~celery~ flavor. Who allowed this?", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "It's ~celery~ flavor. Somebody held a meeting and agreed to this.", ANIMATION_ANGRY);
     co_await dlgA(co, E, "For once, I'm waiving my ten percent. Where to next?", ANIMATION_HAPPY);
   }
 
@@ -247,13 +247,13 @@ Task intro_date_0005_5(Context& co) {
       co_await dlgA(co, "ZOE", "Came here with Chance once. He won me a giraffe. Still have it. Haven't hit it much.", ANIMATION_SAD);
     }
 
-    co_await dlgA(co, "ZOE", "Anyway. Busy since. Six straight hits. So many awards, I use them as weights.", ANIMATION_HAPPY);
+    co_await dlgA(co, "ZOE", "Anyway. Busy since. Seven straight hits. So many awards, I use them as weights.", ANIMATION_HAPPY);
     co_await dlgA(co, "ZOE", "Made my first million at twenty. Had a concussion. Found out later.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, E, "Where are my manners? She landed on them. {YOU}, this is Zoe Tarrick.", ANIMATION_HAPPY);
     co_await dlgA(co, E, "The biggest action star alive. If you've seen something explode, she was probably walking away from it.", ANIMATION_HAPPY);
     co_await dlg(co, "ZOE", "Skip it. Everyone knows who I am.");
-    co_await dlgA(co, U, "I've seen ~Maximum Recoil~ five times! You beat up a submarine!", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "I've seen ~Maximum Recoil~ five times! You put a forklift in a headlock!", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I'd shake your hand, but I'm full of walrus.", ANIMATION_HAPPY);
     if (playerIs(CharacterType::MOVIE_STAR)) {
       co_await dlgA(co, E, "And this is {YOU}, a movie star on the way up. You'll be fighting over billing someday.", ANIMATION_HAPPY);
@@ -264,7 +264,7 @@ Task intro_date_0005_5(Context& co) {
     }
 
     co_await dlgA(co, "ZOE", "On the way up. Cute. I live there.", ANIMATION_HAPPY);
-    co_await dlgA(co, "ZOE", "Six straight hits. Had to reinforce the floor under the awards.", ANIMATION_HAPPY);
+    co_await dlgA(co, "ZOE", "Seven straight hits. Had to reinforce the floor under the awards.", ANIMATION_HAPPY);
     co_await dlgA(co, "ZOE", "First million at twenty. Signed for it in two casts.", ANIMATION_HAPPY);
   }
 
@@ -348,7 +348,7 @@ Task outro_date_0005_5(Context& co) {
   }
 
   co_await evt(co, "Ethan unhooks her line from Legal, hands it back, and draws you away down the pier.", "");
-  co_await dlg(co, E, "I size people up for a living, and I have never once been off by a pound.");
+  co_await dlg(co, E, "I size people up for a living, and I'm never off by a pound.");
   co_await dlgA(co, E, "I'm leaving with the biggest name here. Talk like that again and I really will lose your number.", ANIMATION_ANGRY);
   co_await dlgA(co, "ZOE", "Fine! Go! I'll sing both parts!", ANIMATION_ANGRY);
 }
@@ -379,7 +379,7 @@ Task intro_date_0005_6(Context& co) {
   co_await dlg(co, E, "What I want is to see someone before anybody else does, and be so sure that it keeps me up at night.");
   co_await dlg(co, E, "And then there you were at Dissolve, with one shoe, one brand-new enemy and no idea how good you were.");
   co_await dlgA(co, E, "I exaggerate all day long. Then I tell people about you, and it's all true. It's the only rest I get.", ANIMATION_HAPPY);
-  co_await dlgA(co, "ZOE", "Nobody ever said that about me. And I pay them.", ANIMATION_SAD);
+  co_await dlgA(co, "ZOE", "My people don't talk about me like that. And I pay them.", ANIMATION_SAD);
   co_await evt(co, "Zoe steps out from behind the churro cart and walks up, like an ordinary person, on the ground.", "");
   co_await dlgA(co, U, "How long have you been there? How were you ~ahead~ of us?", ANIMATION_SURPRISED);
 }
@@ -452,7 +452,7 @@ Task outro_date_0005_7(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Outside your dorm, you hold the strip of photos under the porch light. Ethan has asked to see it six times.", "");
+  co_await evt(co, "Outside your dorm, you hold the strip of photos under the porch light. Ethan keeps asking for one more screening.", "");
   co_await dlgA(co, E, "I'd like to discuss the rights to number four. My wallet has a little window, and nothing else in it.", ANIMATION_HAPPY);
   co_await dlg(co, U, "It's yours. I'm keeping three. What do I get in return?");
   co_await dlgA(co, E, "The rest of the city. There's an observatory, some canals, a pit full of tar. It could take years.", ANIMATION_HAPPY);

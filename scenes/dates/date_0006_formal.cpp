@@ -25,7 +25,7 @@ Task preview_date_0006_1(Context& co) {
   co_await evt(co, "A flock of pigeons leaves the roof. Upstairs, Professor Hunt closes a window.", "");
   co_await dlgA(co, U, "Yes! I'd love to! It was always yes! Think of the birds!", ANIMATION_HAPPY);
   co_await evt(co, "She leaps off the bench and hugs you so hard that the speaker skips.", "");
-  co_await dlgA(co, A, "Oh, good. I never actually finished the last verse.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Phew. I never actually finished the last verse.", ANIMATION_HAPPY);
 
   markQuestScriptRequirementFinished();
 }
@@ -101,7 +101,7 @@ Task outro_date_0006_formal_2(Context& co) {
   co_await evt(co, "An usher leads you up a back stairway and through a velvet curtain.", "");
   co_await dlgA(co, U, "Why are we going up? Isn't the ballroom on the ground floor?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "You can't just ~walk into~ a formal, like it's a bank. You descend.", ANIMATION_HAPPY);
-  co_await evt(co, "You come out on a balcony, level with the chandeliers. A marble staircase sweeps down into three hundred upturned faces.", "");
+  co_await evt(co, "You come out on a balcony, level with the chandeliers. A marble staircase sweeps down into a lake of upturned faces.", "");
   co_await dlgA(co, A, "Oh. That's more people than were in the drawing.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Missing the hat?");
   co_await dlgA(co, A, "A little. Give me your arm. It's nearly as good, and it goes with more.", ANIMATION_HAPPY);
@@ -123,7 +123,7 @@ Task outro_date_0006_formal_2(Context& co) {
     co_await evt(co, "You lift a martini with two olives and take a suave, period-accurate swallow.", "");
     co_await dlgA(co, U, "Hhhah! No wonder they all talked so fast! Their mouths were on fire!", ANIMATION_SURPRISED);
   } else if (snack == 1) {
-    co_await evt(co, "You bite into a cream puff. It is very small, and it has been holding a great deal in.", "");
+    co_await evt(co, "You bite into a cream puff. It is very small, and it has been under enormous pressure.", "");
     co_await dlgA(co, A, "You've got some on your nose. Don't move, I'll get it. Mm, vanilla.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I may have several more accidents like that.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "Try the chocolate next.", ANIMATION_HAPPY);
@@ -144,10 +144,10 @@ Task outro_date_0006_formal_2(Context& co) {
   co_await dlgA(co, A, "This one has judges. You have to actually know something.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "I know you don't stand a chance. Girls like you make the dress, sweetie. Girls like me get looked at in it.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Then how come everyone's looking past you?", ANIMATION_ANGRY);
-  co_await evt(co, "Bianca checks. She takes Lance by the bow tie and tows him away.", "");
+  co_await evt(co, "Bianca checks. She takes Lance by the bow tie and leaves.", "");
   co_await evt(co, "Addison is picking at the seam of one glove.", "");
   co_await dlgA(co, U, "Hey. She only bothered to come over because you scared her. Are you okay?", ANIMATION_SAD);
-  co_await dlg(co, A, "It's silly. It's a bit of tin with glitter on it. I could make a better one in an hour.");
+  co_await dlg(co, A, "It's silly. It's a scrap of tin with glitter on it. I could make a better one in an hour.");
   co_await dlgA(co, A, "But I want it. Is that awful? I'd just like to get picked, once, with everybody watching.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then let's go get you some tin.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Say that again later, leaning on something. Right now we have judges to find.", ANIMATION_HAPPY);
@@ -274,7 +274,7 @@ Task danceWithAddison(Context& co) {
     co_await dlgA(co, U, "Trust me?", ANIMATION_DANCE);
     co_await dlgA(co, A, "With my good scissors!", ANIMATION_DANCE);
     co_await evt(co, "You spin her twice and dip her on the last beat, so low that her hair sweeps the floor.", "");
-    co_await dlgA(co, A, "Oh, hello. You're gorgeous upside down, too.", ANIMATION_HAPPY);
+    co_await dlgA(co, A, "Oh, hello. You're gorgeous from underneath, too.", ANIMATION_HAPPY);
   } else if (finish == 1) {
     co_await evt(co, "You give it everything your hip has. Addison shoots backward toward the ferns.", "");
     co_await dlgA(co, A, "Whoa-oa-oa!", ANIMATION_SURPRISED);
@@ -292,9 +292,9 @@ Task outro_date_0006_formal_4(Context& co) {
   co_await evt(co, "You come back in tiger stripes. Addison is waiting in a leopard-print dress, with her hair let loose.", "");
   co_await dlgA(co, A, "Rawr, {YOU}. That's all I've prepared.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "It's plenty! Did you paint every one of those spots by hand?", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "Eight hundred and six. One's shaped like a heart, and you've got until the next round to find it.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Four hundred and twelve. One's shaped like a heart, and you've got until the next round to find it.", ANIMATION_HAPPY);
   co_await evt(co, "The ballroom has turned into a jungle. Vines hang from the chandeliers, and mist rolls across the dance floor.", "");
-  co_await dlgA(co, U, "There's a waterfall! We were gone for ten minutes!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "There's a waterfall! All we did was change!", ANIMATION_SURPRISED);
   co_await evt(co, "Drums start up. The pianist, now a parrot, joins in.", "");
   co_await dlgA(co, U, "So this is where the showmanship points are.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "All of them. Which reminds me of something I should have asked days ago. Can you dance?", ANIMATION_HAPPY);
@@ -333,7 +333,7 @@ Task outro_date_0006_formal_4(Context& co) {
     co_await evt(co, "From under the mist, you hear the judges cheering. Lance has just lifted Bianca over his head.", "");
     co_await dlgA(co, B, "Do stay down there. It's the best you've looked all night.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I'm sorry, Addison. I think I just fell on your crown.", ANIMATION_SAD);
-    co_await dlg(co, A, "You fell beautifully. Up you get. We'll make it all back in the last round.");
+    co_await dlg(co, A, "You fell beautifully. Come on, up. We'll make it all back in the last round.");
   }
 
   co_await showQuestComplete(co);
@@ -351,14 +351,14 @@ Task outro_date_0006_formal_5(Context& co) {
   co_await dlgA(co, U, "I can't. My head doesn't turn. It's bad, isn't it? I look like an opera house.", ANIMATION_SAD);
   co_await dlgA(co, A, "An opera house I'd get arrested for climbing. Turn your whole self this way. What do you think?", ANIMATION_HAPPY);
   co_await evt(co, "She stands barefoot in a gown like a sunrise, hundreds of silk petals fading from persimmon to a softer, older pink.", "");
-  co_await dlgA(co, U, "I think it's the best thing you've ever made, and it's still only just keeping up with you.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I think it's your masterpiece, and it's still barely keeping up with you.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await dlgA(co, A, "No crying, I'm not waterproof! I just need my shoes. They're right under the... huh.", ANIMATION_HAPPY);
   co_await evt(co, "The space under her rack is empty. Her silver heels are across the room, side by side on a chair.", "");
   co_await dlg(co, U, "Did you leave them over there?");
-  co_await dlg(co, A, "On upholstery? Never. Somebody must have been tidying. Quick, we're on in five.");
+  co_await dlg(co, A, "On upholstery? Never. Somebody must have been straightening up. Quick, we're on in five.");
   co_await evt(co, "She buckles them on and takes three perfect steps. On the fourth, there's a crack.", "");
   co_await evt(co, "The left heel shoots across the floor. Her ankle folds, and she goes down in a heap of petals.", "");
   co_await dlgA(co, U, "Addison! Don't move. Where does it hurt?", ANIMATION_SURPRISED);
@@ -432,7 +432,7 @@ Task outro_date_0006_formal_6(Context& co) {
   co_await evt(co, "She kisses you so suddenly that Aria has to set the two silver crowns on a moving target.", "");
   co_await dlgA(co, B, "She only won because she was injured! Do you know how much ~work~ went into that?", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "Babe, that's the microphone.", ANIMATION_SAD);
-  co_await evt(co, "Three hundred people watch Bianca leave. It's a long staircase, and she has to go up it.", "");
+  co_await evt(co, "The entire ballroom watches Bianca leave. It's a long staircase, and she has to go up it.", "");
   co_await dlgA(co, "ARIA", "Well, she's getting a very stern fruit basket! Now clear the floor for the royal slow dance!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);

@@ -57,14 +57,14 @@ Task outro_date_0007_blind_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "A voice booms from indoors. 'Victoria? Come and meet Gerald! He's in gravel!'", "");
+  co_await evt(co, "A voice booms from indoors. 'Victoria? Come and meet Graham! He's in gravel!'", "");
   co_await dlg(co, "VICTORIA", "My father. How fast can you walk without appearing to flee?");
-  co_await evt(co, "She seizes your hand and tows you through the party, behind the harp and down the kitchen stairs.", "");
+  co_await evt(co, "She seizes your hand and smuggles you through the party, behind the harp and down the kitchen stairs.", "");
   co_await evt(co, "Lights flicker on across a garage. At the far end crouches a silver sports car, about knee high.", "");
   co_await dlgA(co, U, "Is that yours? It looks like it's speeding ~now~.", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "Catch. You're driving. I always know where I'm going, and it spoils the trip.", ANIMATION_HAPPY);
   co_await evt(co, "You breathe on the pedal. The estate shoots backward, spraying the front steps with gravel.", "");
-  co_await dlgA(co, U, "That'll give Gerald something to talk about.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "That'll give Graham something to talk about.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "Have another quarter of an hour. Now, where are you taking me?", ANIMATION_HAPPY);
   co_await dlg(co, U, "That depends on whether a certain person remembers owing me a favor.");
   co_await evt(co, "At the first red light, you put your phone on speaker and pray.", "");
@@ -92,7 +92,7 @@ Task outro_date_0007_blind_2(Context& co) {
   } else if (question == 1) {
     co_await dlg(co, "VICTORIA", "A bridal shoot in Finland. They posed me on a dogsled, and the photographer shouted 'Go!'");
     co_await dlgA(co, U, "Meaning you.", ANIMATION_SURPRISED);
-    co_await dlg(co, "VICTORIA", "The dogs felt otherwise. Six miles, in a veil. We merged with a race.");
+    co_await dlg(co, "VICTORIA", "The dogs felt otherwise. Twelve miles, in a veil. We merged with a race.");
     co_await dlg(co, U, "How did you do?");
     co_await dlgA(co, "VICTORIA", "Second, by a nose. They had to check the pictures.", ANIMATION_SAD);
     co_await dlgA(co, U, "So it was a photo Finnish.", ANIMATION_HAPPY);
@@ -118,14 +118,14 @@ Task outro_date_0007_blind_2(Context& co) {
 Task intro_date_0007_blind_3(Context& co) {
   co_await evt(co, "At every candlelit table, one diner wears a blindfold and waits, mouth open. The other has the only fork.", "");
   co_await dlgA(co, "VICTORIA", "So one of us is at the other's mercy. Look, that woman's making her husband hunt for a shrimp.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "I swear I didn't know. Marisol only ever talks about the ovens.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "I swear I didn't know. All Marisol talks about is the ovens.", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "Don't spoil it by being innocent. You'll decide who wears the thing, {YOU}. I'll draw conclusions.", ANIMATION_HAPPY);
 }
 
 Task outro_date_0007_blind_3(Context& co) {
-  co_await evt(co, "The waiter brings a blindfold on a silver dish and begins reciting fourteen courses.", "");
-  co_await dlg(co, "VICTORIA", "Fourteen. I've had engagements that were over sooner.");
-  co_await dlgA(co, U, "Skip the first thirteen, please. We'll have all of the desserts.", ANIMATION_HAPPY);
+  co_await evt(co, "The waiter brings a blindfold on a silver dish and begins reciting seventeen courses.", "");
+  co_await dlg(co, "VICTORIA", "Seventeen. I've had engagements that were over sooner.");
+  co_await dlgA(co, U, "Skip the first sixteen, please. We'll have all of the desserts.", ANIMATION_HAPPY);
   co_await evt(co, "A cart arrives, crowded with little domes. Victoria rubs the blindfold between two fingers and seems relieved it's cotton.", "");
   co_await dlgA(co, "VICTORIA", "Well, {YOU}? Which of us goes into the dark?", ANIMATION_HAPPY);
 
@@ -146,18 +146,18 @@ Task outro_date_0007_blind_3(Context& co) {
     co_await evt(co, "Next comes something like a cloud that's been near a campfire. Then a long pause, and her perfume, much closer.", "");
     co_await dlg(co, U, "Are you still there?");
     co_await dlgA(co, "VICTORIA", "I'm looking at you. I so seldom get to be the one who does that.", ANIMATION_HAPPY);
-    co_await evt(co, "A thumb brushes sugar from the corner of your mouth. The last bite is a plain strawberry.", "");
+    co_await evt(co, "A thumb brushes sugar from the corner of your mouth. The last bite is a plain slice of peach.", "");
     co_await dlgA(co, U, "That's my favorite. I don't know what Marisol did to it, but my pulse has gone funny.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "VICTORIA", "That you like to be in charge. First my car, and now my eyesight.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You wanted surprises. You keep seeing them coming.", ANIMATION_HAPPY);
     co_await evt(co, "She lifts her hair, and you tie the knot. Her hand goes hunting across the tablecloth.", "");
-    co_await dlgA(co, "VICTORIA", "Oh. It's properly dark. I'd assumed there would be a gap.", ANIMATION_SURPRISED);
+    co_await dlgA(co, "VICTORIA", "Oh. It's actually dark. I'd assumed there would be a gap.", ANIMATION_SURPRISED);
     co_await dlgA(co, "VICTORIA", "I can't tell who's looking at me, {YOU}. I always know. I'm not sure what to do with my face.", ANIMATION_SAD);
     co_await dlg(co, U, "Half the room's blindfolded and the rest are aiming. It's only me. Say the word and it comes off.");
     co_await evt(co, "The hand finds your wrist and settles there. She opens her mouth, and you deliver a small golden bubble.", "");
     co_await dlgA(co, "VICTORIA", "It burst! Is that passion fruit? And ~pepper~? Who allowed this?", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "Try this one. It's smoking a bit, but I think it's meant to.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Try this one. It's smoking a little, but I think it's supposed to.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "Burnt honey. Oh, that's wicked. Again. A bigger spoon, if they have one.", ANIMATION_HAPPY);
     co_await evt(co, "Five domes later, the most photographed nose on earth has meringue on it.", "");
     co_await dlgA(co, "VICTORIA", "I haven't guessed one of them right. It's heaven.", ANIMATION_HAPPY);
@@ -234,8 +234,8 @@ Task outro_date_0007_blind_4(Context& co) {
   co_await dlg(co, "VICTORIA", "My purse is locked in the car. What have they left us?");
   co_await dlgA(co, U, "Shoes. Wait, my ~shoes~! Phone in the left one, emergency money in the right!", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "You've been walking on cash all evening? Even my father only sits on his.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "There's a clothing store that's open late. The bad news is it's six blocks, and they're the popular ones.");
-  co_await dlgA(co, "VICTORIA", "Chin up, shoulders back, and look as if you're being paid. Go!", ANIMATION_HAPPY);
+  co_await dlg(co, U, "There's a clothing store that's open late. The bad news is it's eight blocks, and they're the popular ones.");
+  co_await dlgA(co, "VICTORIA", "Long strides, no smiling, and look as if you're being paid. Go!", ANIMATION_HAPPY);
   co_await evt(co, "You sprint, dripping, past two sidewalk cafes and the entire line for a movie. Horns blare. A waiter salutes.", "");
   co_await dlgA(co, U, "That man's looking from you to your billboard and back!", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "Good evening! It also comes in plum!", ANIMATION_HAPPY);
@@ -264,13 +264,13 @@ Task inter_clothes(Context& co) {
     co_await evt(co, "She pulls up your hood and ties the strings in a bow, much more slowly than the job requires.", "");
   } else {
     co_await dlgA(co, "VICTORIA", "The whole shoe, on me? And it's ~cotton~ velvet. I saw you check the label.", ANIMATION_HAPPY);
-    co_await evt(co, "She steps out of the fitting room in a long pour of emerald, wet hair swept back. The saleswoman sits down.", "");
-    co_await dlgA(co, U, "Ten minutes ago you had seaweed on you. How is that legal?", ANIMATION_HAPPY);
+    co_await evt(co, "She steps out of the fitting room in a long pour of emerald, wet hair swept back. The saleswoman forgives the puddle.", "");
+    co_await dlgA(co, U, "You walked in here wearing seaweed. How is that legal?", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "This is me in a gown that doesn't itch. You're the first to see it. Now you.", ANIMATION_HAPPY);
     co_await evt(co, "The black outfit fits as though it's been waiting for you. When you open the curtain, Victoria is slow to speak.", "");
     co_await dlgA(co, U, "Well? I'm always glad of feedback.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "I've stood beside the most beautiful people alive, {YOU}, and thought about lunch. Turn around again.", ANIMATION_HAPPY);
-    co_await evt(co, "She straightens your collar, which was straight, and forgets to take her hand back.", "");
+    co_await evt(co, "She leans in and bites the price tag off your collar. It takes her longer than it should.", "");
   }
 
   markQuestScriptRequirementFinished();
@@ -315,7 +315,7 @@ Task outro_date_0007_blind_6(Context& co) {
   co_await dlgA(co, "VICTORIA", "Milk. Honestly, {YOU}, if that's all you--", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Water. Cows drink water.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "They... I speak five languages. I ~own~ cows.", ANIMATION_SURPRISED);
-  co_await evt(co, "Her shoulders jump. She clamps both hands over her mouth, but it comes out through her nose. HONK.", "");
+  co_await evt(co, "Her shoulders jump. She clamps a hand over her mouth, but it comes out through her nose. HONK.", "");
   co_await evt(co, "It sounds like a tugboat in distress. She folds in half and does it again. All down the hill, dogs wake up.", "");
   co_await dlgA(co, U, "~That's~ what you've been hiding?", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "It's hideous. There's a clause about it in my perfume contract. HONK. Oh, don't look at me.", ANIMATION_HAPPY);
@@ -340,7 +340,7 @@ Task outro_date_0007_blind_6(Context& co) {
     co_await evt(co, "When you finally part, she keeps hold of your sleeve. Down at the gate, the meter is still running.", "");
     co_await dlgA(co, "VICTORIA", "I'll want more of those. Bring a supply to our second date.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "So there is one. How many minutes do I start with?", ANIMATION_HAPPY);
-    co_await dlgA(co, "VICTORIA", "I've no idea. My watch is on a power line, and I think I'll leave it there.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "Who can say? My watch is on a power line, and I think I'll leave it there.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "But I wouldn't make plans for afterward, {YOU}. Or for breakfast.", ANIMATION_HAPPY);
   } else {
     co_await evt(co, "She takes the rest of the drive at her usual speed. At the front door she turns and waves with her whole arm.", "");

@@ -16,7 +16,7 @@ Task inter_preview(Context& co) {
 
   const int outlook = co_await showTextMenu(co, "A weekend in the country?", "Fresh air and dirt roads? Yes, please!|Aren't there wild beasts out there?");
   if (outlook == 0) {
-    co_await dlgA(co, C, "You mean it? I had a whole speech ready about the pie.", ANIMATION_HAPPY);
+    co_await dlgA(co, C, "You mean it? And I haven't even gotten to the pie.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I want to lean on a fence, Chris. I want to squint at a cloud and predict things.", ANIMATION_HAPPY);
     co_await dlgA(co, C, "Oh, they're going to love you. I've got just the fence.", ANIMATION_HAPPY);
   } else {
@@ -116,13 +116,13 @@ Task claimThePrize(Context& co) {
 Task outro_date_0008_hometown_2(Context& co) {
   co_await dlgA(co, C, "Three!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Wait, I've thought of a--", ANIMATION_SURPRISED);
-  co_await evt(co, "The lake closes over your head like a slammed freezer. You come up still holding his hand.", "");
+  co_await evt(co, "The lake closes over your head and rings you like a bell. You come up still holding his hand.", "");
   co_await dlg(co, U, "I c-can feel my skeleton. I can c-count it.");
   co_await dlg(co, C, "Come here. I run warm. The barn cats used to fight over me.");
   co_await evt(co, "He wraps both arms around you and rubs your back until your teeth slow down.", "");
   co_await dlg(co, C, "Better?");
   co_await dlgA(co, U, "Mostly. My lips are still cold.", ANIMATION_HAPPY);
-  co_await evt(co, "He sees to that. While his eyes are shut, you quietly draw back one arm and gather up a good deal of lake.", "");
+  co_await evt(co, "He sees to that. While his eyes are shut, you quietly draw back one arm and load it with lake.", "");
   co_await dlgA(co, C, "Pfah! During a ~kiss~? Even Wade had rules!", ANIMATION_SURPRISED);
   co_await evt(co, "The war is brief and total. A heron leaves in disgust.", "");
   co_await dlgA(co, U, "Truce! Truce! What's that hanging from the big tree?", ANIMATION_HAPPY);
@@ -207,7 +207,7 @@ Task outro_date_0008_hometown_3(Context& co) {
   co_await dlg(co, C, "What for? They've all seen my handwriting.");
   co_await evt(co, "You notice the wall behind the register. Every review he ever got is pinned there, with the bad parts inked out.", "");
   co_await dlg(co, U, "That one just says 'Chris Winters... appears.' They're so proud of you they could burst.");
-  co_await dlg(co, C, "When my first picture opened, they took the school bus to go see it. I was on for six seconds.");
+  co_await dlg(co, C, "When my first picture opened, they took the school bus to go see it. I was on for four seconds.");
   co_await dlg(co, C, "They stayed for the second show, in case they'd missed some.");
   co_await dlgA(co, C, "Magazines call me self-made. I had eight hundred people pushing. All I did was steer.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Make it eight hundred and one. Eat your steak, Dutch is watching.", ANIMATION_HAPPY);
@@ -248,7 +248,7 @@ Task inter_tour(Context& co) {
   co_await dlg(co, C, "That's mine. Wade and Tyler use theirs. They love this life, right down to the mud.");
   co_await dlgA(co, C, "I kept waiting to love it like they did. I thought there was something the matter with me.", ANIMATION_SAD);
   co_await dlg(co, U, "How did they take it when you left?");
-  co_await dlgA(co, C, "Wade drove me to the bus. Tyler went up in the hayloft and wouldn't come down.", ANIMATION_SAD);
+  co_await dlgA(co, C, "Wade drove me to the bus, and sent my truck along once it ran. Tyler wouldn't come down from the hayloft.", ANIMATION_SAD);
   co_await dlgA(co, C, "He was just a kid, and he got all my chores. He's never forgiven me for going.", ANIMATION_SAD);
   co_await dlgA(co, U, "Did he say that?", ANIMATION_SAD);
   co_await dlgA(co, C, "He says, 'How's the weather out there?' And I say, 'Sunny.' That's been about it.", ANIMATION_SAD);
@@ -334,7 +334,7 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await dlg(co, C, "I'm sure. Only let me go through it first, because right on top there might be a--");
   co_await evt(co, "You already have the photo. A tiny, stricken wizard stands on a stage in a pointed hat and a cotton-ball beard.", "");
   co_await dlgA(co, U, "That's you! You've got a ~wand~! This is where the name comes from, isn't it?", ANIMATION_SURPRISED);
-  co_await dlg(co, C, "Fourth-grade play. I had twenty-six lines, and I knew them cold.");
+  co_await dlg(co, C, "Fourth-grade play. I had eighteen lines, and I knew them cold.");
   co_await dlg(co, C, "Opening night, I walked out and saw the whole town sitting there. And I got out one word.");
   co_await dlg(co, U, "'Presto.'");
   co_await dlgA(co, C, "Then I stood there till they closed the curtain. The frog never did get turned back.", ANIMATION_SAD);
@@ -364,7 +364,7 @@ Task outro_date_0008_hometown_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The last red drains out of the west. The basket turns out to hold a pie and a flask of hot chocolate.", "");
+  co_await evt(co, "The last red drains out of the west. The basket turns out to hold a pie and a jug of hot chocolate.", "");
   co_await dlg(co, C, "Get under the other blanket. Now shut your eyes for a count of twenty, and then look up.");
   co_await evt(co, "You look up. There are so many stars that the dark has to squeeze in between them.", "");
   co_await dlgA(co, U, "Have those been there the whole time?", ANIMATION_SURPRISED);
@@ -375,7 +375,7 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await dlg(co, C, "And it came along anyhow. I open my mouth out there, and Tupper's Ford falls out.");
   co_await dlgA(co, U, "I've noticed. It's my favorite thing about you, after the buckles.", ANIMATION_HAPPY);
   co_await evt(co, "He sets his cup down in the grass, and takes some care getting it level.", "");
-  co_await dlg(co, C, "{YOU}, I've had two lives, and nobody's ever been in both. It gets lonesome, going back and forth.");
+  co_await dlg(co, C, "{YOU}, I've got two lives, and I'm the only one who's in both. It gets lonesome, going back and forth.");
   co_await dlg(co, C, "And today you were just there, in the truck. Like you'd always been. And I wanted to say that it... that you...");
   co_await evt(co, "He has stuck fast. All that's missing is the cotton-ball beard.", "");
   co_await dlg(co, U, "Presto.");

@@ -49,13 +49,13 @@ Task inter_preview(Context& co) {
   const int remark = co_await showTextMenu(co, "What do you say about the ball?", "That sounds like fun.|That sounds romantic.");
   co_await evt(co, "The red pen stops. His glare comes up slowly, like a periscope.", "");
   if (remark == 0) {
-    co_await dlgA(co, "THOMAS", "It is an obligation with shrimp. Three hundred guests, and not a conversation among them.", ANIMATION_ANGRY);
+    co_await dlgA(co, "THOMAS", "It is an obligation with shrimp. The whole industry attends, and there is not a conversation in it.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, "THOMAS", "Only the deluded would look for love in a room where everyone has agreed to hide.", ANIMATION_ANGRY);
   }
 
   co_await dlg(co, U, "So who's the lucky plus-one?");
-  co_await dlg(co, "THOMAS", "My checkbook. We arrive at six, we make our donation, and my car collects us at six-thirty.");
+  co_await dlg(co, "THOMAS", "My checkbook. We arrive at seven, we make our donation, and my car collects us at seven-thirty.");
   co_await dlg(co, U, "Half an hour? What if you meet somebody?");
   co_await dlgA(co, "THOMAS", "I have met people. Now, if you ever disrupt my class again, you will finish the term from the shrubbery.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Yes, Professor. It won't happen again.", ANIMATION_SAD);
@@ -73,7 +73,7 @@ Task inter_preview(Context& co) {
 }
 
 Task outro_date_0009_masquerade_1(Context& co) {
-  co_await dlgA(co, U, "One ticket, bought! Nonrefundable, so now it's just good budgeting to go.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "One ticket, bought! And it's for charity, so now it would be selfish ~not~ to go.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -82,9 +82,9 @@ Task outro_date_0009_masquerade_1(Context& co) {
 
 Task intro_date_0009_masquerade_2(Context& co) {
   if (isMale(U)) {
-    co_await evt(co, "You reach the seaside mansion at six, in a suit sharp enough to open mail. A footman hands you a black mask, and you knot the strings.", "");
+    co_await evt(co, "You reach the seaside mansion at seven, in a suit sharp enough to open mail. A footman hands you a black mask, and you knot the strings.", "");
   } else {
-    co_await evt(co, "You reach the seaside mansion at six, and the last of your gown a moment later. A footman hands you a black mask, and you knot the ribbons.", "");
+    co_await evt(co, "You reach the seaside mansion at seven, and the last of your gown a moment later. A footman hands you a black mask, and you knot the ribbons.", "");
   }
 
   co_await evt(co, "In the foyer you step aside for a stunning stranger, who steps aside too. It's a mirror.", "");
@@ -107,7 +107,7 @@ Task outro_date_0009_masquerade_2(Context& co) {
   const int verdict = co_await showTextMenu(co, "What do you make of his honesty?", "Good. I like knowing where I stand.|Funny how it always comes out cruel.");
   if (verdict == 0) {
     co_await dlg(co, "THOMAS", "Do you? How unusual. The truth is the one delicacy this party does not serve.");
-    co_await dlg(co, U, "Three people called me a genius on the way in. One of them was parking cars.");
+    co_await dlg(co, U, "Three people called me a genius on the way in. One of them was taking coats.");
     co_await dlg(co, "THOMAS", "He has a screenplay. Do not make eye contact when you leave.");
     co_await dlgA(co, U, "Careful. That was almost friendly advice.", ANIMATION_HAPPY);
     co_await dlg(co, "THOMAS", "It will not recur. I suppose you are here to get ahead, like the rest of them?");
@@ -115,7 +115,7 @@ Task outro_date_0009_masquerade_2(Context& co) {
     co_await dlgA(co, "THOMAS", "Cruelty is telling someone 'wonderful' and letting them waste ten years on the strength of it.", ANIMATION_ANGRY);
     co_await dlgA(co, "THOMAS", "I ruin one afternoon. They get the decade back.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "So you lie awake worrying about other people's decades. You're a softie.", ANIMATION_HAPPY);
-    co_await dlgA(co, "THOMAS", "I beg your pardon?", ANIMATION_SURPRISED);
+    co_await dlgA(co, "THOMAS", "I am a ~what~?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Right in the center. Like an expensive chocolate.", ANIMATION_HAPPY);
     co_await dlg(co, "THOMAS", "I have had critics removed from festivals for less. What is it you are after?");
   }
@@ -138,12 +138,12 @@ Task outro_date_0009_masquerade_2(Context& co) {
   if (isMale(U)) {
     co_await dlgA(co, U, "A man in a mask, Thomas. It would be rude to the mask to say more.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, U, "A woman of mystery, Thomas. I only started at six, and I'm not quitting now.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "A woman of mystery, Thomas. I only started at seven, and I'm not quitting now.", ANIMATION_HAPPY);
   }
 
   co_await dlg(co, "THOMAS", "Keep it, then. No mask has ever fooled me. People hide their faces and leave the rest in plain view.");
-  co_await dlg(co, U, "Prove it. The peacock, by the stairs.");
-  co_await dlg(co, "THOMAS", "Dame Verity Thrale. She has just accepted a canape with both hands and begun thanking people.");
+  co_await dlg(co, U, "Prove it. The flamingo, by the stairs.");
+  co_await dlg(co, "THOMAS", "Dame Verity Thrale. She has just been handed a canape and begun thanking people.");
   co_await dlg(co, U, "The wolf?");
   co_await dlg(co, "THOMAS", "Buck Dunnigan. They lit the dessert behind him, and he walked away slowly without looking back.");
   co_await dlgA(co, U, "That's uncanny! All right, I dare you. Who am I?", ANIMATION_SURPRISED);
@@ -151,7 +151,7 @@ Task outro_date_0009_masquerade_2(Context& co) {
   co_await dlg(co, "THOMAS", "I know that chin. I associate it with a headache.");
   co_await dlg(co, U, "Does the headache have a name?");
   co_await dlg(co, "THOMAS", "It will not come. You are maddening, and I would place you at once if you were less distracting to look at.");
-  co_await dlgA(co, U, "What a shame. It's six-thirty, and you have a car.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "What a shame. It's seven-thirty, and you have a car.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "The car can circle. I have never walked out before an ending.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "I am now ~staying~ at a ~party~. I hope you are proud of yourself.", ANIMATION_ANGRY);
 
@@ -173,7 +173,7 @@ Task outro_date_0009_masquerade_2(Context& co) {
 
 Task intro_date_0009_masquerade_3(Context& co) {
   co_await evt(co, "He walks you to the exact center of the floor. Naturally, he has found the best light.", "");
-  co_await evt(co, "His hand settles on your waist. You've only ever seen it hold a red pen, and it's much warmer than you expected.", "");
+  co_await evt(co, "His hand settles on your waist. You've never seen it without a red pen, and it's much warmer than you expected.", "");
   co_await dlg(co, "THOMAS", "You are nervous. Do stop. It travels down to the feet, and mine are underneath.");
   co_await dlgA(co, U, "Nervous? Me?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "I have your wrist. It is like holding a hummingbird.");
@@ -212,7 +212,7 @@ Task intro_date_0009_masquerade_3(Context& co) {
   co_await evt(co, "The orchestra saves you by doubling its tempo.", "");
   co_await dlg(co, "THOMAS", "Ah. Now it becomes difficult. Do you trust me?");
   co_await dlgA(co, U, "Is there time to discuss it?", ANIMATION_SURPRISED);
-  co_await evt(co, "He spins you out across the marble and lets go. The whole ballroom wheels past, twice.", "");
+  co_await evt(co, "He spins you out across the marble and lets go. The whole ballroom wheels past in a blur.", "");
   co_await evt(co, "At the end of the last turn, just at the edge of your reach, he's holding out his hand.", "");
 }
 
@@ -254,7 +254,7 @@ Task outro_date_0009_masquerade_3(Context& co) {
   co_await dlg(co, "THOMAS", "They make one change partners. Whatever happens, do not let go of my--");
   co_await evt(co, "A countess in a swan mask hooks him by the elbow and bears him off.", "");
   co_await dlgA(co, U, "Thomas!", ANIMATION_SURPRISED);
-  co_await evt(co, "You're passed to a lion, then a harlequin, then someone very damp who has come as the moon.", "");
+  co_await evt(co, "You're passed to a lion, then a harlequin, then someone very damp inside a pineapple.", "");
   co_await evt(co, "Far across the floor you glimpse Hunt, being clapped at.", "");
   co_await evt(co, "The rings turn again. When the music stops, he's gone.", "");
   co_await dlgA(co, U, "No, no, no. If he gets near a door, he'll remember he has a car.", ANIMATION_SAD);
@@ -274,7 +274,7 @@ Task inter_hunt(Context& co) {
     co_await dlg(co, "THOMAS", "One demonstration, and you have it. I wish I had a single student like you.");
   } else {
     co_await evt(co, "You slip your arm through his and murmur that you missed him. He takes off his mask. It's the wrong face entirely.", "");
-    co_await dlgA(co, "OFFICER", "You did? Gosh! I'm only here on security. Nobody's ever missed me, except once, with a bottle.", ANIMATION_SURPRISED);
+    co_await dlgA(co, "OFFICER", "You did? Gosh! I'm only here on security. The last person who missed me was throwing a bottle.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "You're not Thomas!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "I'm so sorry, Officer. Here's your arm back.", ANIMATION_SAD);
 
@@ -309,7 +309,7 @@ Task outro_date_0009_masquerade_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "He turns his back on the sunset and takes both your hands.", "");
+  co_await evt(co, "He turns his back on the sunset to look at you instead.", "");
   co_await dlg(co, "THOMAS", "I told a roomful of people this morning that it never happens like this. I had slides.");
   co_await dlg(co, "THOMAS", "Yet I feel as if we had been in the middle of a conversation for months, and I had only now begun to listen.");
   co_await dlg(co, "THOMAS", "I keep looking for the obstacle. There doesn't seem to be one.");
@@ -345,7 +345,7 @@ Task outro_date_0009_masquerade_5(Context& co) {
   co_await dlgA(co, U, "It's a masquerade! They hand you the disguise at the door!", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "You asked me what I thought of ~you~. You solicited a ~review~.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Okay, that was low. But everything I said tonight was true.", ANIMATION_ANGRY);
-  co_await dlgA(co, "THOMAS", "It was a deception. Is Addison in the ferns, working on her impression of me?", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "It was a deception. Is Addison under the balcony, working on her impression of me?", ANIMATION_ANGRY);
   co_await evt(co, "His voice is perfectly level. The mask is trembling in his hand.", "");
   co_await dlgA(co, U, "Nobody knows I'm here. I came because I like you, and heaven knows you don't make it easy.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You named two people from across a ballroom. You had me in your ~arms~, and you couldn't guess?", ANIMATION_ANGRY);

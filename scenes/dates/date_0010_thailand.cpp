@@ -32,7 +32,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, U, "Who ~was~ that? And why does she have a key?", ANIMATION_SAD);
 
   co_await evt(co, "At lunch the next day, you stare at the cafeteria wall until somebody shakes you by the collar.", "");
-  co_await dlgA(co, "LISA", "{YOU}! I've been talking about myself for ten minutes, and you've been buttering your phone!", ANIMATION_ANGRY);
+  co_await dlgA(co, "LISA", "{YOU}! I've been talking about myself since the salad bar, and you've been buttering your phone!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Sorry. Do you know an actress named Megan? Great hair, doesn't knock?");
   co_await dlgA(co, "LISA", "~Megan~ Megan? She's huge! There's a billboard of her where you can only fit the eyes!", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "Oh. Oh, no. You haven't seen Blabberazzi. Here, use mine, it's drier.", ANIMATION_SAD);
@@ -57,7 +57,7 @@ Task outro_date_0010_thailand_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, "MEGAN", "Chris! Chris, they need us in five!", ANIMATION_HAPPY);
-  co_await evt(co, "Megan comes running through the trees. It's ninety-six degrees, and she has chosen not to sweat.", "");
+  co_await evt(co, "Megan comes running through the trees. It's a hundred degrees, and she has chosen not to sweat.", "");
   co_await dlgA(co, "MEGAN", "Wait, I know you! Don't tell me. It's on the tip of my assistant's tongue... {YOU}?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "First try.", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "And you came straight from the plane, just as you are! I ~adore~ that. I'd never have the courage.", ANIMATION_HAPPY);
@@ -138,7 +138,7 @@ Task outro_date_0010_thailand_2(Context& co) {
 }
 
 Task outro_date_0010_thailand_3(Context& co) {
-  co_await evt(co, "The jungle hospital has three walls. You take your mark in green scrubs, and Lothar calls action.", "");
+  co_await evt(co, "The jungle hospital was built yesterday and aged with tea. You take your mark in green scrubs, and Lothar calls action.", "");
   co_await evt(co, "Chris kicks the doors open. Megan lies across his arms, shot in a place that doesn't affect her hair.", "");
   co_await dlgA(co, C, "A doctor! I need a doctor! She threw herself in front of the elephant!", ANIMATION_SURPRISED);
   co_await evt(co, "He lowers her onto a cot. You listen to her chest and are surprised to hear something.", "");
@@ -150,7 +150,7 @@ Task outro_date_0010_thailand_3(Context& co) {
   co_await dlgA(co, "MEGAN", "Hush, my darling. I love you. I've loved you since the first day of shoot-- since the first day.", ANIMATION_SAD);
   co_await evt(co, "Her hand slides up the back of his neck. Over his shoulder, one dying eye opens and finds you.", "");
   co_await evt(co, "Heat climbs out of your collar. The clipboard creaks in your grip.", "");
-  co_await evt(co, "Chris brushes the hair from her face and leans in. Six inches. Four.", "");
+  co_await evt(co, "Chris brushes the hair from her face and leans in. Five inches. Three.", "");
 
   const int reaction = co_await showTextMenu(co, "Two inches.", "Break up the kiss!|Stay in character.");
   if (reaction == 0) {
@@ -158,7 +158,7 @@ Task outro_date_0010_thailand_3(Context& co) {
     co_await evt(co, "You dive between them. Chris kisses the clipboard.", "");
     co_await dlgA(co, C, "{YOU}, what are you doing? She's got a ~bullet~.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "I'm sorry. My legs went, and I was on top of them.", ANIMATION_SAD);
-    co_await dlgA(co, "MEGAN", "Don't be cross, Chris. They probably don't get to professionalism until second year.", ANIMATION_HAPPY);
+    co_await dlgA(co, "MEGAN", "Don't be mad, Chris. They probably don't get to professionalism until second year.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You're very chatty for a woman with no sunrise.", ANIMATION_ANGRY);
     co_await dlgA(co, C, "That take's no good now. And it took me all morning to work up those tears.", ANIMATION_SAD);
     co_await dlgA(co, U, "Sorry, everyone. Sorry, Lothar. The doctor will stay on the mark.", ANIMATION_SAD);
@@ -176,7 +176,7 @@ Task outro_date_0010_thailand_3(Context& co) {
 
   co_await evt(co, "At sundown they put out the jeeps. Chris finds you hanging up your scrubs.", "");
   co_await dlgA(co, C, "Hungry, Doctor {YOU}? There's a little Thai place down by the river. Here they just call it a place.", ANIMATION_HAPPY);
-  co_await dlgA(co, "MEGAN", "Oh, good, I'm starving! We always go after a big scene. It's our tradition.", ANIMATION_HAPPY);
+  co_await dlgA(co, "MEGAN", "Perfect, I'm starving! We always go after a big scene. It's our tradition.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Is it? I guess we did go that one time.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "And it falls on tonight. What are the odds. No, please, join us.", ANIMATION_ANGRY);
   co_await evt(co, "The restaurant stands on stilts over the water. At a table for two, Megan has a third chair put in the middle.", "");
@@ -185,7 +185,7 @@ Task outro_date_0010_thailand_3(Context& co) {
   co_await dlg(co, C, "Bird's eye chilies. The smaller they come, the madder they are. Same as roosters.");
   co_await dlg(co, U, "It says here the jungle curry has a dozen of them.");
   co_await dlgA(co, C, "I tried that my first week. Back home we think ketchup's got a kick. I could hear colors.", ANIMATION_HAPPY);
-  co_await dlgA(co, "MEGAN", "It might all be a bit much for you, {YOU}. Shall I ask if they can do some toast?", ANIMATION_HAPPY);
+  co_await dlgA(co, "MEGAN", "It might all be a bit much for you, {YOU}. Should I ask if they can make you some toast?", ANIMATION_HAPPY);
   co_await dlg(co, C, "No shame in it. Megan's the queen of spicy food. The cook comes out to watch her.");
   co_await dlgA(co, "MEGAN", "Oh, stop! After eight weeks next to you, nothing else seems hot.", ANIMATION_HAPPY);
   co_await evt(co, "She squeezes his arm and forgets to give it back.", "");
@@ -249,8 +249,8 @@ Task inter_spicy(Context& co) {
 Task outro_date_0010_thailand_4(Context& co) {
   co_await dlgA(co, "MEGAN", "Well, {YOU}, you're a worthy opponent. Most people just go home when I ask them to.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Braver than me, that's for sure. Better all around. I don't know how I got the part.", ANIMATION_HAPPY);
-  co_await evt(co, "He laces his fingers through yours, on top of the table, directly across Megan's place mat.", "");
-  co_await dlg(co, "MEGAN", "I should turn in. We've got a five o'clock start, Chris. Shall I wake you, as usual?");
+  co_await evt(co, "He takes your hand, on top of the table, directly across Megan's place mat.", "");
+  co_await dlg(co, "MEGAN", "I should turn in. We've got a five o'clock start, Chris. Want me to wake you, as usual?");
   co_await dlg(co, C, "Oh, didn't Lothar say? I took the day off. You'll be doing your half with a tennis ball on a pole.");
   co_await dlgA(co, "MEGAN", "The ~whole~ day? How... lovely for you both. Good night.", ANIMATION_SURPRISED);
 
@@ -269,23 +269,23 @@ Task intro_date_0010_thailand_5(Context& co) {
   co_await dlgA(co, C, "{YOU}, meet Pomelo. She's the real star of the picture. Never late, and she eats the reviews.", ANIMATION_HAPPY);
   co_await evt(co, "A trunk pats its way down your face, checks both your pockets and leaves with your breakfast.", "");
   co_await dlgA(co, U, "I've just been mugged, and I'd like her to do it again.", ANIMATION_HAPPY);
-  co_await dlg(co, C, "She's been hungry as anything lately. Wardrobe's let her blanket out twice. Here, step on my hands.");
+  co_await dlg(co, C, "She's been hungry as anything lately. Wardrobe keeps letting her blanket out. Here, step on my hands.");
   co_await evt(co, "He boosts you up and swings on behind. Pomelo stands, one end at a time, and the ground goes away.", "");
   co_await dlgA(co, U, "Whoa! What do I hold on to?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "There's a rope. Or there's me. The rope's got more experience.");
   co_await evt(co, "You pick him. For an hour you sway through green light, his chin on your shoulder, until the trees open on a valley.", "");
   co_await dlgA(co, U, "There must be thirty of them down there! What is this place?", ANIMATION_SURPRISED);
-  co_await dlg(co, C, "A rescue farm. They come from logging camps and circuses, and nobody ever asks them to do a trick again.");
+  co_await dlg(co, C, "A rescue farm. They come from logging camps and circuses, and they never have to do another trick.");
   co_await dlg(co, C, "I come out on Sundays and shovel. I chip in a little, too.");
   co_await dlgA(co, U, "That sign says 'The Anonymous Donor Barn.' Somebody's painted your face on it.", ANIMATION_HAPPY);
   co_await dlg(co, C, "I've asked them about that. Grab a bucket.");
-  co_await evt(co, "You hand out bananas by the bunch. It's like feeding coins to a row of very polite parking meters.", "");
+  co_await evt(co, "You hand out bananas by the bunch. One customer keeps going around to the back of the line, disguised in hay.", "");
   co_await evt(co, "Then the herd parts. An ancient elephant with one torn ear walks up and looks you over, top to bottom.", "");
   co_await dlg(co, C, "That's Khun Yai. Means Grandma. She runs the herd, and she didn't speak to me for three weeks.");
   co_await dlgA(co, U, "You brought me to meet the ~family~? I would've worn a better shirt!", ANIMATION_SURPRISED);
   co_await evt(co, "The old trunk rises and settles on top of your head, as lightly as a hat.", "");
   co_await dlg(co, C, "Well, I'll be. Took her ten seconds. That's about what it took me.");
-  co_await dlgA(co, U, "Say that again when I'm not wearing an elephant. I want to enjoy it properly.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Say that again when I'm not wearing an elephant. I'd like to be able to nod.", ANIMATION_HAPPY);
   co_await dlg(co, C, "I might. It's pretty close to number four, actually, and I... Why's Pomelo got her nose in the trough?");
   co_await evt(co, "Pomelo takes aim. Two gallons of pond hit Chris in the chest, and she's saved a third for you.", "");
   co_await dlgA(co, U, "It's ~warm~! Why is it so warm?", ANIMATION_SURPRISED);
@@ -313,7 +313,7 @@ Task outro_date_0010_thailand_5(Context& co) {
     co_await dlgA(co, U, "That's the Megan you get. The minute you leave, she's cruel, and she ~enjoys~ it.", ANIMATION_ANGRY);
     co_await dlgA(co, C, "Cruel? You're sure she wasn't kidding? I've never heard her say a mean word.", ANIMATION_SURPRISED);
   } else {
-    co_await dlg(co, U, "When you're out of earshot, she tells me I'm not good enough for you. She's quite clear about it.");
+    co_await dlg(co, U, "When you're out of earshot, she tells me I'm not good enough for you. She's very clear about it.");
     co_await dlgA(co, U, "She wants you, Chris. And she's here every day, and I'm a little person in a computer.", ANIMATION_SAD);
     co_await dlgA(co, C, "~Me~? We're just friends! She's like that with everybody. I assume.", ANIMATION_SURPRISED);
     co_await dlg(co, U, "Has she got a key to the sound guy's room?");
@@ -331,8 +331,8 @@ Task outro_date_0010_thailand_5(Context& co) {
   co_await dlg(co, U, "Then I'll ask you, and you'll tell me. If we trust each other, the rest is only pictures.");
   co_await dlg(co, C, "Ask first. That's the whole system?");
   co_await dlgA(co, U, "That's it. Goes both ways.", ANIMATION_HAPPY);
-  co_await evt(co, "He takes both your hands. Then he swallows, the way he does outside burning buildings.", "");
-  co_await dlg(co, C, "Okay. Number four. I've said this in six movies, and it never once made me dizzy.");
+  co_await evt(co, "He turns to face you. Then he swallows, the way he does outside burning buildings.", "");
+  co_await dlg(co, C, "Okay. Number four. I've said this in a dozen movies, and the ground always held still.");
   co_await dlg(co, C, "Every morning, I work out what time it is for you before I look what time it is for me. And I... that's because I...");
   co_await dlg(co, U, "Go on, Presto.");
   co_await dlg(co, C, "Thanks. I'm almost to the barn.");
@@ -355,7 +355,7 @@ Task outro_date_0010_thailand_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, U, "Chris? Either that was a very good kiss, or the ocean's turning blue. ~Electric~ blue.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Chris? Don't be alarmed, but I think somebody just plugged in the ocean.", ANIMATION_SURPRISED);
   co_await evt(co, "Night has fallen, and every wave is breaking in light. Sparks swirl around your ankles.", "");
   co_await dlg(co, C, "It's algae. They glow when something stirs them up. I know how they feel.");
   co_await dlgA(co, U, "It's on my hands! Look, I can write on you!", ANIMATION_HAPPY);
@@ -381,7 +381,7 @@ Task intro_date_0010_thailand_6(Context& co) {
   }
 
   co_await dlgA(co, "MEGAN", "You did ~what~?", ANIMATION_ANGRY);
-  co_await dlgA(co, "MEGAN", "What... a surprise! Congratulations! I'm so happy, I can't feel my face!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "MEGAN", "What... a surprise! Congratulations! I'm so happy, I could bite something!", ANIMATION_SURPRISED);
   co_await evt(co, "Chris turns away to wrestle the second bag. Megan's smile goes off duty.", "");
   co_await dlgA(co, "MEGAN", "Run along back to school. While you're in homeroom, I'll be with him. Every day, and every night shoot.", ANIMATION_ANGRY);
 
@@ -413,7 +413,7 @@ Task outro_date_0010_thailand_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "You've been back on campus six minutes when Lisa lets herself in and sits on your suitcase.", "");
+  co_await evt(co, "You've barely shut your dorm room door when Lisa lets herself in and sits on your suitcase.", "");
   co_await dlg(co, "LISA", "Tell me everything. Start at the end, I have no patience.");
   co_await dlgA(co, U, "I was in a movie, I was mugged by an elephant, and Chris told me he loves me.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "He ~what~? {YOU}! Congratulations! Do I send a boat? What do people send?", ANIMATION_SURPRISED);

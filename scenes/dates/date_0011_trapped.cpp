@@ -19,7 +19,7 @@ Task inter_preview(Context& co) {
 
   co_await evt(co, "Three hours and two deathbeds later, the crew wraps for the night. You catch Addison's sleeve.", "");
   co_await dlg(co, U, "Go ahead without me. I'm going to talk to Hunt alone.");
-  co_await dlg(co, A, "Voluntarily? Is this the crush? You ironed, I knew it, that collar has ~intentions~.");
+  co_await dlg(co, A, "Voluntarily? Is this a crush? I knew it, that collar has had ~intentions~ all day.");
   co_await dlg(co, U, "It's an academic matter.");
   co_await dlg(co, A, "You just watched a man die of love twice, and you spent it looking at the back of Hunt's neck.");
   co_await dlg(co, U, "He was in the way. Tell the driver we're both finding our own ride.");
@@ -30,7 +30,7 @@ Task inter_preview(Context& co) {
 
   co_await dlg(co, U, "I have a question, and it's not about the film. At the masquerade, on the balcony--");
   co_await dlgA(co, "THOMAS", "Are you out of your mind? This building is ~made~ of microphones.", ANIMATION_ANGRY);
-  co_await evt(co, "He tows you deep into the warehouse, past half a church and a rack of spare moons.", "");
+  co_await evt(co, "He marches you deep into the warehouse, past half a church and the front of a ship.", "");
   co_await dlgA(co, "THOMAS", "I believe I was clear that the evening was closed.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You told me it meant something, and then you left! You've been handing back my papers at arm's length!", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "That is the length of my arm.", ANIMATION_ANGRY);
@@ -72,7 +72,7 @@ Task outro_date_0011_trapped_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, "THOMAS", "There will be another exit. I intend to be on the far side of it in ten minutes.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "There will be another exit. I intend to be on the far side of it before you finish your next sentence.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I believe you. Leaving is your best event.", ANIMATION_ANGRY);
 }
 
@@ -271,7 +271,7 @@ Task intro_date_0011_trapped_5(Context& co) {
     co_await dlg(co, U, "You must do something on Sundays.");
     co_await dlg(co, "THOMAS", "I watch whatever my former students have made. Then I send each of them a critique.");
     co_await dlgA(co, U, "All of them? Even the ones who didn't make it?", ANIMATION_SURPRISED);
-    co_await dlg(co, "THOMAS", "One does commercials for a tire shop. I sent six pages. His last had a really lovely dissolve.");
+    co_await dlg(co, "THOMAS", "One does commercials for a tire shop. I sent nine pages. His last had a really lovely dissolve.");
     co_await dlgA(co, U, "I bet he keeps every one. In a drawer he's afraid of.", ANIMATION_HAPPY);
   } else if (question == 2) {
     co_await dlg(co, "THOMAS", "I was the fourth of seven children. Or, as I thought of them, the company.");
@@ -316,11 +316,11 @@ Task outro_date_0011_trapped_5(Context& co) {
     co_await dlg(co, U, "Good night, down there. Sorry about the floor.");
   }
 
-  co_await dlg(co, "THOMAS", "I have had worse floors. I could not afford rent during my first two pictures, so I slept on the sets.");
+  co_await dlg(co, "THOMAS", "I have had worse floors. I could not afford rent when I was starting out, so I slept on the sets.");
   co_await dlgA(co, U, "You? You were ~broke~?", ANIMATION_SURPRISED);
   co_await evt(co, "He blows out the candles. In the dark his voice is lower, with all the corners worn off.", "");
   co_await dlg(co, U, "Keep going. Which was the best one?");
-  co_await dlg(co, "THOMAS", "A submarine. I would lie there after everyone had gone, and think that it lacked only someone to tell.");
+  co_await dlg(co, "THOMAS", "A Paris rooftop. I would lie there after everyone had gone, and think that it lacked only someone to tell.");
   co_await evt(co, "You mean to answer that. You're still choosing the words when you fall asleep.", "");
 
   co_await showQuestComplete(co);

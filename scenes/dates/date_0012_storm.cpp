@@ -22,7 +22,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, "MEGAN", "Same armrest! Hello, {YOU}. Still enrolled?", ANIMATION_HAPPY);
   co_await evt(co, "There is no room at all between you and Chris. Megan gets into it with a rolling suitcase.", "");
   co_await dlg(co, C, "The studio's got us doing the whole press tour as a set. Like salt shakers.");
-  co_await dlgA(co, "MEGAN", "Fourteen cities so far! By now we finish each other's...", ANIMATION_HAPPY);
+  co_await dlgA(co, "MEGAN", "Nine cities so far! By now we finish each other's...", ANIMATION_HAPPY);
   co_await dlg(co, C, "Hm? Sorry. I got to looking at somebody.");
   co_await dlgA(co, U, "It sounds exhausting. You must be dying to go lie down somewhere else.", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "Oh, we never get tired, we laugh too much. Chris. Chris. ~'Is this your melon?'~", ANIMATION_HAPPY);
@@ -48,15 +48,15 @@ Task inter_preview(Context& co) {
 
 Task outro_date_0012_storm_1(Context& co) {
   co_await dlgA(co, U, "Yes, Chris. It was yes in Thailand, and it's only gotten worse.", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "Then I'll pick you up tomorrow night at six. I'll be the one who's been outside since five.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Then I'll pick you up tomorrow evening. I'll be the one who's been parked outside since noon.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "The next evening, everything you own is on your dorm room floor, and Addison is wading through it.", "");
   co_await dlg(co, A, "No, that one's apologizing, and that one wants to go home early, and {YOU}, why do you own this?");
   co_await dlg(co, U, "It's one premiere. He's been to dozens. Nobody's going to look at me.");
-  co_await dlg(co, A, "Dozens, alone! I went through all the pictures. Chris Winters has never once brought a date.");
-  co_await dlgA(co, U, "Never? I thought he was kidding about taking his coat!", ANIMATION_SURPRISED);
+  co_await dlg(co, A, "Dozens, alone! I went through all the pictures. Chris Winters does not bring dates to premieres.");
+  co_await dlgA(co, U, "Not ever? I thought he was kidding about taking his coat!", ANIMATION_SURPRISED);
   co_await dlg(co, A, "The coat has a fan club. So tonight's basically an announcement, and you're what he's announcing.");
   co_await dlgA(co, U, "I just wish Megan weren't going. Couldn't she get a mild rash?", ANIMATION_ANGRY);
   co_await dlg(co, A, "She's on the poster, so I think she'd come with the rash. But you can make her wish she'd stayed home.");
@@ -77,10 +77,10 @@ Task outro_date_0012_storm_2(Context& co) {
   co_await dlgA(co, U, "You, me and a bush. It sounds perfect.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "And the cast and crew. It's a table for a hundred and twelve. I'm sorry, {YOU}, I couldn't get out of it.", ANIMATION_SAD);
   co_await dlg(co, U, "So this ride is all the privacy we get. How long is it?");
-  co_await dlgA(co, C, "Ten minutes. Twenty if the driver misses the exit, and I've asked him to.", ANIMATION_HAPPY);
+  co_await dlgA(co, C, "Twelve minutes. Twenty if the driver misses the exit, and I've asked him to.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then why are we discussing the weather? ~Il mio cavallo ha sete~, Chris. That horse has been thirsty for weeks.", ANIMATION_HAPPY);
   co_await evt(co, "You pull him in by the bow tie. It comes undone, and so does he.", "");
-  co_await evt(co, "The driver, a true professional, misses the exit twice.", "");
+  co_await evt(co, "The driver, a true professional, misses the next exit as well.", "");
 
   co_await evt(co, "The dining room drips with vines. Chris shakes a hundred and ten hands, then steers you to a candlelit nook.", "");
   co_await evt(co, "A man in a beautifully cut velvet suit drifts past, slowly, so that everyone gets a turn.", "");
@@ -150,7 +150,7 @@ Task intro_date_0012_storm_3(Context& co) {
 }
 
 Task outro_date_0012_storm_3(Context& co) {
-  co_await evt(co, "Thirty microphones swing toward you like cattle at feeding time.", "");
+  co_await evt(co, "Thirty microphones swing toward you and start sniffing.", "");
   co_await evt(co, "~'Give us a name, Chris! Should we know this person?'~", "");
   co_await dlgA(co, C, "You will. Folks, this is {YOU}, one of the best and brightest at Velmora U.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "In a few years I'll be the date, so I'm getting in some practice.", ANIMATION_HAPPY);
@@ -193,7 +193,7 @@ Task outro_date_0012_storm_3(Context& co) {
 
   co_await dlg(co, "MEGAN", "It's no disgrace, sweetie. That's what the planters are there for.");
   co_await dlg(co, U, "I had a wonderful time, thanks.");
-  co_await dlg(co, C, "They're still hollering for {YOU}. One of them asked me to step out of the shot.");
+  co_await dlg(co, C, "They're still hollering for {YOU}. One of them asked me how to spell 'Winters.'");
   co_await dlgA(co, "MEGAN", "They ~are~?", ANIMATION_SURPRISED);
   co_await dlgA(co, "MEGAN", "Well, good for you! You stayed upright the entire way. People do respond to a novelty.", ANIMATION_HAPPY);
   co_await dlg(co, C, "I always dreaded that walk, and tonight I wanted to go around again. I wish I could bring you to every one.");
@@ -256,13 +256,13 @@ Task outro_date_0012_storm_4(Context& co) {
   co_await dlg(co, "KEEGAN", "Naturally there'd be something in it. A part, on the set, all five months.");
   co_await dlg(co, "KEEGAN", "Same city. Same time zone. You could have breakfast together, if he eats that.");
   co_await dlgA(co, U, "Leave me out of it. This is Chris's career. The only question is whether it's good for him.", ANIMATION_ANGRY);
-  co_await dlg(co, "KEEGAN", "Lovely. May I use that? The little chin lift, especially.");
+  co_await dlg(co, "KEEGAN", "Lovely. May I use that? The thing with the jaw, especially.");
   co_await dlgA(co, U, "You may get out of his chair.", ANIMATION_ANGRY);
   co_await dlg(co, "KEEGAN", "I'd finished with it.");
   co_await dlg(co, "KEEGAN", "Watch the film, {YOU}, and ask yourself if it's all he's good for. I'll be at the party, being looked at.");
 
   co_await evt(co, "A spotlight hits the stage. Chris and Megan walk on hand in hand. He needs his for the microphone, and doesn't get it.", "");
-  co_await dlg(co, C, "Evening, everybody. Three hundred people worked hard on this, and one elephant. I hope you like it.");
+  co_await dlg(co, C, "Evening, everybody. A whole lot of people worked hard on this, and one elephant. I hope you like it.");
   co_await dlg(co, "MEGAN", "People keep asking how Chris and I got so convincing as lovers.");
   co_await evt(co, "She shades her eyes and searches the audience until she finds Row F.", "");
   co_await dlgA(co, "MEGAN", "Practice! Hours and hours of it. Some nights we hardly slept!", ANIMATION_HAPPY);
@@ -280,7 +280,7 @@ Task outro_date_0012_storm_4(Context& co) {
   co_await dlgA(co, C, "~'Delphine, get down! She's a female! She doesn't even HAVE tusks!'~", ANIMATION_ANGRY);
   co_await evt(co, "The shot rings out, and Megan falls from four angles. Then hospital doors fly open on someone in green scrubs.", "");
   co_await dlgA(co, U, "That's me! Chris, that's my head! It's enormous!", ANIMATION_HAPPY);
-  co_await dlg(co, C, "Best thing in the picture, {YOU}. I went by the editing room twice just to visit you.");
+  co_await dlg(co, C, "You steal it, {YOU}. I kept dropping by the editing room just to visit you.");
   co_await evt(co, "Delphine breathes her last. But it's Tuck you watch, saying nothing, coming quietly to pieces. He ~is~ that good.", "");
   co_await evt(co, "All around you, people are sniffling. A critic in Row D blows his nose on his notes.", "");
   co_await dlg(co, U, "Listen to them. You did that, and there wasn't a jeep in sight.");
@@ -306,7 +306,7 @@ Task outro_date_0012_storm_5(Context& co) {
   co_await dlg(co, "MEGAN", "And we mustn't keep ~him~ waiting. He wants to talk about the sequel.");
   co_await dlgA(co, U, "Sequel? You died! I pronounced you!", ANIMATION_SURPRISED);
   co_await dlg(co, "MEGAN", "Delphine had a twin. It's a trilogy, really. Chris and I could be together for ~years~.");
-  co_await evt(co, "She tows him off by the elbow. He walks backward for as long as he can.", "");
+  co_await evt(co, "She collects him by the elbow. He walks backward for as long as he can.", "");
   co_await dlg(co, C, "Nothing's signed! I only just heard about the twin myself!");
   co_await dlg(co, C, "I'll find you before Megan and I leave for the airport. I won't go without a goodbye. I promise!");
   co_await evt(co, "For an hour you watch from beside the ice. In every photo, Megan hangs on him like a wet towel on a door.", "");
@@ -336,7 +336,7 @@ Task outro_date_0012_storm_5(Context& co) {
     co_await dlgA(co, U, "Touch me again and I'll even it out for you.", ANIMATION_ANGRY);
     co_await keeganMakesExcuses(co);
   } else if (response == 1) {
-    co_await evt(co, "You get both hands on his lapels and shove. He sits down in the waterfall.", "");
+    co_await evt(co, "You get two fistfuls of lapel and shove. He sits down in the waterfall.", "");
     co_await dlgA(co, "KEEGAN", "This is ~velvet~! It can't even hear about water!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "What is wrong with you? I came here with Chris!", ANIMATION_SURPRISED);
     co_await dlg(co, "KEEGAN", "I made a choice in the moment. It's called being present.");

@@ -15,7 +15,7 @@ bool knowsLuke() {
 
 Task inter_preview(Context& co) {
   co_await dlgA(co, "ARIA", "{YOU}! You came to my teeny charity auction! Here's your paddle, isn't it darling?", ANIMATION_CHEER);
-  co_await evt(co, "The ballroom of the Sheridan Halcyon holds six hundred bidders and a runway.", "");
+  co_await evt(co, "The ballroom of the Sheridan Halcyon holds seven hundred bidders and a runway.", "");
   co_await dlg(co, U, "I'm only here to clap. What are you selling?");
   co_await dlgA(co, "ARIA", "Dates with celebrities! It's all for orphaned sea turtles. Did you know that's ~all~ of them?", ANIMATION_HAPPY);
   co_await dlg(co, U, "I think they're fine with it.");
@@ -50,7 +50,7 @@ Task inter_preview(Context& co) {
 
   const int bid = co_await showTextMenu(co, "The gavel is coming down.", "Outbid Bianca!|Let her have him.");
   if (bid == 0) {
-    co_await dlgA(co, U, "Twelve thousand, three hundred and six dollars! And a coffee card with one punch to go!", ANIMATION_CHEER);
+    co_await dlgA(co, U, "Twelve thousand and forty-one dollars! And a coffee card with one punch to go!", ANIMATION_CHEER);
     co_await evt(co, "Bianca's paddle twitches. Then it dawns on her that the winner has to talk to him for five hours.", "");
     co_await dlgA(co, B, "Oh, no. I lost. How devastating.", ANIMATION_HAPPY);
     co_await dlg(co, B, "I was only driving up the price, obviously. Enjoy being poor with a teacher.");
@@ -92,7 +92,7 @@ Task outro_date_0013_auction_1(Context& co) {
   co_await dlgA(co, "THOMAS", "Ms. Sheridan, this is my student. It is out of the question. I will pay double to go home.", ANIMATION_ANGRY);
   co_await dlgA(co, "ARIA", "That's so generous! But you signed the teeny contract, remember? With the turtle sticker?", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "I took it for a birthday card.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ARIA", "It says you stay with your winner until midnight. Daddy's lawyers wrote it, and they've never lost!", ANIMATION_HAPPY);
+  co_await dlgA(co, "ARIA", "It says you stay with your winner until midnight. Dad's lawyers wrote it, and they've never lost!", ANIMATION_HAPPY);
   co_await evt(co, "He reads it twice, hunting for a loophole. He finds only a second sticker.", "");
   co_await dlgA(co, "THOMAS", "It is seven o'clock. You have five hours, {YOU}, and you will not get one second on credit.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Last time I had you all night for nothing. Prices have really gone up.", ANIMATION_HAPPY);
@@ -102,7 +102,7 @@ Task outro_date_0013_auction_1(Context& co) {
 }
 
 Task inter_picture(Context& co) {
-  co_await evt(co, "The next room has been made into a photo studio. You take your mark. Hunt takes one about six feet away.", "");
+  co_await evt(co, "The next room has been made into a photo studio. You take your mark. Hunt takes one over by the light switch.", "");
   co_await dlg(co, U, "The photographer says you're not in the picture.");
   co_await dlgA(co, "THOMAS", "The photographer should invest in a wider lens.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Just put your arm around me.");
@@ -114,7 +114,7 @@ Task inter_picture(Context& co) {
   co_await evt(co, "You march him behind the backdrop.", "");
   co_await dlgA(co, U, "Do you understand what I got you tonight? I got you an alibi.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "I have committed nothing.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Six hundred people saw you forced into this. You could gaze at me all night, and they'd think it was for the turtles.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Seven hundred people saw you forced into this. You could gaze at me all night, and they'd think it was for the turtles.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "And why should I wish to gaze?", ANIMATION_ANGRY);
   co_await dlgA(co, U, "At the masquerade, you made your driver do fourteen laps.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "He enjoys the coast.", ANIMATION_ANGRY);
@@ -124,7 +124,7 @@ Task inter_picture(Context& co) {
   co_await dlgA(co, "THOMAS", "I do not. What did I say?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Nothing I'm going to use. I'd rather wait and hear it from someone who's awake.");
   co_await dlgA(co, "THOMAS", "Then you will wait. I have no feelings to conceal, and so no use for an alibi.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Fine. You're an actor. Can you ~play~ a man who likes me, or is it out of your range?", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Fine. You're an actor. Can you ~play~ liking me, or is it out of your range?", ANIMATION_ANGRY);
   co_await evt(co, "His eyebrow jumps as if stung.", "");
   co_await dlgA(co, "THOMAS", "Nothing is out of my range. For one picture I shall adore you, and you will remember that it is technique.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Take all the time you need to get into character.", ANIMATION_HAPPY);
@@ -173,7 +173,7 @@ Task outro_date_0013_auction_2(Context& co) {
   co_await dlg(co, U, "Where's the last one? With the kiss?");
   co_await dlgA(co, "THOMAS", "It was blurred. I have disposed of it. Surely it is nearly midnight.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "It's ten to eight.", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "I have sat through Anselm Krogh's film about a glacier, and it moved faster than this.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I have sat through Anselm Krogh's film of a pear ripening, and it moved faster than this.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You're just hungry. Aria booked us dinner, and this time the chicken comes off the plate.", ANIMATION_HAPPY);
 }
 
@@ -194,7 +194,7 @@ Task intro_date_0013_auction_3(Context& co) {
   co_await dlg(co, U, "Then we keep it secret. Back tables. Bad matinees. You can go on insulting me in public.");
   co_await dlgA(co, "THOMAS", "I should do that regardless.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "See? We're already making plans.", ANIMATION_HAPPY);
-  co_await evt(co, "He straightens a fork that was straight.", "");
+  co_await evt(co, "He gives the pepper mill his full attention.", "");
   co_await dlgA(co, "THOMAS", "It is all moot. There is nothing between us but a run of unusual lighting.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Nothing at all?");
   co_await dlgA(co, "THOMAS", "A vacuum.", ANIMATION_ANGRY);
@@ -207,7 +207,7 @@ Task intro_date_0013_auction_3(Context& co) {
   co_await dlg(co, U, "Not once.");
   co_await dlgA(co, "THOMAS", "That would leave the question unsettled, which is sloppy. One kiss. Solely to prove that there is nothing there.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I'm prepared to be very disappointed.", ANIMATION_HAPPY);
-  co_await evt(co, "He moves the candle out of the way. You both lean across the table.", "");
+  co_await evt(co, "He folds his napkin and sets it aside. You both lean across the table.", "");
 }
 
 Task outro_date_0013_auction_3(Context& co) {
@@ -261,7 +261,7 @@ Task intro_date_0013_auction_4(Context& co) {
   co_await dlgA(co, "THOMAS", "Idiotically. I have never told anyone that. I never quite told her.", ANIMATION_SAD);
   co_await dlg(co, U, "You don't have to tell me, either.");
   co_await dlg(co, "THOMAS", "She would want me to. She could not abide a withheld plot point.");
-  co_await dlg(co, "THOMAS", "And she would have liked you. The two of you would have ganged up on me by the salad.");
+  co_await dlg(co, "THOMAS", "And she would have liked you. The two of you would have had me outvoted before we sat down.");
   co_await dlgA(co, U, "I like her already.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "Ask me something, then. I don't know how to begin without being interrupted.");
 
@@ -284,7 +284,7 @@ Task intro_date_0013_auction_4(Context& co) {
   co_await dlgA(co, "THOMAS", "He made the picture. It gave me everything I have. I have regretted it every evening, at about eight.", ANIMATION_SAD);
   co_await evt(co, "You take his hand. It's cold, and it closes around yours at once.", "");
   co_await dlg(co, U, "You were twenty-two, and you got it wrong. That's one bad take, Thomas. People get another.");
-  co_await dlgA(co, "THOMAS", "On a set, they do. Nobody has ever offered me one.", ANIMATION_SAD);
+  co_await dlgA(co, "THOMAS", "On a set, they do. Elsewhere, I have not seen them for sale.", ANIMATION_SAD);
   co_await dlg(co, U, "What do you think I was bidding on?");
   co_await evt(co, "He turns his head. The bench seemed longer when you sat down. His face is inches from yours.", "");
 }
@@ -319,7 +319,7 @@ Task outro_date_0013_auction_4(Context& co) {
 Task intro_date_0013_auction_5(Context& co) {
   co_await evt(co, "He takes you to a Captain Platter's by the freeway. It's lit like an operating room, and there's a canoe on the wall.", "");
   co_await dlg(co, U, "My stool is sticky. So is the air.");
-  co_await dlg(co, "THOMAS", "It is the least romantic place I know. Eight hundred locations, and not one proposal.");
+  co_await dlg(co, "THOMAS", "It is the least romantic place I know. Two thousand locations, and not one proposal.");
   co_await dlgA(co, U, "Your whiskey came with a little plastic pirate.", ANIMATION_HAPPY);
   co_await evt(co, "Down the bar, a pack of fraternity brothers is bellowing advice at a football game.", "");
   co_await dlg(co, U, "Thomas, about what you said in the tunnel...");
@@ -343,7 +343,7 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, "LUKE", "Yeah? Well, you look like a waiter at a funeral.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "That was very nearly an image. Go and lie down.", ANIMATION_ANGRY);
   co_await evt(co, "The heckler opens his mouth, finds nothing in it, and turns back to the game.", "");
-  co_await evt(co, "You give Hunt his silence. The ice melts. Over the bar, a parrot pops out of a clock and squawks twelve times.", "");
+  co_await evt(co, "You give Hunt his silence. The ice melts. Over the bar, a rubber gull pops out of a clock and squawks twelve times.", "");
   co_await dlg(co, "THOMAS", "Midnight. The turtles have had their money's worth.");
   co_await dlgA(co, U, "You could stay anyway. Five minutes that nobody paid for.", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "That is precisely what I cannot do. Until now I have had an alibi.");
@@ -351,7 +351,7 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, U, "You left someone sitting in a restaurant once. You told me what it cost.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "I did not tell you that so you could use it.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I don't want to be the next thing you regret, Thomas. You've already got eight o'clock. Do you need midnight too?", ANIMATION_SAD);
-  co_await dlg(co, "THOMAS", "I am used to regret, and you will recover. Good night, {YOU}. For Monday, read chapter six.");
+  co_await dlg(co, "THOMAS", "I am used to regret, and you will recover. Good night, {YOU}. For Monday, read chapter four.");
   co_await evt(co, "The door plays a sea chantey as he goes out. He doesn't look back.", "");
   co_await dlgA(co, U, "I really thought he'd turn around.", ANIMATION_SAD);
   co_await evt(co, "You sit there, standing his plastic pirate up and watching it fall over. A busboy starts putting up the chairs.", "");
@@ -382,7 +382,7 @@ Task outro_date_0013_auction_5(Context& co) {
 
   const int defense = co_await showTextMenu(co, "He's way too close.", "Shove him.|Slap him.");
   if (defense == 0) {
-    co_await evt(co, "You put both hands on his chest and shove. He reels backward and flattens a cardboard sea captain.", "");
+    co_await evt(co, "You brace against the bar and shove. He reels backward and is caught in a decorative fishing net.", "");
   } else {
     co_await evt(co, "You slap him so hard that his cap ends up facing the right way.", "");
   }
@@ -398,7 +398,7 @@ Task outro_date_0013_auction_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Out in the parking lot, Hunt steers you under a streetlight and searches your face.", "");
+  co_await evt(co, "Outside, Hunt steers you under a streetlight and searches your face.", "");
   co_await dlgA(co, U, "Are you all right?", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "Am ~I~ all right? Did he touch you? Are you hurt anywhere? Count backward from something.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "I'm fine. Where did you learn to do that?");

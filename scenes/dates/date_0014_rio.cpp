@@ -11,14 +11,14 @@ using namespace qan;
 Task inter_preview(Context& co) {
   co_await evt(co, "Friday, seven in the morning. There's a single knock on your door, from someone who has never needed two.", "");
   co_await dlgA(co, U, "Victoria? You're in a dorm!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "VICTORIA", "So this is one. A young man in the hall has just walked into the same wall twice.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "So this is one. A young man in the hall has been pouring the same bowl of cereal since I came in.", ANIMATION_HAPPY);
   co_await evt(co, "She rolls a white suitcase into the room and sits on it. There's still a pale stripe where her watch used to be.", "");
   co_await dlgA(co, U, "Are you moving in? I can clear off the chair.", ANIMATION_SURPRISED);
   co_await dlg(co, "VICTORIA", "I'm on my way to Rio. A swimsuit shoot, all weekend. I was dreading it, and then we passed a cow.");
   co_await dlgA(co, "VICTORIA", "I laughed until my driver pulled over. I owe you a second date, {YOU}, and I'd like it to be in Brazil.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Brazil? Today? People usually work up to that with a movie.", ANIMATION_SURPRISED);
   co_await dlg(co, "VICTORIA", "I should warn you about the nights there. Dinner's at midnight, and sleep is considered a northern habit.");
-  co_await dlgA(co, U, "You think I can't keep up? I ran six blocks with you in wet underwear!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You think I can't keep up? I ran eight blocks with you in wet underwear!", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "In Rio, that's a commute. The car leaves in five minutes. Are you in it?", ANIMATION_HAPPY);
 
   const int invitation = co_await showTextMenu(co, "Fly to Rio with Victoria?", "Yes! I can pack in three.|I can't get away right now.");
@@ -32,8 +32,8 @@ Task inter_preview(Context& co) {
 
 Task outro_date_0014_rio_1(Context& co) {
   co_await evt(co, "The plane tips a wing, and there's Rio: green peaks, blue bays, and a city poured into every gap between them.", "");
-  co_await dlg(co, "VICTORIA", "You spent thirteen hours with that phrase book. How's your Portuguese?");
-  co_await dlgA(co, U, "'Sem cebola, por favor.' No onions, please. Then you fell asleep on my page-turning arm.", ANIMATION_HAPPY);
+  co_await dlg(co, "VICTORIA", "You studied that dinner menu for thirteen hours. How's your Portuguese?");
+  co_await dlgA(co, U, "'Sem cebola, por favor.' No onions, please. I plan to get the rest across with tone.", ANIMATION_HAPPY);
   co_await evt(co, "You try it on the limousine driver. He nods gravely and takes you to the beach.", "");
 
   co_await showQuestComplete(co);
@@ -51,14 +51,14 @@ Task intro_date_0014_rio_2(Context& co) {
   const int promise = co_await showTextMenu(co, "Her shadow is unbuttoning its cuffs.", "I was about to tell you the same thing.|Eyes shut. You have my word.");
   if (promise == 0) {
     co_await evt(co, "A honk of laughter escapes from behind the curtain. Outside, an assistant looks around for the boat.", "");
-    co_await dlgA(co, "VICTORIA", "Not at ~work~, you menace. Get dressed.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "Not at ~work~, you monster. Get dressed.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "VICTORIA", "So gallant. You may open them to find the leg holes. I can hear you hopping.", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "You step into the sun together. Victoria is wearing a white bikini, and a volleyball game ends without a winner.", "");
-  co_await dlgA(co, "VICTORIA", "Well, look at you. I guessed your size from memory. I've been going over it a good deal.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "And you look... no, it's gone. I had a whole sentence ready in the tent.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "Well, look at you. I guessed your size from memory. I go over it most evenings.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "And you look like the reason they put a beach here.", ANIMATION_HAPPY);
   co_await evt(co, "The photographers beckon her over. Then they confer, point at you, and beckon harder.", "");
   co_await dlgA(co, U, "Me? Am I in the way? Why is that man measuring the light on my chin?", ANIMATION_SURPRISED);
 }
@@ -87,13 +87,13 @@ Task outro_date_0014_rio_2(Context& co) {
 
   co_await evt(co, "By sunset the tents are down and you're both dressed. Drums are starting up all over the city.", "");
   co_await dlgA(co, "VICTORIA", "I'm free until Sunday. You found me an ocean last time. What have you got?", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "The back of the phrase book has a top ten. Cable car up Sugarloaf?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I tore a top ten out of the airline magazine. Cable car up Sugarloaf?", ANIMATION_HAPPY);
   co_await dlg(co, "VICTORIA", "I've done it. On the roof, for a shampoo ad.");
   co_await dlg(co, U, "Samba club? Hang gliding? The big statue?");
   co_await dlgA(co, "VICTORIA", "Judged it, taught it, and had dinner at its feet with the mayor.", ANIMATION_SAD);
   co_await dlgA(co, U, "So I've come to the one city you've used up.", ANIMATION_SAD);
   co_await dlgA(co, "VICTORIA", "Oh, it's most of them. People kept offering me the best of everything, and I didn't save any for later.", ANIMATION_SAD);
-  co_await dlgA(co, "VICTORIA", "I watched your face when the plane turned this morning. I'd give a great deal to have that back.", ANIMATION_SAD);
+  co_await dlgA(co, "VICTORIA", "I watched your face when the plane turned this morning. I'd trade every cover I've had to get that back.", ANIMATION_SAD);
   co_await dlgA(co, U, "There must be something. Some place they'd never dream of taking you.", ANIMATION_SAD);
   co_await evt(co, "She starts to shake her head, and stops so suddenly that a coconut vendor has to steer around her.", "");
   co_await dlgA(co, "VICTORIA", "There ~is~ one thing. Good heavens. I've never done it. My insurers wouldn't hear of it.", ANIMATION_SURPRISED);
@@ -127,13 +127,13 @@ Task outro_date_0014_rio_3(Context& co) {
 
 Task outro_date_0014_rio_4(Context& co) {
   co_await evt(co, "The map leads past shuttered garages, toward a low rumble that you take for thunder.", "");
-  co_await dlgA(co, "VICTORIA", "Left at the tire, right at the other tire. It should be just here.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "According to the check, we're standing on my signature. It should be right here.", ANIMATION_HAPPY);
   co_await evt(co, "Motorcycles fill the street from wall to wall. Behind them squats a tin-roofed bar with a chain for a door handle.", "");
   co_await dlgA(co, U, "Victoria, this is a biker bar. That one has a skull on it. The skull has a smaller skull.", ANIMATION_SURPRISED);
   co_await dlg(co, "VICTORIA", "So that's what those were on the map. I thought they were ants. Shall we go back?");
   co_await evt(co, "She asks it lightly, but she hasn't taken her eyes off the door.", "");
   co_await dlgA(co, U, "Back? I love a biker bar. I was just thinking my sandals would fit right in.", ANIMATION_HAPPY);
-  co_await dlgA(co, "VICTORIA", "You're a dreadful liar, and I'm very glad I packed you.", ANIMATION_HAPPY);
+  co_await dlgA(co, "VICTORIA", "You're a hopeless liar, and I'm very glad I packed you.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -167,7 +167,7 @@ Task outro_date_0014_rio_4(Context& co) {
 
 Task inter_fight(Context& co) {
   co_await evt(co, "The Jaguar swings. The Piranha swings back. They go through a table together like old dance partners.", "");
-  co_await dlgA(co, "VICTORIA", "{YOU}, you've started a war! We've been here six minutes!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "VICTORIA", "{YOU}, you've started a war! We haven't even sat down!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "I was ~thrown~! I'm ammunition at most!", ANIMATION_SURPRISED);
   co_await evt(co, "Somebody whistles. The rest of both gangs pour in from the street, and the bartender calmly takes down the mirror.", "");
   co_await dlgA(co, "VICTORIA", "Look, that one's using a smaller one as a club!", ANIMATION_SURPRISED);
@@ -181,10 +181,10 @@ Task inter_fight(Context& co) {
     co_await dlg(co, "VICTORIA", "And you put your hand under my head. In all that, you thought of the floor.");
     co_await dlgA(co, "VICTORIA", "Thank you, {YOU}. I mean it.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Any time. Hey, there's money down here! And a tooth.", ANIMATION_HAPPY, REWARD_COINS, 10);
-    co_await dlgA(co, "VICTORIA", "Leave the tooth. And do remind me where we were, when we've somewhere cleaner.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "Leave the tooth. And do remind me where we were, when we find a cleaner floor.", ANIMATION_HAPPY);
   } else {  // Also when the time runs out.
     co_await dlgA(co, U, "I've got it! I've got it!", ANIMATION_SURPRISED);
-    co_await evt(co, "You do get it. You catch the seat with both hands, and the legs with your ribs.", "");
+    co_await evt(co, "You do get it. You catch the seat with your hands, and the legs with your ribs.", "");
     co_await dlgA(co, U, "Hhhh. Would you... like a chair?", ANIMATION_SAD);
     co_await dlgA(co, "VICTORIA", "You idiot. You lovely idiot. Is anything broken?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "It only hurts when I'm alive.", ANIMATION_SAD);
@@ -194,14 +194,14 @@ Task inter_fight(Context& co) {
 
   co_await evt(co, "She darts back to the bar for her bag. Then you make for the exit, bent double under a hail of dominoes.", "");
   co_await evt(co, "The doorway goes dark. The big Jaguar is filling it, and he has worked out who began all this.", "");
-  co_await dlgA(co, "VICTORIA", "You have three seconds to move, you upholstered oaf. That is my ~date~.", ANIMATION_ANGRY);
+  co_await dlgA(co, "VICTORIA", "You have three seconds to move, you overgrown saddlebag. That is my ~date~.", ANIMATION_ANGRY);
   co_await evt(co, "He spends them cracking his neck. Then he lowers his head and comes at you.", "");
   co_await evt(co, "You have two fists and, on the last table standing, somebody's beer.", "");
 
   const int weapon = co_await showTextMenu(co, "Here he comes.", "Throw a punch.|Throw the beer in his face.");
   if (weapon == 0) {
     co_await dlgA(co, U, "I took half a semester of stage combat!", ANIMATION_ANGRY);
-    co_await evt(co, "You swing to miss by six inches, exactly as you were taught. He's charging, and makes up the difference.", "");
+    co_await evt(co, "You swing to miss by a foot, exactly as you were taught. He's charging, and makes up the difference.", "");
     co_await evt(co, "His eyes drift together. He sits down in stages.", "");
     co_await dlgA(co, "VICTORIA", "You've felled him! What was in the other half of the semester?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "How not to do that. Ow, ow, ow.", ANIMATION_SAD);
@@ -251,7 +251,7 @@ Task outro_date_0014_rio_5(Context& co) {
     co_await dlgA(co, "VICTORIA", "I trust you with my life. How peculiar. I don't trust anyone with my luggage.", ANIMATION_HAPPY);
     co_await evt(co, "She lays her cheek between your shoulders, and you take the first road that climbs into the hills.", "");
   } else {  // Also when the time runs out.
-    co_await dlgA(co, U, "Nope. Nope, nope, nope!", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "Not today! Hang on to me!", ANIMATION_SURPRISED);
     co_await evt(co, "The bike shrieks to a stop with its front tire kissing a picture of a papaya.", "");
     co_await dlgA(co, "VICTORIA", "I said ~tight~, {YOU}! Tight means it fits! We're being chased, and you've ~parked~!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "I've got you on the back! I wasn't going to guess!", ANIMATION_ANGRY);
@@ -267,7 +267,7 @@ Task intro_date_0014_rio_6(Context& co) {
   co_await evt(co, "The road dwindles to a track, and the track to a slope of long grass. You cut the engine.", "");
   co_await evt(co, "All of Rio lies glittering below. Out past the bay, a huge orange moon is hauling itself from the sea.", "");
   co_await dlg(co, U, "Go on, tell me. You've been here with the mayor.");
-  co_await dlgA(co, "VICTORIA", "Never. All those visits, and nobody once showed me its good side.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "VICTORIA", "Never. All those visits, and they kept this behind their backs.", ANIMATION_SURPRISED);
   co_await evt(co, "You sink into the grass together. She's lost an earring, and there's engine grease along her jaw.", "");
   co_await dlgA(co, "VICTORIA", "Give me your hand. My doctor once had to ask if my pulse was switched on. Now feel.", ANIMATION_HAPPY);
   co_await evt(co, "She presses your palm below her collarbone. Her heart is going like the drums downtown.", "");
@@ -297,7 +297,7 @@ Task outro_date_0014_rio_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "She rolls over, takes your face in both hands and kisses you, hard, with no thought at all for her angles.", "");
+  co_await evt(co, "She rolls over, pins you by one shoulder and kisses you, hard, with no thought at all for her angles.", "");
 
   const int kiss = co_await showTextMenu(co, "What do you do?", "Kiss her back.|Gently end the kiss.");
   if (kiss == 0) {
@@ -333,7 +333,7 @@ Task outro_date_0014_rio_6(Context& co) {
   }
 
   if (kiss == 0) {
-    co_await dlgA(co, "VICTORIA", "Now. I don't as a rule care to do anything twice, but I'm told one should have a hobby.", ANIMATION_LOVE);
+    co_await dlgA(co, "VICTORIA", "Now. I don't usually do anything twice, but I'm told one should have a hobby.", ANIMATION_LOVE);
     co_await evt(co, "She stands the bottle carefully in the grass, winds a hand into your collar and comes back for another kiss.", "");
   } else {
     co_await evt(co, "She corks the bottle, sets it aside and lies back to look at the sky, her shoulder just touching yours.", "");

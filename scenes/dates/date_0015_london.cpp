@@ -20,7 +20,7 @@ Task inter_preview(Context& co) {
   co_await evt(co, "It's been three days since the premiere. The sun is back out, which feels personal.", "");
   co_await evt(co, "You're lying on your dorm room floor next to a green umbrella. You've called Chris twenty-six times.", "");
   co_await dlgA(co, U, "Good morning, umbrella. No, nothing yet.", ANIMATION_SAD);
-  co_await evt(co, "The door bangs open. Lisa steps in, and very nearly on you.", "");
+  co_await evt(co, "Lisa sweeps in without knocking and very nearly steps on you.", "");
   co_await dlgA(co, "LISA", "{YOU}! I go to one silent retreat, and you turn into a rug? What happened?", ANIMATION_SURPRISED);
   co_await evt(co, "You tell her about Keegan, and the window, and the runway. Your voice holds up until you get to the umbrella.", "");
   co_await dlgA(co, U, "Megan set up the whole thing. Now he's flying around the world with her, and he thinks I'm the liar.", ANIMATION_SAD);
@@ -100,7 +100,7 @@ Task outro_date_0015_london_2(Context& co) {
   co_await evt(co, "The wax one would be welcome, he says. The difficulty is madam's friend. He turns his clipboard around.", "");
   co_await dlgA(co, U, "I'm on the list? Lisa, I'm on the list!", ANIMATION_SURPRISED);
   co_await dlg(co, "LISA", "Read the top of the list.");
-  co_await dlgA(co, U, "'Never to be admitted.' There's a man who released some eels, and then '{YOU}.' I'm ~underlined~!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "'Never to be admitted.' There's a man who released some ferrets, and then '{YOU}.' I'm ~underlined~!", ANIMATION_SURPRISED);
   co_await evt(co, "It was phoned in this morning, the bouncer says, by a lady with a lovely voice. He's ever so sorry.", "");
   co_await dlgA(co, "LISA", "Is this what 'no' is? People get this all the time? It's ~horrible~!", ANIMATION_SURPRISED);
 
@@ -108,7 +108,7 @@ Task outro_date_0015_london_2(Context& co) {
 
   co_await evt(co, "You walk away along the river, past a long line of people pretending not to have watched.", "");
   co_await dlgA(co, U, "Forget the door. I'm texting him. 'I'm in London. I'm outside. Please come up for five minutes.'", ANIMATION_ANGRY);
-  co_await evt(co, "Three dots appear. After days of nothing, ~three dots~. You stop dead on the pavement.", "");
+  co_await evt(co, "Three dots appear. After days of nothing, ~three dots~. You stop dead on the sidewalk.", "");
   co_await dlgA(co, "LISA", "He's typing! What's he saying? Why is he so slow?", ANIMATION_SURPRISED);
   co_await evt(co, "'Chris can't come to the phone, sweetie. I'm minding it so he won't get upset. Love the outfit! Is it rented? M.'", "");
   co_await dlgA(co, U, "She has his ~phone~. Twenty-six calls, and I've been pouring my heart out to her purse!", ANIMATION_ANGRY);
@@ -221,16 +221,16 @@ Task intro_date_0015_london_4(Context& co) {
   co_await dlg(co, U, "There are guards at both ends of that carpet. What's the plan? Kitchens? Grappling hook?");
   co_await dlgA(co, "LISA", "We walk up the middle, side by side, and cause a huge stir.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That's the whole thing? What's the backup?", ANIMATION_SURPRISED);
-  co_await dlg(co, "LISA", "I've only ever had the one plan, {YOU}. Nobody tackles you while you're being photographed. Chin up.");
+  co_await dlg(co, "LISA", "It's been my one plan since I was three, {YOU}. Nobody tackles you while you're being photographed.");
 }
 
 Task outro_date_0015_london_4(Context& co) {
   co_await evt(co, "Lisa drops her coat. Under it is a dress made of mirrors. The guards are still blinking as you stroll past.", "");
   co_await dlgA(co, U, "I can't believe that worked.", ANIMATION_SURPRISED);
   co_await dlg(co, "LISA", "It always works. It's why I've never learned anything. There she is.");
-  co_await evt(co, "Halfway up the red carpet, Megan is giving the photographers her shoulder, over a gown with a six-foot train.", "");
+  co_await evt(co, "Halfway up the red carpet, Megan is giving the photographers her shoulder, over a gown with an eight-foot train.", "");
   co_await evt(co, "She turns to move on and finds Lisa planted in her path, hands on hips, throwing sparks.", "");
-  co_await dlgA(co, "LISA", "Hi, Megan! Hi, everybody! Is this live? Oh, good.", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "Hi, Megan! Hi, everybody! Is this live? Even better.", ANIMATION_HAPPY);
   co_await dlgA(co, "MEGAN", "Lisa Bellandi! What a treat. I didn't know they'd invited anyone from children's television.", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "This woman is a liar! She framed my friend with a fake kiss so she could steal Chris Winters!", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "And she took his phone! Who ~does~ that? That's a mom crime!", ANIMATION_ANGRY);
@@ -257,14 +257,14 @@ Task outro_date_0015_london_4(Context& co) {
     co_await dlgA(co, "MEGAN", "Wha-- ~Waaagh~!", ANIMATION_SURPRISED);
     co_await evt(co, "She goes down like a deck chair, and her train sails gently over her head.", "");
     co_await dlgA(co, U, "Oh, no! Megan! Was it one of your dizzy spells?", ANIMATION_SURPRISED);
-    co_await evt(co, "Two hundred cameras fire. It's a good deal more than four angles.", "");
-    co_await dlgA(co, "MEGAN", "You ~hooked~ me, you little extra!", ANIMATION_ANGRY);
+    co_await evt(co, "Every camera in the square fires. In the movie, she only got four angles.", "");
+    co_await dlgA(co, "MEGAN", "You ~hooked~ me, you vicious little undergraduate!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "With this? I wouldn't know how. I can barely hang a picture.", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "A car door slams. The crowd parts, and there's Chris, with his bow tie in his hand.", "");
   co_await dlgA(co, C, "What's going on here? Megan? Lisa? ...{YOU}?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "MEGAN", "Oh, Chris, thank goodness! I was attacked! I was only standing here, thinking about charity!", ANIMATION_SAD);
+  co_await dlgA(co, "MEGAN", "Oh, Chris, save me! I was attacked! I was only standing here, thinking about charity!", ANIMATION_SAD);
 
   if (isMale(U)) {
     co_await dlgA(co, "MEGAN", "He's out of his mind with jealousy! He threw you away, and now he can't bear to see you happy!", ANIMATION_ANGRY);
@@ -318,7 +318,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlg(co, C, "Let me try and make it up to you over breakfast. If you're willing. How's tomorrow?");
   co_await dlg(co, U, "That's my line. And I don't know yet. Come at eight, and we'll find out.");
   co_await evt(co, "He hands you Lisa's phone and heads into the theater. He looks back at you twice, and walks into a pole.", "");
-  co_await evt(co, "You turn to leave. Six feet of train swings around and blocks the way.", "");
+  co_await evt(co, "You turn to leave. Eight feet of train swings around and blocks the way.", "");
   co_await dlgA(co, "MEGAN", "You think you've won? He'll sulk for a month, and I'll still be a star, and you'll still be nobody.", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "By morning I'll have cried on three talk shows. Who do you suppose they'll believe?", ANIMATION_ANGRY);
   co_await dlg(co, U, "You, probably. You're very convincing. Especially in this.");
@@ -358,18 +358,18 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, "LISA", "That was the best vacation I've ever had. Can you get wronged again in the spring? I've never seen Lisbon.", ANIMATION_CHEER);
   co_await dlgA(co, U, "Lisa, you queued for me. You climbed a man. I don't know how to thank you.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "Don't. People mostly want me to sing at things. It was nice being wanted for my personality.");
-  co_await evt(co, "You ride back to the hotel on top of a bus, at her insistence. She tips the driver a bracelet.", "");
+  co_await evt(co, "You take the Underground back to the hotel, at her insistence. She tips the turnstile a bracelet.", "");
   co_await dlg(co, "LISA", "So, breakfast. Are you going to kiss him or kill him, {YOU}?");
   co_await dlgA(co, U, "I'm going to ~talk~ to him. Finally, with nobody in the middle. I can't wait.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0015_london_6(Context& co) {
   co_await evt(co, "You come down to the hotel restaurant at five to eight. Outside, at long last, it has started to rain.", "");
-  co_await evt(co, "Chris is at a corner table, wet through. The waiter whispers that the gentleman has been here since six.", "");
+  co_await evt(co, "Chris is at a corner table, wet through. The waiter whispers that the gentleman arrived before the chef.", "");
   co_await dlg(co, U, "You're dripping on the marmalade. Didn't you smell it coming?");
   co_await dlgA(co, C, "I did. I thought I ought to walk in it.", ANIMATION_SAD);
   co_await dlgA(co, C, "I listened to your messages. All of them. In number nineteen you just ask if I'm eating.", ANIMATION_SAD);
-  co_await evt(co, "He takes both your hands. His are freezing, and there's a list running down one palm. Every number says 'Sorry.'", "");
+  co_await evt(co, "He reaches for you. His hands are freezing, and there's a list running down one palm. Every number says 'Sorry.'", "");
   co_await dlgA(co, C, "{YOU}, I've got an apology to make, and I'd like to get all the way to the end of it.", ANIMATION_SAD);
 }
 
@@ -418,7 +418,7 @@ Task outro_date_0015_london_6(Context& co) {
     co_await evt(co, "You close the inch. His hair is still wet, and he tastes of marmalade.", "");
     co_await dlgA(co, C, "I was afraid I'd remembered that better than it was. I had it way under.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "That was for the first missed call. There are twenty-five to go.", ANIMATION_HAPPY);
-    co_await evt(co, "He makes a start on them. Around number six, the waiter arrives with more toast and takes it away again.", "");
+    co_await evt(co, "He makes a start on them. Around number seven, the waiter arrives with more toast and takes it away again.", "");
     co_await chrisPromisesADate(co);
     co_await evt(co, "Rain streams down the window. Across the room, a menu in mirrored sunglasses is quietly sobbing.", "");
     co_await dlg(co, U, "Ignore Lisa. We were up to nineteen, and that was a long message.");

@@ -8,7 +8,7 @@ namespace {
 using namespace qan;
 
 Task outro_chris_1(Context& co) {
-  co_await evt(co, "A date with Chris! He walks you home the long way, twice.", "");
+  co_await evt(co, "A date with Chris! Saying good night takes him most of an hour.", "");
 
   co_await showVmuDateComplete(co);
 }
