@@ -49,7 +49,7 @@ Task outro_sec_action_hero_1(Context& co) {
   if (playerIs(CharacterType::MOVIE_STAR)) {
     if (isMale(U)) {
       co_await dlgA(co, U, "Range. A movie star has to cry on Monday and outrun a fireball on Friday.", ANIMATION_HAPPY);
-      co_await dlgA(co, U, "Warren Oakhurst won a Laurelle, and the same summer he punched a submarine.", ANIMATION_HAPPY);
+      co_await dlgA(co, U, "Warren Oakhurst won a Laurelle, and the same summer he punched an avalanche.", ANIMATION_HAPPY);
     } else {
       co_await dlgA(co, U, "Range. A movie star needs a deathbed scene and a decent flying kick.", ANIMATION_HAPPY);
       co_await dlgA(co, U, "Dame Verity Thrale has a shelf of Laurelles, and she once headbutted a train.", ANIMATION_HAPPY);
@@ -115,7 +115,7 @@ Task outro_sec_action_hero_2(Context& co) {
 
   co_await dlg(co, U, "So what are you to Hunt? His teaching assistant?");
   co_await dlg(co, PARTNER, "He has problems. I clean them up. Leave it there, {YOU}.");
-  co_await dlg(co, U, "You've changed gear seven times since the ramp. How many does this car have?");
+  co_await dlg(co, U, "You've shifted seven times since the ramp. How many gears does this car have?");
   co_await dlg(co, PARTNER, "As many as she needs.");
   co_await evt(co, "Your phone chirps. Jenni has shared a Natterly post from an account called MuttonHash.", "");
   co_await dlgA(co, U, "'The ~Mighty Everybody~ script is in an orange coupe, eastbound on the freeway, middle lane.'", ANIMATION_SURPRISED);
@@ -125,7 +125,7 @@ Task outro_sec_action_hero_2(Context& co) {
   co_await evt(co, "SPLAT. The rear window turns bright purple.", "");
   co_await evt(co, "Three minivans are closing fast. Caped figures lean out of the sliding doors with paintball guns.", "");
   co_await dlgA(co, U, "Superfans! That one's dressed as Captain Gravel!", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "Get down. They've been waiting six years, and they've got nothing else going on.", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "Get down. They've been waiting since grade school, and they've got nothing else going on.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
@@ -136,14 +136,14 @@ Task outro_sec_action_hero_2(Context& co) {
   }
 
   co_await dlg(co, PARTNER, "Quiet. You hear music?");
-  co_await evt(co, "An ice cream van swerves in ahead of you, tinkling sweetly.", "");
-  co_await dlgA(co, U, "Oh, good. A civilian.", ANIMATION_HAPPY);
+  co_await evt(co, "An ice cream truck swerves in ahead of you, tinkling sweetly.", "");
+  co_await dlgA(co, U, "Finally, a civilian.", ANIMATION_HAPPY);
   co_await evt(co, "Its back doors swing open. Two Lady Voltages open fire from behind the freezer.", "");
   co_await dlgA(co, PARTNER, "Boxed in. We'll have to ditch the car.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "We're doing eighty!", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Then we'll be out of it in no time. Hug the luggage.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} stamps on the brakes. Something under the floor goes ~ping~.", "");
-  co_await evt(co, "The minivans shoot past and pile into the van. Dazed heroes climb out into a gentle rain of sprinkles.", "");
+  co_await evt(co, "The minivans shoot past and pile into the truck. Dazed heroes climb out into a gentle rain of sprinkles.", "");
   co_await dlg(co, PARTNER, "Looks like those guys just got... uh. Ice cream. Something with ice cream.");
   co_await dlg(co, U, "Are you trying to do a one-liner?");
   co_await dlgA(co, PARTNER, "It'll come to me. Don't help.", ANIMATION_ANGRY);
@@ -215,7 +215,7 @@ Task intro_sec_action_hero_3(Context& co) {
 }
 
 Task outro_sec_action_hero_3(Context& co) {
-  co_await evt(co, "You burst into a seafood restaurant where the napkins are folded like swans.", "");
+  co_await evt(co, "You burst into a seafood restaurant where the napkins are folded like sailboats.", "");
   co_await dlg(co, PARTNER, "Two for the kitchen. We won't need menus.");
   co_await evt(co, "You hurdle a dessert cart. Behind you, a large man dressed as Doctor Moth comes through the door sideways.", "");
   co_await dlgA(co, PARTNER, "He's gaining! Those wings aren't just for show!", ANIMATION_SURPRISED);
@@ -229,7 +229,7 @@ Task outro_sec_action_hero_3(Context& co) {
     co_await evt(co, "The diners stampede for the front door and wedge the whole mob in it, moth and all.", "");
     co_await dlgA(co, PARTNER, "You armed the prisoners. That's beautiful work.", ANIMATION_CHEER, REWARD_COINS, 300);
   } else {
-    co_await evt(co, "Five tiny crab puffs patter to the floor. Doctor Moth hops over them.", "");
+    co_await evt(co, "Five tiny quiches patter to the floor. Doctor Moth hops over them.", "");
     co_await dlgA(co, PARTNER, "I said slow him down. You catered.", ANIMATION_ANGRY);
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} hauls you into the kitchen and heaves a shelf of stockpots across the door.", "");
   }
@@ -239,7 +239,7 @@ Task outro_sec_action_hero_3(Context& co) {
 
   co_await evt(co, "You tumble into an alley, followed by a ladle.", "");
   co_await dlg(co, PARTNER, "We need to lie low. Someplace safe, where nothing ever happens to people like us.");
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} points across the parking lot at a huge, dark factory. A crow leaves it in a hurry.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} points across the railroad tracks at a huge, dark factory. A crow leaves it in a hurry.", "");
   co_await dlgA(co, U, "There's a yarn store right next to it.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "First place they'd look.");
 }
@@ -247,7 +247,7 @@ Task outro_sec_action_hero_3(Context& co) {
 Task outro_sec_action_hero_4(Context& co) {
   co_await evt(co, "The factory door is rusted shut. On the count of three you hit it together, briefcase first, and it falls flat.", "");
   co_await dlgA(co, U, "Finally, this script opens big.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "You just ~had~ that? Right when it happened? I'm still working on the van.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "You just ~had~ that? Right when it happened? I'm still working on the ice cream.", ANIMATION_SAD);
   co_await evt(co, "You prop the door back up. Chains dangle over a conveyor belt, and something in the corner gives off sparks.", "");
   co_await dlg(co, U, "What did they even make here?");
   co_await dlgA(co, PARTNER, "Steam, mostly. Look at those catwalks. Loose pipes, just staff length. Not a railing in the place.", ANIMATION_LOVE);
@@ -355,13 +355,13 @@ Task outro_sec_action_hero_5(Context& co) {
   co_await dlgA(co, "LANCE", "Bianca throws a lot of shoes. Ooh, a penny!", ANIMATION_HAPPY);
 
   if (partnerIsMale()) {
-    co_await evt(co, "{CONNECTED_CHARACTER_NAME} stops to catch his breath. Jenni winds up with the briefcase and flattens him with all six hundred pages.", "");
+    co_await evt(co, "{CONNECTED_CHARACTER_NAME} stops to catch his breath. Jenni winds up with the briefcase and flattens him with all five hundred pages.", "");
   } else {
-    co_await evt(co, "{CONNECTED_CHARACTER_NAME} stops to catch her breath. Jenni winds up with the briefcase and flattens her with all six hundred pages.", "");
+    co_await evt(co, "{CONNECTED_CHARACTER_NAME} stops to catch her breath. Jenni winds up with the briefcase and flattens her with all five hundred pages.", "");
   }
 
   co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}! Stay with me!", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "Sorry, rookie. Let you down. Wait, the van... 'cone voyage'... no, that's nothing...", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "Sorry, rookie. Let you down. Wait, the ice cream... 'cone voyage'... no, that's nothing...", ANIMATION_SAD);
   co_await evt(co, "Your partner is out cold. The belt delivers you gently into a bin.", "");
   co_await dlgA(co, "JENNI", "Tie them up, Lance, and hurry. It's sixty floors up, and the wind's going to murder my bangs.", ANIMATION_HAPPY);
 }
@@ -541,13 +541,13 @@ Task outro_sec_action_hero_7(Context& co) {
 
 Task outro_sec_action_hero_8(Context& co) {
   if (tookHelicopter()) {
-    co_await evt(co, "Twenty minutes later, a helicopter settles across six reserved spaces at Highwater Studios.", "");
+    co_await evt(co, "Twenty minutes later, a helicopter settles across five reserved spaces at Highwater Studios.", "");
     co_await evt(co, "You hop down, finishing the last of Bianca's macarons.", "");
   } else {
     co_await evt(co, "Twenty minutes later, an old pickup stacked with chicken cages wheezes into the lot at Highwater Studios.", "");
     co_await evt(co, "You hop off the back. You were wet when you got on, so the feathers have stuck.", "");
   }
-  co_await dlg(co, PARTNER, "Thanks for the lift, Dolores. If anyone asks, you never saw us.");
+  co_await dlg(co, PARTNER, "Thanks for the lift, Wanda. If anyone asks, you never saw us.");
 
   co_await evt(co, "You're ten steps from the gate when a man in a beautiful suit emerges from behind the guard booth.", "");
   co_await dlg(co, "THOMAS", "Five minutes early, and only partly destroyed. My congratulations to you both.");
@@ -570,7 +570,7 @@ Task outro_sec_action_hero_8(Context& co) {
   co_await dlgA(co, U, "THOMAS HUNT.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "That's better. But why hire us and then sell us out?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "We were supposed to lose it. If the script leaks, the fans riot, and the producers have to fix it.");
-  co_await dlg(co, "THOMAS", "A tidy theory. Whoever he is, he sounds like a man who loves the cinema.");
+  co_await dlg(co, "THOMAS", "A tidy theory. Whoever he is, he sounds like a true friend of the cinema.");
   co_await dlgA(co, "THOMAS", "Have you any evidence, {YOU}, beyond a talent for word games?", ANIMATION_ANGRY);
   co_await dlg(co, U, "You haven't said I'm wrong.");
   co_await dlg(co, "THOMAS", "No. I have been quite careful not to.");
@@ -588,7 +588,7 @@ Task outro_sec_action_hero_8(Context& co) {
     co_await dlgA(co, PARTNER, "I'll want that in a letter.", ANIMATION_HAPPY);
     co_await evt(co, "Hunt inclines his head and carries the script away, holding it well clear of his suit.", "");
   } else {
-    co_await dlg(co, U, "We said we'd get it to the studio by six. Somebody popped a shoulder for that. Twice.");
+    co_await dlg(co, U, "We said we'd get it to the studio by six. Somebody keeps popping a shoulder for that.");
     co_await dlgA(co, PARTNER, "Finish the job. You were listening.", ANIMATION_HAPPY);
     co_await evt(co, "You slide the briefcase through the guard's window as the clock over the gate strikes six.", "");
     co_await dlgA(co, "THOMAS", "You have kept your word. How tiresome. Now I am obliged to keep mine.", ANIMATION_ANGRY);
@@ -603,7 +603,7 @@ Task outro_sec_action_hero_8(Context& co) {
   co_await dlg(co, U, "So that's your last job. Back to the fern?");
   co_await dlgA(co, PARTNER, "Fern can wait. I'm thinking sequel, partner. Same two leads, bigger briefcase.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I'm in, if we start after ten. Why have you stopped walking?", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "The van. I've got it. 'Looks like those guys hit... some rocky road.'", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "The ice cream. I've got it. 'Looks like those guys hit... some rocky road.'", ANIMATION_CHEER);
   co_await dlg(co, U, "That was eight hours ago.");
   co_await dlgA(co, PARTNER, "We'll fix it in editing.", ANIMATION_HAPPY);
 }

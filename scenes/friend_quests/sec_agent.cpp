@@ -18,7 +18,7 @@ Task intro_sec_agent_1(Context& co) {
 }
 
 Task outro_sec_agent_1(Context& co) {
-  co_await evt(co, "You take your seats. Professor Hunt has drawn something on the board with a great many legs.", "");
+  co_await evt(co, "You take your seats. Professor Hunt has drawn something on the board with too many legs.", "");
   co_await dlg(co, PARTNER, "Ooh, is that an org chart?");
   co_await dlg(co, "THOMAS", "It is a tick. It finds a living thing, attaches itself and swells. Who can name its nearest relative?");
   co_await dlgA(co, PARTNER, "I have a feeling I shouldn't.", ANIMATION_SAD);
@@ -71,8 +71,8 @@ Task intro_sec_agent_2(Context& co) {
 }
 
 Task outro_sec_agent_2(Context& co) {
-  co_await evt(co, "Ethan straightens his cuffs. His smile goes out like a pilot light.", "");
-  co_await dlgA(co, E, "I've got six minutes. Who is this person, and why are they in my light?", ANIMATION_ANGRY);
+  co_await evt(co, "Ethan straightens his cuffs. When he looks up, he has never seen you before in his life.", "");
+  co_await dlgA(co, E, "I've got four minutes. Who is this person, and why are they in my light?", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You had breakfast with me.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "I have breakfast with a lot of people. What's your going rate?");
 
@@ -157,14 +157,14 @@ Task outro_sec_agent_2(Context& co) {
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} walks out of the library like someone leaving a shipwreck.", "");
   co_await dlgA(co, PARTNER, "I could hear myself doing it. I kept thinking, somebody should stop that person.", ANIMATION_SAD);
   co_await dlg(co, U, "It was imaginary money.");
-  co_await dlgA(co, PARTNER, "You trusted me with it. What if I'm not a closer, {YOU}? What if I only ever hold doors?", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "You trusted me with it. What if I'm not a closer, {YOU}? What if I just hold doors?", ANIMATION_SAD);
   co_await dlg(co, U, "That speech about what I'm worth was the real thing. I nearly hired me.");
   co_await dlg(co, PARTNER, "Well, that part was true. True parts are easy.");
   co_await dlg(co, U, "So leave the numbers for later. You can't lose a deal until you have a client.");
   co_await dlg(co, PARTNER, "Right. I have to get a total stranger to trust me with their future, in about three minutes.");
   co_await dlg(co, U, "That takes practice. Where do we find a room full of hopeful strangers?");
   co_await dlgA(co, PARTNER, "Oh. Oh! Get in my car. You have to climb through from my side.", ANIMATION_CHEER);
-  co_await evt(co, "Ten minutes later you pull up at a restaurant. It has twenty little tables, twenty candles and a woman holding a bell.", "");
+  co_await evt(co, "Across town, you pull up at a restaurant. It has twenty little tables, twenty candles and a woman holding a bell.", "");
   co_await dlgA(co, U, "That banner says 'Speed Dating.'", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's just pitch meetings with breadsticks!", ANIMATION_HAPPY);
   co_await dlg(co, U, "I'm only here to shadow you. Why are there two name tags?");
@@ -203,12 +203,12 @@ Task inter_sec_agent_3(Context& co) {
   }
 
   co_await evt(co, "DING. Next is a young woman in neon green. Her nails match her belt, her belt matches her shoes, and she brought her own straw.", "");
-  co_await dlg(co, U, "Hello! I saw you from the parking lot.");
+  co_await dlg(co, U, "Hello! I saw you from the freeway.");
 
   const int compliment = co_await showTextMenu(co, "What do you compliment?", "Her eyes.|Her outfit.|Her voice.");
   if (compliment == 1) {
     ++charmed;
-    co_await dlgA(co, U, "That's the exact same green in six different fabrics. How long did that take you?", ANIMATION_HAPPY, REWARD_COINS, 5);
+    co_await dlgA(co, U, "That's the exact same green in five different fabrics. How long did that take you?", ANIMATION_HAPPY, REWARD_COINS, 5);
     co_await evt(co, "Two years! She giggles, winks, and gives you her number in matching ink.", "");
   } else {
     co_await dlgA(co, U, "That really is lovely. And you were just born with it? No effort at all?", ANIMATION_HAPPY);
@@ -230,7 +230,7 @@ Task inter_sec_agent_3(Context& co) {
     co_await evt(co, "His head comes up. He has a theory, in five parts. He gives you his number so you can hear the last four.", "");
   } else {
     co_await dlgA(co, U, "Shirts. The sleeves, the hole for the head. I see you're a fan yourself.", ANIMATION_HAPPY);
-    co_await evt(co, "Very gently, he turns his chair to face the wall.", "");
+    co_await evt(co, "Very gently, he peels off his name tag.", "");
   }
 
   setQuestProperty("speedDate", charmed);
@@ -289,7 +289,7 @@ Task outro_sec_agent_4(Context& co) {
     co_await dlg(co, U, "Keep it quiet, but every major agency wants her. She's had to start turning down fruit baskets.");
   }
 
-  co_await dlgA(co, U, "Only yesterday I watched {CONNECTED_CHARACTER_NAME} close a deal with Ethan Dresner. It took six minutes.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Only yesterday I watched {CONNECTED_CHARACTER_NAME} close a deal with Ethan Dresner. It took four minutes.", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "With Ethan? Was it a good number?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "I screamed when I heard it.");
   co_await evt(co, "The rumor travels. Across the room, {CONNECTED_CHARACTER_NAME} is going through the guests like a bee through clover.", "");
@@ -317,7 +317,7 @@ Task outro_sec_agent_4(Context& co) {
   } else {
     co_await evt(co, "You come across {QUEST_CHAR_3_NAME} in a corner, gloomily pleating a napkin.", "");
     co_await dlg(co, U, "That's a nice pleat for someone so miserable.");
-    co_await dlgA(co, Q3, "I designed six looks for Paloma Quist's show, and she backed out last week.", ANIMATION_SAD);
+    co_await dlgA(co, Q3, "I designed a dozen looks for Paloma Quist's show, and she backed out last week.", ANIMATION_SAD);
     co_await dlgA(co, Q3, "She's dropped everything and gone to live in a yurt. No phone for a year.", ANIMATION_SAD);
   }
 
@@ -326,7 +326,7 @@ Task outro_sec_agent_4(Context& co) {
 }
 
 Task intro_sec_agent_5(Context& co) {
-  co_await evt(co, "You find {CONNECTED_CHARACTER_NAME} by the elevator, holding a coaster in both hands.", "");
+  co_await evt(co, "You find {CONNECTED_CHARACTER_NAME} by the elevator, carrying a coaster as if it might hatch.", "");
   co_await dlgA(co, U, "There you are! You won't believe what I just--", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I have a client! A whole one! She signed this coaster!", ANIMATION_CHEER);
   co_await dlgA(co, U, "What? Who?", ANIMATION_HAPPY);
@@ -395,7 +395,7 @@ Task inter_sec_agent_6(Context& co) {
   co_await dlg(co, C, "Watch out for Dame Verity. She won this table off me in March. I rent it.");
   co_await dlg(co, U, "We're here to learn how to spot a bluff.");
   co_await dlg(co, C, "Then be ready to lose some. Paying to see a fella's cards is how you learn the way he fibs.");
-  co_await dlgA(co, PARTNER, "Losing! Oh, good, I can start right away.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Losing! I can start right away.", ANIMATION_HAPPY);
   co_await dlg(co, C, "And watch folks while you do it. Everybody's got a tell, some little thing they do when they lie.");
   co_await dlg(co, U, "What's yours?");
   co_await dlgA(co, C, "Never found one. I guess that's the acting training.", ANIMATION_HAPPY);
@@ -418,7 +418,7 @@ Task inter_sec_agent_6(Context& co) {
 
   co_await evt(co, "Hours pass. Duke goes broke. Dame Verity cashes out and leaves with a lamp.", "");
   co_await evt(co, "By the last hand it's down to you, Chris and {CONNECTED_CHARACTER_NAME}, who has gone quiet and started watching.", "");
-  co_await dlg(co, C, "Last one, folks. I've got to be on a horse at six.");
+  co_await dlg(co, C, "Last one, folks. I've got to be on a horse at sunup.");
   co_await evt(co, "You lift the corners of your cards. Three jacks.", "");
   co_await evt(co, "It's a good hand. It would also lose to another full house.", "");
   co_await dlg(co, U, "Your bet, Chris.");
@@ -492,7 +492,7 @@ Task outro_sec_agent_6(Context& co) {
 }
 
 Task outro_sec_agent_7(Context& co) {
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} asks for a moment and tows you behind a potted palm.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} asks for a moment. The only privacy on offer is a potted palm, so you take it.", "");
   co_await dlgA(co, PARTNER, "It's over. Nell's going to end up paying to be in this movie.", ANIMATION_SAD);
   co_await dlg(co, U, "Everybody has a tell, remember?");
   co_await dlgA(co, PARTNER, "Not him! I've been watching. He blinks on a schedule!", ANIMATION_SAD);
@@ -506,11 +506,11 @@ Task outro_sec_agent_7(Context& co) {
   co_await evt(co, "You come out from behind the palm and take your very low seats.", "");
   co_await dlg(co, E, "Twenty-five thousand and second billing. For a first film, it's practically a love letter.");
   co_await dlg(co, PARTNER, "One hundred thousand.");
-  co_await evt(co, "A silence opens up. {CONNECTED_CHARACTER_NAME} grips the chair with both hands and lets it.", "");
+  co_await evt(co, "A silence opens up. {CONNECTED_CHARACTER_NAME} hangs on to the chair and lets it.", "");
   co_await dlg(co, E, "...Go on.");
   co_await dlg(co, PARTNER, "That was the end.");
   co_await dlgA(co, E, "For someone who works over a bowling alley?", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "She got a standing ovation from lane six. They could only hear her.", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "She got a standing ovation from lane twelve. They could only hear her.", ANIMATION_ANGRY);
   co_await evt(co, "Ethan sighs, leans back and runs a hand over his hair.", "");
   co_await dlg(co, E, "It's a shame. We also like Imogen Platt for the part, and she likes us.");
 

@@ -12,16 +12,16 @@ Task intro_sec_award_host_1(Context& co) {
   co_await evt(co, "You're knee-deep in the campus fountain, grabbing at gold envelopes. {CONNECTED_CHARACTER_NAME} is chasing the rest across the lawn.", "");
   co_await dlgA(co, PARTNER, "Save 'In Case of Wind,' {YOU}! It tells me what to do about this!", ANIMATION_SURPRISED);
   co_await dlg(co, U, "I've got 'In Case of Hecklers' and 'In Case of Bat.' What are these?");
-  co_await dlgA(co, PARTNER, "One sealed joke for everything that can go wrong on a stage. Three hundred envelopes, ladies and gentlemen!", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "One sealed joke for everything that can go wrong on a stage. Two hundred envelopes, ladies and gentlemen!", ANIMATION_HAPPY);
   co_await dlg(co, U, "It's just me here. Why are you taking them to class?");
   co_await dlgA(co, PARTNER, "Because today, live, from a lecture hall near you, they announce the Hunt Honors!", ANIMATION_CHEER);
-  co_await dlg(co, PARTNER, "The finest work of the term, as voted by students and faculty. Named for a man who has twice sued to stop them.");
+  co_await dlg(co, PARTNER, "The finest work of the term, as voted by students and faculty. Hunt is still suing to get his name off the trophy.");
   co_await dlg(co, U, "What are you hoping to win?");
   co_await dlgA(co, PARTNER, "Win? A winner gets thirty seconds. The only contest that matters is who gets to ~host~.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Three hours of making a whole room glad it came. I've wanted it since I emceed my own fifth birthday.", ANIMATION_LOVE);
   co_await dlg(co, U, "Here's the last one. 'In Case I Win Something.' It feels empty.");
   co_await dlg(co, PARTNER, "It is. Keep it. Hosts hand the trophies to other people.");
-  co_await dlg(co, U, "Into the pocket it goes. Can we get to class? There's a coin in my sock.");
+  co_await dlg(co, U, "Into the pocket it goes. Can we get to class? I've got somebody's wish in my shoe.");
   co_await dlgA(co, PARTNER, "Will we make it on time? Will {YOU} dry? Find out, after these stairs!", ANIMATION_CHEER);
 }
 
@@ -50,7 +50,7 @@ Task outro_sec_award_host_1(Context& co) {
 
   co_await dlg(co, "THOMAS", "Kindly do not make a speech.");
   co_await dlgA(co, U, "I'm nominated? Me? Wait, who's hosting?", ANIMATION_SURPRISED);
-  co_await dlg(co, "THOMAS", "The committee received sixty-two applications, of which sixty were from {CONNECTED_CHARACTER_NAME}. It has surrendered.");
+  co_await dlg(co, "THOMAS", "The committee received seventy-four applications, of which seventy-one were from {CONNECTED_CHARACTER_NAME}. It has surrendered.");
   co_await dlgA(co, PARTNER, "YES! I'm the HOST! I mean, what a shock! I only applied on a whim!", ANIMATION_CHEER);
   co_await dlgA(co, "THOMAS", "The rest of the hour will be spent in silence.", ANIMATION_ANGRY);
 
@@ -90,7 +90,7 @@ Task inter_sec_award_host_2_video(Context& co) {
   co_await dlgA(co, PARTNER, "'Your film was too long and your talent too small. I've seen better work on a restroom stall!'", ANIMATION_DANCE);
   co_await evt(co, "A passing freshman sees the suit, yelps, and hands over a late essay.", "");
   co_await dlgA(co, PARTNER, "Stapled, I see. So one thing in it holds together.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Cut! That was a riff! That was the best thing in the video!", ANIMATION_CHEER);
+  co_await dlgA(co, U, "Cut! That was a riff! And it's staying in the video!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "That was an accident, and I'd like to apologize to our viewers. It won't happen on the night.", ANIMATION_SURPRISED);
 
   markQuestScriptRequirementFinished();
@@ -170,7 +170,7 @@ Task outro_sec_award_host_2(Context& co) {
   co_await dlgA(co, "THOMAS", "I grade your final.", ANIMATION_ANGRY);
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} rips open 'In Case He Mentions the Final.'", "");
   co_await dlgA(co, PARTNER, "'And may I say, Professor, you have never looked so handsome!'", ANIMATION_HAPPY);
-  co_await dlg(co, PARTNER, "Our first award is Best Screen Kiss. Here to present it is a man who's kissed every sidewalk on campus.");
+  co_await dlg(co, PARTNER, "Our first award is Best Screen Kiss. Our presenter has personally kissed every sidewalk on campus.");
   co_await dlgA(co, PARTNER, "Please welcome, by the stairs, as we discussed... Crash!", ANIMATION_CHEER);
 }
 
@@ -192,12 +192,12 @@ Task outro_sec_award_host_3(Context& co) {
   }
 
   co_await evt(co, "The winners meet at the podium. {CONNECTED_CHARACTER_NAME} hands each of them a small, gold, disappointed professor.", "");
-  co_await dlgA(co, PARTNER, "Twenty-six takes, folks. And I'm told the director was happy with the first.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Eighteen takes, folks. And I'm told the director was happy with the first.", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "We're perfectionists. Actually, I've been thinking we could have done it better. Shall we?", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "Here? Without the ski lift? ...Somebody hold my professor.", ANIMATION_LOVE);
-  co_await evt(co, "{QUEST_CHAR_2_NAME} pulls {QUEST_CHAR_1_NAME} into a dip so deep that it's very nearly upside down.", "");
+  co_await evt(co, "{QUEST_CHAR_2_NAME} pulls {QUEST_CHAR_1_NAME} into a dip so deep that somebody's hair sweeps the stage.", "");
   co_await evt(co, "The audience erupts. Programs fly through the air.", "");
-  co_await dlgA(co, PARTNER, "Take twenty-seven, ladies and gentlemen!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "Take nineteen, ladies and gentlemen!", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
 
@@ -229,7 +229,7 @@ Task outro_sec_award_host_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, PARTNER, "{QUEST_CHAR_2_NAME}, everybody! And we're only six seconds behind, so please laugh a little faster.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "{QUEST_CHAR_2_NAME}, everybody! And we're only four seconds behind, so please laugh a little faster.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "For Sexiest Performance, we wanted a presenter who wouldn't distract from the nominees.");
   co_await dlgA(co, PARTNER, "We failed. Chris Winters!", ANIMATION_CHEER);
   co_await evt(co, "Chris ambles out with a small wave. Somewhere in the balcony there's a soft thud.", "");
@@ -289,7 +289,7 @@ Task outro_sec_award_host_5(Context& co) {
     co_await evt(co, "The row behind you joins in, then the balcony. The musical theater majors add a harmony.", "");
     co_await dlgA(co, B, "Are they saying 'Bianca'? They're only doing the first letter.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "We can do it slower!", ANIMATION_ANGRY);
-    co_await dlgA(co, B, "Fine! I had six more pages, and now none of you get to be in them!", ANIMATION_ANGRY);
+    co_await dlgA(co, B, "Fine! I had three more pages, and now none of you get to be in them!", ANIMATION_ANGRY);
     co_await evt(co, "She storms off, pausing once to be photographed.", "");
     co_await dlgA(co, A, "That was so childish. I did the low part.", ANIMATION_HAPPY);
     co_await evt(co, "In the front row, Professor Hunt turns all the way around and glares the room into silence.", "");
@@ -298,7 +298,7 @@ Task outro_sec_award_host_5(Context& co) {
     co_await evt(co, "You're over two rows of seats and up the steps before your own security can stop you.", "");
     co_await dlgA(co, B, "Excuse me, the help goes around the back. Hey! That's my microphone!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Spotlight on row F. Now, Gary! Addison, stand up!", ANIMATION_ANGRY);
-    co_await evt(co, "The beam swings around. Addison rises slowly, and six thousand beads throw stars over the whole ceiling.", "");
+    co_await evt(co, "The beam swings around. Addison rises slowly, and ten thousand beads throw stars over the whole ceiling.", "");
     co_await dlgA(co, U, "She MADE that! With her FINGERS! It's the best look in this building, and you all know it!", ANIMATION_ANGRY);
     co_await dlgA(co, A, "Oh. Oh, it does work from far away.", ANIMATION_LOVE);
     co_await dlgA(co, PARTNER, "Ha ha! Our producer, folks! Would anyone like to hear the one about two bats?", ANIMATION_SURPRISED);
@@ -316,7 +316,7 @@ Task outro_sec_award_host_5(Context& co) {
   co_await dlgA(co, PARTNER, "She just ~took~ the microphone, {YOU}. I planned for a sinkhole, and I never thought of Bianca.", ANIMATION_SAD);
   co_await evt(co, "The music swells. {CONNECTED_CHARACTER_NAME} jogs on stage, still searching, and trips over the end of Crash's rope.", "");
   co_await evt(co, "It's a long fall, in several parts. Every pocket empties.", "");
-  co_await evt(co, "Three hundred envelopes skate across the stage and pour over the edge into the tuba. Somebody laughs.", "");
+  co_await evt(co, "Two hundred envelopes skate across the stage and pour over the edge into the tuba. Somebody laughs.", "");
   co_await dlgA(co, PARTNER, "I... there's one for falling down. It was really good.", ANIMATION_SAD);
   co_await dlg(co, U, "Teleprompter, {CONNECTED_CHARACTER_NAME}! Straight ahead! Just read!");
   co_await evt(co, "Your host gets up and faces the teleprompter like an eye exam.", "");
@@ -376,7 +376,7 @@ Task outro_sec_award_host_6(Context& co) {
   co_await dlgA(co, PARTNER, "How long was I standing there?", ANIMATION_SAD);
   co_await dlg(co, U, "Ten seconds. Twenty, tops.");
   co_await dlgA(co, PARTNER, "It was fifty-three. I count when I'm dying.", ANIMATION_SAD);
-  co_await evt(co, "Through the wall, Lisa begins a song about a parking meter.", "");
+  co_await evt(co, "Through the wall, Lisa begins a song about her seat belt.", "");
   co_await dlg(co, U, "You were brilliant for two hours. They love you out there.");
   co_await dlgA(co, PARTNER, "They loved the envelopes. I had one job, and it was to be perfect.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "She said 'anything you want,' and I looked inside for something that was just me. It was empty.", ANIMATION_SAD);
@@ -404,9 +404,9 @@ Task outro_sec_award_host_6(Context& co) {
 }
 
 Task outro_sec_award_host_7(Context& co) {
-  co_await evt(co, "You walk on stage glittering like a disco ball. From here, eight hundred people look like a great many more.", "");
+  co_await evt(co, "You walk on stage glittering like a disco ball. From here, eight hundred people look like a small country.", "");
   co_await dlgA(co, U, "Lisa Bellandi, everybody!", ANIMATION_CHEER);
-  co_await dlgA(co, "LISA", "Oh, thank goodness. I was about to sing my phone number.", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "There you are! I was about to sing my phone number.", ANIMATION_HAPPY);
   co_await evt(co, "She skips off. You find the teleprompter and cling to it with your eyes.", "");
   co_await dlg(co, U, "'What a treat. You know, folks, if there's one thing I've always said about the movies, it's--'");
   co_await evt(co, "The teleprompter jams.", "");
@@ -496,7 +496,7 @@ Task outro_sec_award_host_8(Context& co) {
   } else if (acceptance == 1) {
     co_await evt(co, "You lean in and plant one on his cheek. Eight hundred people inhale.", "");
     co_await dlgA(co, "THOMAS", "I see. If I do nothing, that was an incident. If I return it, it was merely European.", ANIMATION_SURPRISED);
-    co_await evt(co, "He pecks the air beside your ear with the warmth of a man stamping a passport.", "");
+    co_await evt(co, "He pecks the air beside your ear with all the warmth of passport control.", "");
     co_await evt(co, "The cheering shakes dust from the rafters.", "");
     co_await dlgA(co, U, "You've got a sequin on you. No, leave it.", ANIMATION_HAPPY);
   } else {

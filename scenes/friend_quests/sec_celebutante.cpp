@@ -14,7 +14,7 @@ Task intro_sec_celebutante_1(Context& co) {
   co_await dlg(co, "THOMAS", "...and so the close-up must be earned. Most faces, I regret to say, never earn it.");
   co_await dlgA(co, U, "Psst! {CONNECTED_CHARACTER_NAME}! Put the phone away before he makes you eat it.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Can't, precious, I'm working. I live-post all his lectures.");
-  co_await dlgA(co, PARTNER, "My six million adore him. He sighed once, and someone had it tattooed.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "My seven million adore him. He sighed once, and someone had it tattooed.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "{YOU}. I hear mumbling. Either enunciate or see a doctor.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Well, Professor, the thing is...");
 
@@ -60,7 +60,7 @@ Task outro_sec_celebutante_1(Context& co) {
   co_await dlgA(co, PARTNER, "Hardly anything. In March he wrote 'Hats. Why?' Have you seen a hat since?", ANIMATION_LOVE);
   co_await dlg(co, "THOMAS", "By the end of the week, each of you will have fifty thousand followers.");
   co_await dlg(co, "THOMAS", "Those who fall short will fail in the manner they have chosen: unobserved.");
-  co_await dlgA(co, U, "Fifty ~thousand~? I have sixty-two, and one is a carpet store!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Fifty ~thousand~? I have thirty-eight, and one is a carpet store!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I remember fifty thousand. Sweet little number. My elbow has a fan page about that big.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then teach me. Please. Or put me in touch with the elbow.", ANIMATION_SAD);
   co_await dlg(co, U, "I can't pay, but I take direction and I'm very frightened.");
@@ -69,7 +69,7 @@ Task outro_sec_celebutante_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, U, "Couldn't you just tell your six million to follow me? We'd be done by lunch.");
+  co_await dlg(co, U, "Couldn't you just tell your seven million to follow me? We'd be done by lunch.");
   co_await dlg(co, PARTNER, "I'm spoken for. Aloof, the new nightclub, opening Friday. You probably can't come. Paid partnership.");
   co_await dlg(co, U, "What was that last part?");
   co_await dlg(co, PARTNER, "I have to say it whenever I'm nice about something. Otherwise people would worry.");
@@ -122,7 +122,7 @@ Task outro_sec_celebutante_2(Context& co) {
   setQuestProperty("brand", brand);
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, U, "Three hundred followers! And the carpet store left a heart!", ANIMATION_CHEER);
+  co_await dlgA(co, U, "Four hundred followers! And the carpet store left a heart!", ANIMATION_CHEER);
   co_await dlg(co, PARTNER, "Don't get attached. Next, you have to be seen.");
   co_await dlg(co, U, "People see me all day.");
   co_await dlg(co, PARTNER, "That's just light bouncing off you. I mean downtown, tonight, at the Velvet Ladder.");
@@ -148,7 +148,7 @@ Task intro_sec_celebutante_3(Context& co) {
 Task outro_sec_celebutante_3(Context& co) {
   const Value brand = getGameProperty("sec_celebutante_2", "brand");
 
-  co_await evt(co, "Inside, three hundred people are photographing themselves having a wonderful time.", "");
+  co_await evt(co, "Inside, everyone is photographing themselves having a wonderful time.", "");
   co_await dlg(co, PARTNER, "All those cameras, pointing the wrong way. Let's turn them around.");
   co_await dlg(co, U, "How? Pull the fire alarm?");
   co_await dlgA(co, PARTNER, "Done to death. You two are going to the middle of that dance floor to kiss.", ANIMATION_HAPPY);
@@ -172,7 +172,7 @@ Task outro_sec_celebutante_3(Context& co) {
 
   const int embrace = co_await showTextMenu(co, "Your move.", "Go in for the kiss.|Offer a polite hug.");
   if (embrace == 0) {
-    co_await evt(co, "You lean in. {QUEST_CHAR_2_NAME} meets you rather more than halfway.", "");
+    co_await evt(co, "You lean in. {QUEST_CHAR_2_NAME} meets you well past halfway.", "");
     co_await evt(co, "When you come up for air, every phone in the room has swung toward you like a field of sunflowers.", "");
     co_await dlgA(co, Q2, "Wow. So, um, are you doing anything after this?", ANIMATION_LOVE);
     co_await dlgA(co, PARTNER, "Beautiful! They're all rooting for you. Now dump {QUEST_CHAR_2_NAME}.", ANIMATION_CHEER);
@@ -255,7 +255,7 @@ Task outro_sec_celebutante_4(Context& co) {
     co_await dlg(co, PARTNER, "Jokes about having no money! I've heard those are very relatable.");
     co_await evt(co, "For a minute there's only the surf. Then every broke film student in town wakes up at once.", "");
     co_await evt(co, "'Twelve master thieves. One actor. Twelve mustaches. #NoBudgetBlockbusters'", "");
-    co_await evt(co, "'The submarine must surface by six, because my roommate needs the tub. #NoBudgetBlockbusters'", "");
+    co_await evt(co, "'The submarine must surface by seven, because my roommate needs the tub. #NoBudgetBlockbusters'", "");
   } else if (tag == 1) {
     co_await dlgA(co, U, "'This sandwich has a beginning and an end, but I looked in vain for a middle. #HuntReviewsMyLunch'", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Oh, he'll have you killed. Can I have the exclusive?", ANIMATION_CHEER);
@@ -263,7 +263,7 @@ Task outro_sec_celebutante_4(Context& co) {
     co_await evt(co, "'Leftovers. I did not care for the original, and I see no call for a sequel. #HuntReviewsMyLunch'", "");
     co_await evt(co, "'The onion has made you cry. Do not mistake that for depth. #HuntReviewsMyLunch'", "");
   } else {
-    co_await dlgA(co, U, "'I didn't prepare anything, apart from every shower since I was six. #HonestAcceptanceSpeech'", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "'I didn't prepare anything, apart from every shower since second grade. #HonestAcceptanceSpeech'", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Honesty. Edgy. I wouldn't touch it myself.", ANIMATION_SURPRISED);
     co_await evt(co, "One reply trickles in, then thirty. Half the waiters in the city have a speech ready.", "");
     co_await evt(co, "'I share this with my fellow nominees, in the sense that they may look at it. #HonestAcceptanceSpeech'", "");
@@ -329,7 +329,7 @@ Task intro_sec_celebutante_6(Context& co) {
   co_await dlgA(co, U, "'{CONNECTED_CHARACTER_NAME}, President, Moss Club.' There was a Moss Club?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "The next one's the club photo.", ANIMATION_SAD);
   co_await dlg(co, U, "It's just you again. With the jar.");
-  co_await dlgA(co, PARTNER, "That's Gerald. He was treasurer.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "That's Ambrose. He was treasurer.", ANIMATION_SAD);
   co_await evt(co, "You hold it in for almost two seconds. While you're howling, the pictures pass ninety thousand shares.", "");
   co_await dlgA(co, U, "I'm sorry! It's the necktie! You made the moss a little necktie!", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Yes. That's how everyone laughed then, too.", ANIMATION_SAD);
@@ -363,7 +363,7 @@ Task outro_sec_celebutante_6(Context& co) {
   co_await dlgA(co, PARTNER, "Then I'd wait a bit, in case people were running late. Then I'd put the chairs back.", ANIMATION_SAD);
   co_await dlgA(co, U, "That's a lot of chairs for a kid to carry.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "So I went online and made up somebody perfect. Somebody who'd never have come to Moss Club.");
-  co_await dlgA(co, PARTNER, "And six million people showed up. What was I supposed to conclude?", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "And seven million people showed up. What was I supposed to conclude?", ANIMATION_SAD);
   co_await dlg(co, U, "Those are followers. How many of them would help you put the chairs back?");
   co_await dlg(co, PARTNER, "I could run a poll.");
   co_await dlg(co, U, "A friend is someone who's seen the cape and still wants to have lunch. I've seen the cape.");
@@ -376,8 +376,8 @@ Task outro_sec_celebutante_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "It takes {CONNECTED_CHARACTER_NAME} half an hour to write three sentences.", "");
-  co_await dlg(co, PARTNER, "'This is me. I still have Gerald, and he's thriving. Meetings are open to all. #MossClub'");
-  co_await dlgA(co, PARTNER, "Nothing. Six whole seconds. Put me back in the hole.", ANIMATION_SAD);
+  co_await dlg(co, PARTNER, "'This is me. I still have Ambrose, and he's thriving. Meetings are open to all. #MossClub'");
+  co_await dlgA(co, PARTNER, "Nothing. Five whole seconds. Put me back in the hole.", ANIMATION_SAD);
   co_await dlgA(co, U, "Wait, here's one! A senator's old school photo, with a ventriloquist's dummy. 'Sorry I'm late. #MossClub'", ANIMATION_SURPRISED);
   co_await evt(co, "Then comes a quarterback with a perm. A judge dressed as a wizard. Bowl cuts, by the thousand.", "");
   co_await dlgA(co, PARTNER, "They're hideous. Every one of them. Oh, look at their little ~teeth~.", ANIMATION_LOVE);
@@ -391,7 +391,7 @@ Task outro_sec_celebutante_6(Context& co) {
   co_await evt(co, "A text arrives from {CONNECTED_CHARACTER_NAME}.", "");
   co_await dlgA(co, PARTNER, "'Aloof opens tonight. You probably can't come. Paid partnership.'", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "'(You can come. You're my plus-one. I've never used it before, so I hope it works.)'", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Well, if I'm going to fail, I might as well do it near a shrimp tower.");
+  co_await dlg(co, U, "Well, if I'm going to fail, I might as well do it near a chocolate fountain.");
 }
 
 Task outro_sec_celebutante_7(Context& co) {
@@ -399,7 +399,7 @@ Task outro_sec_celebutante_7(Context& co) {
   co_await evt(co, "You find {CONNECTED_CHARACTER_NAME} on the dance floor, in couture and a very small felt cape.", "");
   co_await dlgA(co, U, "THIS PLACE IS REALLY LOUD!", ANIMATION_DANCE);
   co_await dlgA(co, PARTNER, "I'M REALLY PROUD, TOO!", ANIMATION_DANCE);
-  co_await evt(co, "Six songs later, you stagger to the bar. The man on the next stool is regarding the decor like a bad diagnosis.", "");
+  co_await evt(co, "Three songs later, you stagger to the bar. The man on the next stool is regarding the decor like a bad diagnosis.", "");
   co_await dlgA(co, U, "Professor Hunt? You go to nightclubs?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "I am invited to everything. Now and then I attend, so that the fear stays fresh.");
   co_await dlg(co, "THOMAS", "It is five minutes to midnight, {YOU}. Have you learned anything about influence?");
@@ -415,7 +415,7 @@ Task outro_sec_celebutante_7(Context& co) {
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} lays the phone on the bar, face down. You didn't know it came off the hand.", "");
   co_await dlgA(co, PARTNER, "Because you're my friend. Did I pronounce that right?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Perfectly. That's two favors I owe you.", ANIMATION_HAPPY);
-  co_await dlg(co, PARTNER, "I'm calling in the first. Monday at four, my place. Gerald will take attendance.");
+  co_await dlg(co, PARTNER, "I'm calling in the first. Monday at four, my place. Ambrose will take attendance.");
   co_await dlgA(co, U, "I'll come early and do the chairs.", ANIMATION_HAPPY);
   co_await evt(co, "The hug nearly knocks you off your stool. The lighting is terrible, and neither of you moves.", "");
   co_await evt(co, "Beside you, someone slides his coaster out of the splash zone.", "");
@@ -437,7 +437,7 @@ Task outro_sec_celebutante_7(Context& co) {
   co_await evt(co, "The dance floor empties. The DJ is already on the phone, asking about his old job.", "");
   co_await dlgA(co, PARTNER, "They'll be shut by morning. There won't even be anyone left to sue me!", ANIMATION_CHEER);
   co_await dlgA(co, U, "You don't think he did that for...? No. It must have been the worm.", ANIMATION_SURPRISED);
-  co_await evt(co, "You carry the shrimp tower out between you. No one is there to object.", "");
+  co_await evt(co, "You carry the chocolate fountain out between you, still running. No one is there to object.", "");
   co_await evt(co, "What will Professor Hunt disapprove of next? Follow him, and be the first to know!", "");
 
   const int follow = co_await showTextMenu(co, "Follow Professor Hunt?", "Yes, show me his page!|Not now.");

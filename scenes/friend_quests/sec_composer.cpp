@@ -57,7 +57,7 @@ Task outro_sec_composer_1(Context& co) {
 }
 
 Task intro_sec_composer_2(Context& co) {
-  co_await evt(co, "Your short flickers onto the screen. Strings swell. Your heroine has never crossed a parking lot so magnificently.", "");
+  co_await evt(co, "Your short flickers onto the screen. Strings swell. Your heroine has never waited for a bus so magnificently.", "");
   co_await dlgA(co, PARTNER, "I played every part myself. I am trained in seventeen instruments, and the viola.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "It's gorgeous! It's just like that part in ~The Admiral's Return~ where they sight land!", ANIMATION_CHEER);
   co_await evt(co, "The last chord fades. The professor has not moved.", "");
@@ -77,12 +77,12 @@ Task intro_sec_composer_2(Context& co) {
 
 Task outro_sec_composer_2(Context& co) {
   co_await evt(co, "Click. A lone violin begins to sob inside the headphones.", "");
-  co_await dlgA(co, PARTNER, "Track 204. 'The Pony Is Sold.'", ANIMATION_SAD);
-  co_await dlgA(co, PARTNER, "One knows Venn in two notes. One knows Marrow in one. I am a photocopier with good posture.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "Track 204. 'Nobody Meets the Train.'", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "One knows Venn in two notes. One knows Marrow in one. I am a jukebox with good posture.", ANIMATION_SAD);
   co_await dlg(co, U, "You just had the worst night of your life, and you looked up what it should sound like.");
   co_await dlg(co, U, "It's those headphones. Every feeling you've ever had, somebody else scored it first.");
   co_await dlg(co, U, "Take them off.");
-  co_await dlgA(co, PARTNER, "I beg your pardon! We have known each other one semester!", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "In front of you? We have known each other one semester!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I wear them to sleep. I have a bag for them in the shower. Music is my life!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Then let your life be your music. It's been out here knocking for years.");
   co_await dlgA(co, PARTNER, "I have no track for that remark. Very well. Please look away.", ANIMATION_SAD);
@@ -99,10 +99,10 @@ Task outro_sec_composer_2(Context& co) {
 
 Task intro_sec_composer_3(Context& co) {
   co_await evt(co, "Next day you drive to a country club above the sea. {QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME} wait by the hedge, dressed to the teeth.", "");
-  co_await dlgA(co, PARTNER, "Did you know that your car goes 'tick, tock' before it turns? I was riveted.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Did you know that a car goes 'tick, tock' before it turns? I was riveted.", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "You wanted romance? Wedding of the season. Four hundred guests and a swan.", ANIMATION_CHEER);
   co_await dlgA(co, Q2, "We do all the big society weddings. I go for the outfits.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q1, "I go for true love. I've seen it six times since April.", ANIMATION_LOVE);
+  co_await dlgA(co, Q1, "I go for true love. I've seen it four times since April.", ANIMATION_LOVE);
   co_await dlgA(co, U, "Well, thanks for bringing us as your guests.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "'Guests' is a strong word.");
   co_await dlg(co, U, "{QUEST_CHAR_2_NAME}, why are we meeting at a hedge?");
@@ -122,7 +122,7 @@ Task outro_sec_composer_3(Context& co) {
   co_await dlgA(co, Q2, "Look at that train. It's still coming out of the building.", ANIMATION_LOVE);
   co_await evt(co, "The groom gets as far as 'I promise' and his voice cracks down the middle. The bride whispers the rest for him.", "");
   co_await dlgA(co, PARTNER, "He missed the note entirely. Why was it better?", ANIMATION_SURPRISED);
-  co_await dlgA(co, Q1, "Seven times since April.", ANIMATION_LOVE);
+  co_await dlgA(co, Q1, "Five times since April.", ANIMATION_LOVE);
   co_await evt(co, "At the reception, an elderly lady in pearls corners you by the crab puffs and asks how you know the couple.", "");
   co_await dlgA(co, U, "How do I know them. What a good question.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Your solo, I believe.", ANIMATION_SAD);
@@ -140,12 +140,12 @@ Task outro_sec_composer_3(Context& co) {
     co_await dlg(co, U, "What act? It was getting cold.");
   } else {
     co_await evt(co, "She stares. Then she whoops with laughter and smacks you with her program.", "");
-    co_await dlg(co, U, "No, really. I don't know their names. There's a twig in my sock.");
+    co_await dlg(co, U, "No, really. I don't know their names. There's a twig down my collar.");
     co_await evt(co, "Wiping her eyes, she calls you a scream and has you moved up to table two.", "");
     co_await dlgA(co, U, "Ma'am, I am committing a crime!", ANIMATION_SURPRISED);
   }
 
-  co_await evt(co, "A spoon rings on a glass. The band stops, and the bride's father stands up with a toast on six index cards.", "");
+  co_await evt(co, "A spoon rings on a glass. The band stops, and the bride's father stands up with a toast on a stack of index cards.", "");
   co_await evt(co, "He looks at his daughter and puts the cards away. 'You used to stand on my shoes,' he says. It's all he can manage.", "");
   co_await dlgA(co, Q1, "Those two are going to last forever. I can't breathe.", ANIMATION_SAD);
   co_await dlgA(co, Q2, "And the bridesmaids could really wear those dresses ~again~. You never see that.", ANIMATION_SAD);
@@ -194,7 +194,7 @@ Task outro_sec_composer_4(Context& co) {
   co_await evt(co, "Wail. Groan. Groan. Groan.", "");
   co_await dlgA(co, PARTNER, "I do not wish to be pedantic, but that was three.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "It came from that closet. Nobody touch the--");
-  co_await evt(co, "The door bangs open, and out leaps a thing with half its face slid down to its collar!", "");
+  co_await evt(co, "Too late. Out leaps a thing with half its face slid down to its collar!", "");
   co_await dlgA(co, Q2, "AAAAAAAAAAAAAAH!", ANIMATION_SURPRISED);
 
   const int reflex = co_await showTextMenu(co, "Quick!", "Run!|Beg!|Punch it!", false, 3);
@@ -212,7 +212,7 @@ Task outro_sec_composer_4(Context& co) {
     co_await boastAndDenial(co);
   } else if (reflex == 2) {
     co_await evt(co, "Your fist goes off by itself and catches the thing square on the jaw.", "");
-    co_await dlgA(co, PARTNER, "Oh, what a ~sound~! Like a melon in a cathedral!", ANIMATION_SURPRISED);
+    co_await dlgA(co, PARTNER, "Oh, what a ~sound~! Like a very ripe timpani!", ANIMATION_SURPRISED);
     co_await evt(co, "The face stays on your knuckles. The rest of the monster, blinking up from the floor, is {QUEST_CHAR_1_NAME}.", "");
     co_await dlgA(co, Q1, "Boo. I only wanted to scare {QUEST_CHAR_2_NAME}. When did you all get twins?", ANIMATION_SAD);
     co_await dlgA(co, U, "I'm so sorry! Are you okay?", ANIMATION_SURPRISED);
@@ -221,7 +221,7 @@ Task outro_sec_composer_4(Context& co) {
     co_await dlgA(co, Q1, "We've got a real action hero here. Could the action hero find me some ice?", ANIMATION_HAPPY);
   } else {
     // Out of time: the player freezes.
-    co_await evt(co, "You send urgent orders to your legs. Your legs have turned to stone and are not taking calls.", "");
+    co_await evt(co, "You freeze so solidly that you could be left here as part of the decor.", "");
     co_await dlgA(co, U, "eeeeeeEEEEEEEEE!", ANIMATION_SURPRISED);
     co_await evt(co, "The thing stretches out one dripping claw, honks your nose, and falls apart laughing.", "");
     co_await dlgA(co, PARTNER, "I know that laugh! Three snorts, descending. That is {QUEST_CHAR_1_NAME}!", ANIMATION_SURPRISED);
@@ -232,7 +232,7 @@ Task outro_sec_composer_4(Context& co) {
 
   co_await evt(co, "Out among the headstones, {CONNECTED_CHARACTER_NAME} is vibrating like a plucked string.", "");
   co_await dlg(co, U, "Was that too much? Do you need Track 204?");
-  co_await dlgA(co, PARTNER, "I did not think of a single track! I heard us breathing. I heard my pulse in my ~teeth~!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "I did not think of a single track! I heard us breathing. I heard my own hair ~stand up~!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "And that scream! A high C, with real cowardice in it! No one has ever written that down!", ANIMATION_LOVE);
   co_await dlg(co, Q2, "You're welcome.");
   co_await dlgA(co, PARTNER, "There are tunes in my head, {YOU}, and I do not know who they are by. I think it may be me.", ANIMATION_SURPRISED);
@@ -252,7 +252,7 @@ Task outro_sec_composer_5(Context& co) {
   co_await dlg(co, U, "Four hundred people heard that spoon. You're the only one who thought it was music.");
   co_await dlgA(co, U, "If it gets you in the heart and you write it down, that's your sound. All of it is.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Then I may use anything? There is no limit? Seventeen instruments, and also ~all other objects~?", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "I shall! I am ready to score your film. I need only six or seven years.", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "I shall! I am ready to score your film. I need only four or five years.", ANIMATION_CHEER);
   co_await dlg(co, U, "The festival deadline's in twenty-three hours.");
   co_await dlg(co, PARTNER, "Then I shall need both of those coffees.");
 
@@ -331,7 +331,7 @@ Task outro_sec_composer_7(Context& co) {
   co_await dlgA(co, U, "You accomplished something. No end credits?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I find I do not want it to be the end.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "You believed there was someone under those headphones, {YOU}, on no evidence at all. Thank you.", ANIMATION_LOVE);
-  co_await dlgA(co, U, "Thank ~you~. I thought I'd made a film about a parking lot.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Thank ~you~. I thought I'd made a film about a bus stop.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 

@@ -9,7 +9,7 @@ namespace {
 using namespace qan;
 
 Task outro_sec_director_1(Context& co) {
-  co_await evt(co, "Next morning, {CONNECTED_CHARACTER_NAME} greets you outside class, from six inches away, through a bullhorn.", "");
+  co_await evt(co, "Next morning, {CONNECTED_CHARACTER_NAME} greets you outside class, at arm's length, through a bullhorn.", "");
   if (playerIs(CharacterType::MOVIE_STAR)) {
     co_await dlgA(co, PARTNER, "THERE'S MY STAR! What a face! I can't wait to see it with soot on it!", ANIMATION_CHEER);
     co_await dlgA(co, PARTNER, "We'll be like Buck Dunnigan and Duke Ferraday! Eight pictures together, and one working eardrum!", ANIMATION_HAPPY);
@@ -37,7 +37,7 @@ Task outro_sec_director_1(Context& co) {
 }
 
 Task intro_sec_director_2(Context& co) {
-  co_await evt(co, "The professor moves down the rows, dealing sealed envelopes like a man serving subpoenas.", "");
+  co_await evt(co, "The professor moves down the rows, dealing sealed envelopes like subpoenas.", "");
   co_await dlg(co, "THOMAS", "Inside you will find a genre and a prop. You may not trade, and I have heard all the arguments.");
   co_await dlg(co, "THOMAS", "The prop must appear in your film. If it does not, you have merely stayed up late.");
   co_await dlgA(co, PARTNER, "Please don't be a period drama. Please don't be two sisters and a letter.", ANIMATION_SAD);
@@ -73,7 +73,7 @@ Task draftedToRide(Context& co) {
 }
 
 Task outro_sec_director_3(Context& co) {
-  co_await dlgA(co, PARTNER, "Look at this field! Miles of it! Crop out the tire store and it's the dawn of time!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "Look at this field! Miles of it! Crop out the outlet mall and it's the dawn of time!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "Great find, {YOU}. Dumpling's going to love it.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Who's Dumpling?");
   co_await evt(co, "A trailer backs up, rocking. Down the ramp comes a ton of coal-black stallion. He looks at a fence, and it leans away.", "");
@@ -125,7 +125,7 @@ Task outro_sec_director_3(Context& co) {
 
 Task intro_sec_director_4(Context& co) {
   co_await dlgA(co, Q1, "A kiss scene? Easy. I've had so much practice, I warm up with scales.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, "I've never done one on camera. I've had fourteen mints, and I can't feel my tongue.", ANIMATION_SAD);
+  co_await dlgA(co, Q2, "I've never done one on camera. I've had a whole tin of mints, and it hurts to inhale.", ANIMATION_SAD);
   co_await dlgA(co, Q2, "Wait, where do the noses go? Has anyone worked out the noses?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I'm losing the sun, and my elf is losing their nerve! The HORSE didn't ask about noses!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Go point that thing at a cloud. I'll get {QUEST_CHAR_2_NAME} steady.");
@@ -145,8 +145,8 @@ Task outro_sec_director_4(Context& co) {
     co_await dlgA(co, PARTNER, "Lips to their marks! ACTION!", ANIMATION_CHEER);
     co_await evt(co, "{QUEST_CHAR_2_NAME} seizes your cloak and kisses you until the field tilts. It's extremely minty.", "");
   } else if (kissType == 0) {
-    co_await dlg(co, U, "You've loved {QUEST_CHAR_1_NAME} for six hundred years and never found the right moment. Spend it all.");
-    co_await dlgA(co, Q2, "Six hundred years. All those birthdays. Thank you, I've got it now!", ANIMATION_HAPPY);
+    co_await dlg(co, U, "You've loved {QUEST_CHAR_1_NAME} for five hundred years and never found the right moment. Spend it all.");
+    co_await dlgA(co, Q2, "Five hundred years. All those birthdays. Thank you, I've got it now!", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Clear the blast area! ACTION!", ANIMATION_CHEER);
     co_await evt(co, "{QUEST_CHAR_2_NAME} dips {QUEST_CHAR_1_NAME} nearly to the grass, in a kiss that sends a rubber ear flying.", "");
     co_await dlgA(co, PARTNER, "Now that's ACTING! I felt the shock wave from here!", ANIMATION_CHEER);
@@ -174,7 +174,7 @@ Task outro_sec_director_4(Context& co) {
 }
 
 Task intro_sec_director_5(Context& co) {
-  co_await evt(co, "At dusk, a van bumps across the field and leaves a box marked FRAGILE on all six sides.", "");
+  co_await evt(co, "At dusk, a van bumps across the field and leaves a box marked FRAGILE in three languages.", "");
   co_await dlgA(co, PARTNER, "'From the dawn of time. From the depths of legend. From Marv's Exotic Meats.'", ANIMATION_CHEER);
   co_await evt(co, "Out of the straw comes a huge, speckled ostrich egg. In the red light, you could swear it's about to hatch.", "");
   co_await dlgA(co, U, "It's perfect. Maybe use both hands?", ANIMATION_HAPPY);
@@ -203,13 +203,13 @@ Task outro_sec_director_5(Context& co) {
     co_await dlgA(co, PARTNER, "'Evil never sleeps. But it's good with chives.' You thought of that just NOW? Somebody find a pan!", ANIMATION_CHEER);
   }
 
-  co_await evt(co, "You get the last shot at midnight. Then you nod at the backpack and say, 'Now.' The boom sets off the tire store's alarm.", "");
+  co_await evt(co, "You get the last shot at midnight. Then you nod at the backpack and say, 'Now.' The boom sets off the sprinklers at the outlet mall.", "");
   co_await dlgA(co, PARTNER, "Thanks. I needed that. And I'm sorry I fell apart back there. Some partner.", ANIMATION_SAD);
   co_await dlgA(co, U, "I'd pick you again. I'd hold the egg, but I'd pick you.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Don't. My eyes are already watering from the smoke. Let's go cut this thing.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Aw, chief. That one got me right in the fuse. Let's go cut this thing.", ANIMATION_HAPPY);
   co_await evt(co, "Hours slide by in the editing room. Little by little, the footage begins to look as if you meant it.", "");
   co_await dlgA(co, PARTNER, "Love those birds you put on the soundtrack. Very realistic. They keep going when I hit pause.", ANIMATION_YAWN);
-  co_await dlgA(co, PARTNER, "...That's MORNING! We've got six minutes! Export! EXPORT!", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "...That's MORNING! We've got three minutes! Export! EXPORT!", ANIMATION_SURPRISED);
 
   setQuestProperty("eggChoice", eggChoice);
   co_await showQuestComplete(co);
@@ -220,7 +220,7 @@ Task outro_sec_director_5(Context& co) {
   co_await dlgA(co, "THOMAS", "You are late.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "By eight seconds! In a movie, that's when you ~start~ defusing it!", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "Thirteen, now that you have explained.", ANIMATION_ANGRY);
-  co_await evt(co, "He takes the flash drive by one corner. It is slightly sticky.", "");
+  co_await evt(co, "He accepts the flash drive in a handkerchief. It is slightly sticky.", "");
   co_await dlgA(co, "THOMAS", "The screening is at seven. Bathe. You smell like a stable that has burned down during brunch.", ANIMATION_ANGRY);
 }
 
@@ -232,7 +232,7 @@ Task outro_sec_director_6(Context& co) {
 
   co_await evt(co, "That night the campus theater looks like an airport in a blizzard. One team is asleep in a heap, still dressed as pirates.", "");
   co_await evt(co, "You sit through a western about a stapler and a musical about a rake. Then your own names fill the screen.", "");
-  co_await dlgA(co, PARTNER, "There it is. ~Yolk of Destiny~. Chief, I can't look. Tell me if they hate it.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "There it is. ~Yolk of Destiny~. Chief, what if it bombs? In the bad way?", ANIMATION_SAD);
   co_await dlg(co, U, "You're crushing my hand, and it's the only part of me the horse missed.");
 
   if (shotType == 0) {
@@ -254,7 +254,7 @@ Task outro_sec_director_6(Context& co) {
   } else if (castYou == 1) {
     co_await evt(co, "Then you and your co-star fumble your way to that little kiss, and the whole theater says 'Awww' at you.", "");
   } else if (kissType == 0) {
-    co_await evt(co, "Your two leads kiss with six centuries of passion. The audience applauds, with an extra cheer for the ear.", "");
+    co_await evt(co, "Your two leads kiss with five centuries of passion. The audience applauds, with an extra cheer for the ear.", "");
   } else {
     co_await evt(co, "Your two leads bump, blush and finally kiss. All over the theater, charmed people lean a little closer to each other.", "");
   }
@@ -267,7 +267,7 @@ Task outro_sec_director_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The lights come up. Professor Hunt walks to the front, carrying a scorecard with a great deal crossed out.", "");
+  co_await evt(co, "The lights come up. Professor Hunt walks to the front, carrying a scorecard with most of it crossed out.", "");
   co_await dlgA(co, PARTNER, "Awards time! Do I look humble? Tell me when I hit it.", ANIMATION_CHEER);
   co_await dlg(co, PARTNER, "Only one team worries me. That period drama. Chief, when the second sister opened the letter, I ~wept~.");
 }

@@ -9,7 +9,7 @@ namespace {
 using namespace qan;
 
 Task intro_sec_diva_1(Context& co) {
-  co_await evt(co, "Something in the lecture hall is humming. It's low and steady, and you can feel it in your back teeth.", "");
+  co_await evt(co, "Something in the lecture hall is humming. It's low and steady, and it's walking your pencil across the desk.", "");
   co_await evt(co, "It's ten past nine, and there's no Professor Hunt. You take the seat by {CONNECTED_CHARACTER_NAME}, who is sketching with closed eyes.", "");
   co_await dlg(co, U, "What are you drawing?");
   co_await dlgA(co, PARTNER, "The wind. It won't hold still, so I'm doing it from memory.", ANIMATION_HAPPY);
@@ -56,7 +56,7 @@ Task intro_sec_diva_2(Context& co) {
   co_await evt(co, "You lead {CONNECTED_CHARACTER_NAME} to the fashion design lab, where {QUEST_CHAR_1_NAME}, {QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} are waiting.", "");
   co_await dlgA(co, PARTNER, "What lovely people. And those silent ones, with no heads. So brave.", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "Those are dress forms. Hi! I'm makeup. How attached are you to having eyebrows?", ANIMATION_HAPPY);
-  co_await dlgA(co, Q3, "Costumes. Between us, we'll give you a look they can see from the parking lot.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q3, "Costumes. Between us, we'll give you a look they can see from passing aircraft.", ANIMATION_HAPPY);
   co_await dlg(co, Q1, "And I'm building the stage. Whatever you want on it, I can get.");
   co_await dlg(co, Q1, "Trapdoor, waterfall, church. Just don't ask where it's from, or keep it past Monday.");
   co_await dlg(co, U, "They're the best there is. All they need is your vision.");
@@ -78,7 +78,7 @@ Task outro_sec_diva_2(Context& co) {
     co_await dlgA(co, PARTNER, "Yes. You lie in the dark, you turn to goo, you come out fabulous. That's how I write songs.", ANIMATION_HAPPY);
     co_await dlg(co, U, "So you start in a cocoon, and emerge on the chorus.");
     co_await dlgA(co, Q3, "Wings for everyone! Twelve-foot span. We'll go through doors sideways.", ANIMATION_CHEER);
-    co_await dlgA(co, Q2, "And insect eyes! I'll paint three hundred little ones on each lid.", ANIMATION_HAPPY);
+    co_await dlgA(co, Q2, "And insect eyes! I'll paint fifty little ones on each lid.", ANIMATION_HAPPY);
     co_await dlg(co, Q1, "I can get real butterflies. Do you want them by the pound or by the truck?");
   } else if (firstShow == 1) {
     co_await dlgA(co, PARTNER, "Which came first? Oh, I lost a whole summer to that one.", ANIMATION_SURPRISED);
@@ -105,7 +105,7 @@ Task outro_sec_diva_2(Context& co) {
   co_await dlg(co, PARTNER, "Just an empty cup for me. It stands for everything that hasn't happened yet.");
   co_await dlgA(co, E, "Four dollars. They charged me for a large.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Well, hold it steady, because something's happened. I got you a gig.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Already? Where, the bowling alley?");
+  co_await dlg(co, U, "Already? Where, the bus station?");
   co_await dlg(co, E, "Near it. The arena. Eighteen thousand seats, and you're the opening act.");
   co_await dlgA(co, PARTNER, "But the arena's taken. That's the week of... oh. Oh, the pressure's dropping.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Marvella's thirtieth anniversary tour. Her opener for this stop has laryngitis.", ANIMATION_HAPPY);
@@ -128,7 +128,7 @@ Task intro_sec_diva_3(Context& co) {
   co_await dlgA(co, PARTNER, "Those are ~her~ people. What if they don't want me? I've got hail in my stomach, {YOU}.", ANIMATION_SAD);
   co_await dlg(co, U, "They didn't know they wanted her, once. Go out there and happen.");
   co_await evt(co, "'Please welcome,' booms the announcer, 'is this right? Inclement!' The dancers rush on, {QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME} among them.", "");
-  co_await dlgA(co, Q1, "Five, six, seven, eight! Don't stomp on the left, that side's only glued!", ANIMATION_DANCE);
+  co_await dlgA(co, Q1, "Big smiles, everybody! And don't stomp on the left, that side's only glued!", ANIMATION_DANCE);
   co_await dlgA(co, Q2, "I only came out here to powder somebody!", ANIMATION_DANCE);
 
   if (firstShow == 0) {
@@ -149,7 +149,7 @@ Task intro_sec_diva_3(Context& co) {
 
   co_await dlgA(co, PARTNER, "~So write my name in wet cement! I'm permanent! I'm Inclement!~", ANIMATION_CHEER);
   co_await evt(co, "The last note rings out. {CONNECTED_CHARACTER_NAME} stands with arms flung wide, beaming.", "");
-  co_await evt(co, "Eighteen thousand people make no sound at all. High in the upper deck, you hear a nacho snap.", "");
+  co_await evt(co, "Eighteen thousand people make no sound at all. High in the upper deck, you hear a straw squeak.", "");
   co_await dlgA(co, U, "Oh, no. Come on, somebody. Anybody with two hands.", ANIMATION_SAD);
 }
 
@@ -275,7 +275,7 @@ Task outro_sec_diva_6(Context& co) {
   co_await evt(co, "It arrives. You both watch a bubble give up.", "");
   co_await dlg(co, U, "Hum me the song you just sang.");
   co_await dlgA(co, PARTNER, "Of course. It goes... it's got an 'ooh.'", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Ten minutes, and it's gone. I've had the fog song in my head since the arena. That one had you in it.");
+  co_await dlg(co, U, "One walk to the bar, and it's gone. I've had the fog song in my head since the arena. That one had you in it.");
   co_await dlgA(co, PARTNER, "And they hated it. Marvella's own fans. If there was anywhere I belonged, it was that room.", ANIMATION_SAD);
   co_await dlgA(co, U, "Marvella? You want to talk about Marvella? What happened at her first concert?", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Come on, you've got the poster!", ANIMATION_ANGRY);
@@ -337,7 +337,7 @@ Task outro_sec_diva_7(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The next night, searchlights sweep the front of the Sheridan Halcyon. Aria's teeny party takes up three floors.", "");
-  co_await evt(co, "You edge through the ballroom, saying 'excuse me' to faces you've only seen on the sides of buses.", "");
+  co_await evt(co, "You edge through the ballroom, saying 'excuse me' to faces you've only seen on magazine covers.", "");
   co_await dlgA(co, U, "That's Junie Solano. And I just stepped on Paloma Quist.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "They're all so dry, {YOU}. They've never been rained on in their lives.", ANIMATION_SAD);
   co_await dlg(co, U, "You've gone a little gray. Talk to me.");
@@ -361,7 +361,7 @@ Task outro_sec_diva_8(Context& co) {
     co_await evt(co, "Through their ranks rides {CONNECTED_CHARACTER_NAME}, on a white horse whose mechanical wings open feather by feather.", "");
     co_await dlgA(co, PARTNER, "The war is over, and I have won! I'm sorry you weren't told there was one!", ANIMATION_CHEER);
     co_await evt(co, "The horse rears. Around its hooves, the warriors rise onto their toes and clank into a ballet.", "");
-    co_await evt(co, "The crowd gasps. A famous editor pours champagne straight past her glass.", "");
+    co_await evt(co, "The crowd gasps. A famous critic ducks behind her date.", "");
     co_await dlgA(co, PARTNER, "~You built a fence, so I grew wings! I hope you tied down all your things!~", ANIMATION_DANCE);
     co_await evt(co, "Ropes draw tight. Horse and rider sail up among the chandeliers for the last chorus, the horse still chewing.", "");
   } else if (secondShow == 2) {

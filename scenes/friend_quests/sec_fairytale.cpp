@@ -34,7 +34,7 @@ Task outro_sec_fairytale_1(Context& co) {
   co_await dlgA(co, PARTNER, "That is not one of his. They gave the giant a ~jet ski~. A terrible silence fell upon the land.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "If only it would. Your assignment is to dress as characters from a fairy tale.");
   co_await dlg(co, "THOMAS", "You will then roam these grounds until closing, entertaining the guests.");
-  co_await dlgA(co, PARTNER, "For ~credit~? I've been asked to stop doing that twice!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "For ~credit~? Usually they ask me to stop!", ANIMATION_CHEER);
   co_await dlg(co, "THOMAS", "I shall not be grading you. I have found critics less forgiving.");
   co_await evt(co, "He points. A small girl watches a juggler for three seconds, says 'No,' and moves on.", "");
   co_await dlgA(co, "THOMAS", "The children. They cannot be flattered, and they have missed their naps.", ANIMATION_HAPPY);
@@ -51,7 +51,7 @@ Task intro_sec_fairytale_2(Context& co) {
   co_await dlgA(co, PARTNER, "And Filbert, the faithful squirrel! Together they defeat the Vinegar Witch, who makes people sour.", ANIMATION_CHEER);
   co_await dlg(co, U, "What does the squirrel contribute?");
   co_await dlg(co, PARTNER, "Panic, chiefly. He yells about nuts.");
-  co_await dlgA(co, PARTNER, "And so three paths lay before the traveler, all of them dry-clean only. Which will you be?", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "And so three paths lay before the traveler, all of them itchy. Which will you be?", ANIMATION_HAPPY);
 }
 
 Task outro_sec_fairytale_2(Context& co) {
@@ -61,7 +61,7 @@ Task outro_sec_fairytale_2(Context& co) {
   const int hanger = co_await showTextMenu(co, "Who will you play?", "Princess Madder|Burl the woodcutter|Filbert the squirrel");
   if (hanger == 0) {
     setQuestProperty("fairyTaleCharacter", HEROINE);
-    co_await dlgA(co, U, "The princess. If I'm being graded by six-year-olds, I want the crossbow.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "The princess. If I'm being graded by kindergartners, I want the crossbow.", ANIMATION_HAPPY);
   } else if (hanger == 1) {
     setQuestProperty("fairyTaleCharacter", WOODCUTTER);
     co_await dlgA(co, U, "The woodcutter. I've always wanted to turn sideways for a door.", ANIMATION_HAPPY);
@@ -98,7 +98,7 @@ Task outro_sec_fairytale_2(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The door of the pumpkin bangs open.", "");
+  co_await evt(co, "Someone raps on the pumpkin, and doesn't wait to be asked in.", "");
   co_await dlgA(co, "THOMAS", "There is a tale in which a woman sleeps for a century. She was ready before you were.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "It's been four minutes! This thing has fifty buttons, and some of them are decoys!", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Step into the light, then, and let us see what I waited for.", ANIMATION_ANGRY);
@@ -213,7 +213,7 @@ Task outro_sec_fairytale_4(Context& co) {
     co_await dlg(co, U, "It's a comfort that they're only stories.");
   } else {
     co_await dlgA(co, U, "I love them. You're polite to one fish, and you're set for life.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "None of it ever happens to anybody, of course. But it's a nice place to spend ten minutes.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "None of it ever happens to anybody, of course. But it's a nice place to visit.", ANIMATION_HAPPY);
   }
 
   co_await dlgA(co, PARTNER, "They were a bit more than that to me.", ANIMATION_SAD);
@@ -236,7 +236,7 @@ Task outro_sec_fairytale_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "All afternoon you pose for photos, knight toddlers and rescue the same king fourteen times.", "");
+  co_await evt(co, "All afternoon you pose for photos, knight toddlers and rescue the same king every quarter of an hour.", "");
 
   const Value costume = getGameProperty("sec_fairytale_2", "fairyTaleCharacter");
   if (costume == HEROINE) {
@@ -315,7 +315,7 @@ Task outro_sec_fairytale_5(Context& co) {
   const int reaction = co_await showTextMenu(co, "The float rolls on.", "Oh, the poor kid.|Security will find him.|That's one less kid in line for the rides.");
   if (reaction == 0) {
     co_await dlgA(co, U, "He's so little. I hope somebody notices him soon.", ANIMATION_SAD);
-    co_await dlgA(co, U, "I'd go myself, but you heard Hunt. We're not to leave the cake.", ANIMATION_SAD);
+    co_await dlgA(co, U, "I'd go myself, but you heard Hunt. Nobody leaves the cake.", ANIMATION_SAD);
   } else if (reaction == 1) {
     co_await dlgA(co, U, "They must have people for this. There's nothing we can do from up here.", ANIMATION_SAD);
     co_await dlgA(co, U, "If we put one foot off this float, Hunt will have it mounted.", ANIMATION_SAD);
@@ -372,7 +372,7 @@ Task outro_sec_fairytale_7(Context& co) {
   co_await evt(co, "The jeering doubles. Parents are raising their phones, and you have an idea.", "");
   co_await dlgA(co, U, "Don't blame him, children! Look at that puckered face! He's been bewitched by the Vinegar Witch!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Of course! Nobody could be that sour naturally!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "THOMAS", "I beg your pardon?", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I have been ~what~?", ANIMATION_ANGRY);
   co_await dlg(co, U, "Psst. Every child goes home happy, Professor. It's in the deed.");
   co_await evt(co, "Hunt looks at the children. He shuts his eyes. Then his spine crooks, and his fingers curl into claws.", "");
   co_await dlgA(co, "THOMAS", "FOOLS! Yes! Her brine runs in my veins! I shall pickle this kingdom, beginning with the short ones!", ANIMATION_ANGRY);
@@ -394,7 +394,7 @@ Task outro_sec_fairytale_7(Context& co) {
   co_await dlg(co, U, "I did come up with the--");
   co_await dlg(co, "THOMAS", "You called my face puckered. I am working hard to forget your contribution.");
   co_await dlg(co, "THOMAS", "As for Your Highness: I said my worst, and you neither wept nor backed down. I know directors who do both.");
-  co_await dlgA(co, PARTNER, "Our hero's knees were going like anything.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Our hero's knees were knocking the whole time.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "It did not show. You won the crowd, and you won Mr. Penhallow. It was adequate.");
   co_await dlg(co, "THOMAS", "He telephoned. He says that hundreds of his people passed that boy today, and one person stopped.");
   co_await dlg(co, "THOMAS", "He would like that person to take an internship at Fablemere. A paid one. I asked him to repeat that.");

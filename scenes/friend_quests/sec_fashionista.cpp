@@ -19,7 +19,7 @@ Task outro_sec_fashionista_1(Context& co) {
   co_await dlg(co, "THOMAS", "That falls to an old friend of mine, the editor-in-chief of ~Aplomb~.");
   co_await dlgA(co, PARTNER, "Odile Ferrant? Odile Ferrant is going to look at something I ~made~? With her ~eyes~?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "I take it she's not over.");
-  co_await dlgA(co, PARTNER, "She decides what over ~is~. She ended the poncho by sighing. I've had her picture above my bed since I was eight.", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "She decides what over ~is~. She ended the turtleneck by sighing. I went as her for Halloween when I was eight.", ANIMATION_LOVE);
   co_await dlgA(co, "THOMAS", "She is a woman of severe standards. I am thought of as the fun one.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "Now pair off. Choose someone you can bear to be blamed with.");
   co_await evt(co, "Chairs scrape. {CONNECTED_CHARACTER_NAME} scans the class from the ankles up, and stops at you.", "");
@@ -86,7 +86,7 @@ Task inter_shop(Context& co) {
     co_await dlg(co, U, "It looked like it had been in a van.");
     co_await dlg(co, PARTNER, "A van with a sunset painted on it. That's the seventies. She passed peacefully, near a candle.");
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} folds the blouse's sleeves across its chest and takes a plaid flannel from the rack.", "");
-    co_await dlg(co, PARTNER, "Here's our shirt. It has never once been to a meadow.");
+    co_await dlg(co, PARTNER, "Here's our shirt. It has never been to a meadow.");
     co_await dlgA(co, PARTNER, "Chin up. There's a whole lower half to get right.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Then allow me to present some pants.");
   }
@@ -151,7 +151,7 @@ Task outro_sec_fashionista_2(Context& co) {
 
   // Two right picks earn the player a share of the credit. An absent score does not.
   if (score > 1) {
-    co_await dlg(co, "THOMAS", "I can find no error, {CONNECTED_CHARACTER_NAME}, and I have looked twice. You may pass.");
+    co_await dlg(co, "THOMAS", "I can find no error, {CONNECTED_CHARACTER_NAME}, and I had set my heart on one. You pass.");
     co_await dlgA(co, PARTNER, "Don't look at me! {YOU} pulled most of it straight off the rack. I only gasped!", ANIMATION_SURPRISED);
     co_await dlgA(co, "THOMAS", "I doubt that. Though if the task was to look defeated, I suppose there may be a natural gift.", ANIMATION_ANGRY);
   } else {
@@ -173,7 +173,7 @@ Task intro_sec_fashionista_3(Context& co) {
   co_await evt(co, "The design lab has four rows of sewing machines and a wall of fabric that runs from floor to skylight.", "");
   co_await dlgA(co, PARTNER, "My happy place. Hello, silk. Hello, cashmere. Velvet, you're over, but I still think about you.", ANIMATION_LOVE);
   co_await evt(co, "Hunt pulls a chain. A steel shutter rattles down over the entire wall.", "");
-  co_await dlg(co, "THOMAS", "Anyone can be clever with cashmere. For your first design challenge, you are allowed one material.");
+  co_await dlg(co, "THOMAS", "Cashmere would do the work for you. For your first design challenge, you are allowed one material.");
   co_await dlg(co, "THOMAS", "It is waterproof, it comes in black, and it has accompanied most of your work out of my office.");
   co_await evt(co, "He shakes something open with a crack and holds it high. It's a garbage bag.", "");
   co_await dlg(co, U, "So the material's in the bag?");
@@ -185,7 +185,7 @@ Task outro_sec_fashionista_3(Context& co) {
   co_await evt(co, "All around you, classmates are cutting head holes and giving up. {CONNECTED_CHARACTER_NAME} rubs your bag between two fingers.", "");
   co_await dlgA(co, PARTNER, "Thirty gallon. Two-ply. Oh, he's spoiling us.", ANIMATION_LOVE);
   co_await dlgA(co, U, "I thought you'd need to lie down.", ANIMATION_SURPRISED);
-  co_await dlg(co, PARTNER, "Please. I showed six collections in this fabric before I was ten. It was all I could reach.");
+  co_await dlg(co, PARTNER, "Please. I showed five collections in this fabric before I was ten. It was all I could reach.");
   co_await dlg(co, U, "Showed them where?");
   co_await dlgA(co, PARTNER, "The driveway. Spring was Tall Kitchen. Fall was Lawn and Leaf, a darker period.", ANIMATION_HAPPY);
   co_await dlg(co, U, "How were the reviews?");
@@ -222,14 +222,14 @@ Task outro_sec_fashionista_3(Context& co) {
   co_await dlgA(co, PARTNER, "It was {YOU}'s idea!", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "Naturally. And my films are by the hat stand. It is good of you to include people.");
   co_await dlg(co, "THOMAS", "Leave your work on the tables, all of you. My special guest will wish to see it.");
-  co_await dlgA(co, "THOMAS", "Odile Ferrant is in the parking lot.", ANIMATION_HAPPY);
+  co_await dlgA(co, "THOMAS", "Odile Ferrant is on her way up.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "~Now~? She can't see me in this! I've had it on since lunch!", ANIMATION_SURPRISED);
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} snatches a spare outfit and hurdles two sewing machines on the way out. The form is excellent.", "");
 }
 
 Task outro_sec_fashionista_4(Context& co) {
   co_await evt(co, "A small woman in long gray gloves enters the lab. Without being asked, the air conditioning shuts off.", "");
-  co_await dlgA(co, PARTNER, "I'm back. I changed twice. Is she wearing the gloves? She's wearing the gloves.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "I'm back. I did my hair in a hand dryer. Is she wearing the gloves? She's wearing the gloves.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "What's special about the gloves?");
   co_await dlg(co, PARTNER, "She only takes one off if a dress is worth touching. It's happened three times. One of the designers died.");
   co_await evt(co, "Odile Ferrant walks the length of the garbage bags. By the last table, her scowl has pleats.", "");
@@ -239,7 +239,7 @@ Task outro_sec_fashionista_4(Context& co) {
   co_await evt(co, "A photograph fills the screen: a woman in a white gown, alone on the steps of a ruined temple.", "");
   co_await dlg(co, "THOMAS", "'Olympus at Dawn.' The most famous shoot ~Aplomb~ ever printed. The magazine is about to stage it again.");
   co_await dlg(co, "THOMAS", "Your final challenge is to dress a Greek goddess. The winning look goes on those steps, and into the issue.");
-  co_await dlgA(co, PARTNER, "{YOU}, I'm being very calm. Is this your arm I'm squeezing? It's gone an interesting color.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "{YOU}, I'm being very calm. Is somebody boiling a kettle, or is that me?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "You will design it, find your own materials and sew it yourselves. A couture house would ask for three months.");
   co_await dlg(co, "THOMAS", "Ms. Ferrant feels that this encourages dawdling.");
   co_await dlgA(co, "THOMAS", "The runway show is tomorrow.", ANIMATION_HAPPY);
@@ -287,7 +287,7 @@ Task outro_sec_fashionista_6(Context& co) {
   co_await dlgA(co, U, "It's beautiful. Isn't it?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Oh, very. There's not a thing wrong with it.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "You can't walk in it, of course. Somebody would have to wheel you to the temple.", ANIMATION_SAD);
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} straightens a fold that was already straight.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} walks all the way around it, and swallows a yawn.", "");
   co_await dlgA(co, PARTNER, "I thought I'd feel more. Maybe that's what timeless is like.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
@@ -325,7 +325,7 @@ Task outro_sec_fashionista_7(Context& co) {
   co_await dlg(co, U, "We can afford the bottom shelf. Orange fur, bowling-pin print, or this light blue T-shirt stuff.");
   co_await dlgA(co, PARTNER, "Jersey! Pull it. Look, it comes back! And that's the color of the sky at a six a.m. practice.", ANIMATION_LOVE);
   co_await dlg(co, U, "There's leather in the scrap bin, for the straps. Nobody's even dyed it.");
-  co_await dlgA(co, PARTNER, "And nobody will. She hasn't got time, there's a prince gaining on her.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "And nobody will. She doesn't have time, there's a prince gaining on her.", ANIMATION_HAPPY);
   co_await evt(co, "You cut while your partner sews. Somewhere around two, the terrible shoes come off and are used as pattern weights.", "");
   co_await dlg(co, U, "You haven't mentioned Odile in an hour.");
   co_await dlgA(co, PARTNER, "She may hate it. I've decided I'm going to love it regardless. Is that allowed? It feels like shoplifting.", ANIMATION_HAPPY);
@@ -336,7 +336,7 @@ Task outro_sec_fashionista_7(Context& co) {
   co_await evt(co, "At five in the morning, {CONNECTED_CHARACTER_NAME} bites off the last thread.", "");
   co_await dlgA(co, PARTNER, "Done. Oh, look at her. Wait until you see her move!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Can't wait. Who's moving her?", ANIMATION_YAWN);
-  co_await dlgA(co, PARTNER, "The model, obviously. The model that we... {YOU}, we haven't got a model.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "The model, obviously. The model that we... {YOU}, we don't have a model.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Let's find out which of my friends sleeps with the ringer on.");
 }
 
@@ -353,7 +353,7 @@ Task outro_sec_fashionista_8(Context& co) {
   co_await evt(co, "A white gown inches past. Then another. Hunt checks his program to see whether it's the same one.", "");
   co_await dlgA(co, PARTNER, "She hasn't moved in twenty dresses. Somebody should hold a mirror under her nose.", ANIMATION_SAD);
   co_await dlg(co, U, "How are you holding up?");
-  co_await dlg(co, PARTNER, "I may be sick into a gift bag. So I'll say this now: thank you for shoving me.");
+  co_await dlg(co, PARTNER, "I may throw up in a gift bag. So I'll say this now: thank you for shoving me.");
   co_await dlgA(co, PARTNER, "Sincerity's been over for ages, so I'm out of practice. But without you I'd be a curtain right now.", ANIMATION_HAPPY);
   co_await evt(co, "The last model steps out. It's {QUEST_CHAR_2_NAME}, in a long white gown.", "");
   co_await dlgA(co, U, "That's the wrong dress! That's the curtain!", ANIMATION_SURPRISED);
@@ -403,7 +403,7 @@ Task outro_sec_fashionista_9(Context& co) {
   co_await dlgA(co, U, "Those are from the grunge shop! You said comfort was over!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's back. I brought it back. Apparently anyone can just ~do~ that.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "So how fast are you when it doesn't hurt?", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Race you to the newsstand. Go on, take a minute's start. I want to reread this.", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "Race you to the newsstand. Go on, I'll spot you a minute. I want to reread this.", ANIMATION_CHEER);
 }
 
 }  // namespace

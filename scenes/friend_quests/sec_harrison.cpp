@@ -31,7 +31,7 @@ Task outro_sec_harrison_1(Context& co) {
   }
 
   co_await dlg(co, "HARRISON", "But I shall attend, and be gracious, and stand next to him until people see the mistake.");
-  co_await dlgA(co, U, "I'm not on the list at all. I doubt they'll let me past the hedge.", ANIMATION_SAD);
+  co_await dlgA(co, U, "I'm not on the list at all. I doubt they'll let me past the mailbox.", ANIMATION_SAD);
   co_await dlgA(co, "HARRISON", "Did we or did we not swear an oath of friendship? You're my sworn best friend! There were gestures!", ANIMATION_SURPRISED);
   co_await dlg(co, "HARRISON", "Where I go, you go. I told the magazine we're a set, like earrings.");
   co_await dlgA(co, "HARRISON", "Also, I've already had your towel monogrammed.", ANIMATION_HAPPY);
@@ -76,7 +76,7 @@ Task outro_sec_harrison_2(Context& co) {
 
   const int intentions = co_await showTextMenu(co, "Are you looking for romance?", "I'm always on the prowl.|I'm already seeing someone.|I just want to make friends.");
   if (intentions == 0) {
-    co_await dlgA(co, "HARRISON", "Rule 19! Stay hungry. Nobody ever wrote a song about being full.", ANIMATION_CHEER);
+    co_await dlgA(co, "HARRISON", "Rule 19! Stay hungry. Name me one song about being full.", ANIMATION_CHEER);
     co_await dlgA(co, "HARRISON", "And what a guest list! Number forty-four isn't allowed on billboards anymore. There were pileups.", ANIMATION_HAPPY);
   } else if (intentions == 1) {
     co_await dlgA(co, "HARRISON", "My condolences to you both. Rule 33: never settle. It's what old houses do, right before the cracks.", ANIMATION_SAD);
@@ -88,7 +88,7 @@ Task outro_sec_harrison_2(Context& co) {
 
   co_await dlg(co, U, "And what about you?");
   co_await evt(co, "He tosses you his phone. You flick through the contacts until your thumb gets tired. You're still in the A's.", "");
-  co_await dlgA(co, "HARRISON", "Eight hundred and six numbers. I got two of them at that last red light.", ANIMATION_SAD);
+  co_await dlgA(co, "HARRISON", "Eight hundred and twelve numbers. I got two of them at that last red light.", ANIMATION_SAD);
   co_await dlg(co, U, "You say it like a diagnosis.");
   co_await dlgA(co, "HARRISON", "It's too ~easy~, {YOU}! I know what I'll say, I know what she'll say. Last month I got one in my sleep.", ANIMATION_SAD);
   co_await dlg(co, "HARRISON", "A great athlete needs a mountain. So, ladies and gentlemen, for one night only, without a net...");
@@ -164,7 +164,7 @@ Task outro_sec_harrison_3(Context& co) {
       co_await dlgA(co, "HARRISON", "That's Rule 21! That's mine! I've just never had the strength to use it!", ANIMATION_SURPRISED);
       co_await dlg(co, "HARRISON", "That does it. I've been coasting. As of this moment, I am raising my game.");
     } else {
-      co_await evt(co, "He takes you by the elbow and tows you behind an inflatable swan.", "");
+      co_await evt(co, "He hooks you with a pool noodle and reels you in for questioning.", "");
       co_await dlgA(co, "HARRISON", "You're dating Chris Winters? Number ~three~? And you let me talk the whole way here?", ANIMATION_SURPRISED);
       co_await shakeThePlayersHand(co);
     }
@@ -226,7 +226,7 @@ Task outro_sec_harrison_4(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, U, "Your mountain's the other way.", ANIMATION_HAPPY);
-  co_await dlg(co, "HARRISON", "I know where it is. I'm admiring that hedge. The one she's standing near.");
+  co_await dlg(co, "HARRISON", "I know where it is. I'm admiring that birdbath. The one she's standing near.");
   co_await dlgA(co, U, "You're smitten! You've gone pink right through the sunscreen!", ANIMATION_HAPPY);
   co_await dlgA(co, "HARRISON", "Slander! Rule 2: never get attached. Ask any balloon how that works out.", ANIMATION_ANGRY);
   co_await evt(co, "He leans casually on a table that is a foot farther away than he thinks.", "");
@@ -257,13 +257,13 @@ Task inter_sec_harrison_5_rumor(Context& co) {
   const int rumor = co_await showTextMenu(co, "What's the rumor?", "You're a secret agent.|You're heartbroken after a breakup.|You're secretly twins.");
   if (rumor == 0) {
     co_await dlgA(co, "HARRISON", "A spy! Perfect. It finally explains the waterproof tuxedo.", ANIMATION_CHEER);
-    co_await evt(co, "You sidle up to some models at the fruit table and check behind a melon for microphones.", "");
+    co_await evt(co, "You sidle up to some models at the fruit table and check under the grapes for microphones.", "");
     co_await dlg(co, U, "Ever wonder why he opens those award envelopes so slowly? He's reading his orders.");
     co_await dlgA(co, U, "I've said too much. If anyone asks, he was never in Lisbon.", ANIMATION_SURPRISED);
   } else if (rumor == 1) {
     co_await dlgA(co, "HARRISON", "Me, wounded! Nobody will believe it for a second. I'll go gaze at some water.", ANIMATION_HAPPY);
     co_await evt(co, "You lower yourself into a crowded hot tub and sigh until somebody asks.", "");
-    co_await dlgA(co, U, "It's Harrison. She left him for a lighthouse keeper. Now he cries whenever anything blinks.", ANIMATION_SAD);
+    co_await dlgA(co, U, "It's Harrison. She left him for a mime. Now he cries whenever it gets quiet.", ANIMATION_SAD);
   } else {
     co_await dlgA(co, "HARRISON", "Two of me! Oh, if only. Say that I'm the handsome one.", ANIMATION_LOVE);
     co_await evt(co, "You join the line for the snow cones and pick the person with the busiest phone.", "");
@@ -294,7 +294,7 @@ Task inter_sec_harrison_5_rescue(Context& co) {
     co_await evt(co, "Your heel finds a puddle of tanning oil. A moment later you're hanging off the board by eight fingers.", "");
     co_await dlgA(co, U, "Harrison! HARRISON!", ANIMATION_SURPRISED);
     co_await dlgA(co, "HARRISON", "Coming! Terrific scream. Hang on, she's not looking yet.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "I'm not acting! Six fingers!", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "I'm not acting! Five fingers!", ANIMATION_ANGRY);
     co_await evt(co, "His face changes. He dives flat along the board, catches your wrists and hauls you up in one heave.", "");
     co_await dlgA(co, "HARRISON", "I've got you. Are you all right? I forgot to do my speech.", ANIMATION_SURPRISED);
     co_await evt(co, "Cheers float up from far below. A tiny figure in a blazer makes a check mark.", "");
@@ -302,7 +302,7 @@ Task inter_sec_harrison_5_rescue(Context& co) {
   } else if (peril == 1) {
     co_await dlgA(co, "HARRISON", "Fire! The most flattering light there is! I'll only need three or four hairs.", ANIMATION_CHEER);
     co_await dlg(co, U, "Take them from the back. And count me in first.");
-    co_await evt(co, "He plucks a candle off a table and strolls behind you, whistling. You smell toast.", "");
+    co_await evt(co, "He plucks a candle off a table and strolls behind you, whistling. Something near your collar starts to crackle.", "");
     co_await dlgA(co, U, "That wasn't a count! Am I lit? Harrison, am I ~lit~?", ANIMATION_SURPRISED);
     co_await dlgA(co, "HARRISON", "Stand back, everyone! This beloved student is ABLAZE!", ANIMATION_SURPRISED);
     co_await evt(co, "The flame has already gone out by itself. He tackles you into the deep end anyway.", "");
@@ -330,7 +330,7 @@ Task inter_sec_harrison_5_rescue(Context& co) {
 }
 
 Task outro_sec_harrison_5(Context& co) {
-  co_await dlgA(co, "HARRISON", "Last shrimp, {YOU}. Get behind that fern and watch a master close.", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "Last shrimp, {YOU}. Get behind that topiary and watch a master close.", ANIMATION_HAPPY);
   co_await evt(co, "He collects two cocktails and glides up to Kendra. She doesn't lift her eyes from the notebook.", "");
   co_await dlgA(co, "HARRISON", "Thirsty work, being a hero. And I expect you've heard some shocking things about me.", ANIMATION_GUYFLIRT);
   co_await dlg(co, "KENDRA", "Two drinks, approaching from the left. This must be Engage.");
@@ -340,7 +340,7 @@ Task outro_sec_harrison_5(Context& co) {
   co_await dlgA(co, "HARRISON", "That system is a closely guarded secret!", ANIMATION_ANGRY);
   co_await dlg(co, "KENDRA", "It's episode three of ~Winning with Harrison~. You put it on Gawp yourself. There's a jingle.");
   co_await dlgA(co, "HARRISON", "You've seen my videos? Nobody's seen my videos. They have thirty views.", ANIMATION_SURPRISED);
-  co_await dlg(co, "KENDRA", "I research. Your friend in the fern was good, by the way. Very committed.");
+  co_await dlg(co, "KENDRA", "I research. Your friend in the topiary was good, by the way. Very committed.");
   co_await dlgA(co, U, "Thank you.", ANIMATION_HAPPY);
   co_await evt(co, "She tucks her pen behind her ear and relieves him of one cocktail, then the other.", "");
   co_await dlg(co, "KENDRA", "I don't use recycled quotes, Mr. Ninety-Seven. Let me know if you ever say anything new.");
@@ -367,7 +367,7 @@ Task outro_sec_harrison_5(Context& co) {
 Task intro_sec_harrison_6(Context& co) {
   co_await evt(co, "He parts the journalists by murmuring that the buffet is closing. That leaves the bodyguards.", "");
   co_await dlg(co, U, "Harrison, that one's neck is wider than your car.");
-  co_await dlgA(co, "HARRISON", "Gentlemen! Six hours on your feet, and has one person asked how ~you~ are? You, sir. You look like you paint.", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "Gentlemen! All day on your feet, and has one person asked how ~you~ are? You, sir. You look like you paint.", ANIMATION_HAPPY);
   co_await evt(co, "The largest guard's chin trembles. Within a minute, he's showing Harrison watercolors on his phone.", "");
   co_await dlg(co, "HARRISON", "Such tender barns. Show your colleagues, they deserve to know you. I'll just wait over here.");
   co_await evt(co, "The guards huddle around the phone, and he strolls through the gap.", "");
@@ -380,7 +380,7 @@ Task intro_sec_harrison_6(Context& co) {
 Task outro_sec_harrison_6(Context& co) {
   co_await evt(co, "Junie Solano laughs, on key. She borrows an eyeliner, writes on a napkin and tucks it into his hand.", "");
   co_await dlgA(co, U, "Is that it? Is that really her number?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "HARRISON", "The private line. Eight hundred and seven, not counting the arms. Ta-da.", ANIMATION_HAPPY);
+  co_await dlgA(co, "HARRISON", "The private line. Eight hundred and thirteen, not counting the arms. Ta-da.", ANIMATION_HAPPY);
   co_await evt(co, "He's smiling the way losing nominees do when the camera finds them.", "");
   co_await dlg(co, U, "That was a pretty small ta-da.");
   co_await dlgA(co, "HARRISON", "She laughed right where I knew she would. Let's get the car.", ANIMATION_SAD);
@@ -408,13 +408,13 @@ Task outro_sec_harrison_6(Context& co) {
 }
 
 Task intro_sec_harrison_7(Context& co) {
-  co_await evt(co, "You follow as far as the nearest fern. Kendra sees him coming and caps her pen.", "");
+  co_await evt(co, "You follow as far as the nearest topiary. Kendra sees him coming and caps her pen.", "");
   co_await dlg(co, "KENDRA", "There's no fourth step, Mr. Ninety-Seven. You'd have to spell TOES.");
-  co_await dlg(co, "HARRISON", "No steps. I haven't got anything prepared. It's horrible, is this how people talk?");
+  co_await dlg(co, "HARRISON", "No steps. I don't have anything prepared. It's horrible, is this how people talk?");
   co_await evt(co, "He holds out the napkin. She reads it, and then reads it again.", "");
   co_await dlg(co, "HARRISON", "That's Junie Solano. Call before ten, and say you know the man with the barns. You'll get your interview.");
   co_await dlgA(co, "KENDRA", "There are people in that pool who'd trade a kidney for this. Did you keep a copy?", ANIMATION_SURPRISED);
-  co_await dlg(co, "HARRISON", "No. I haven't any use for it.");
+  co_await dlg(co, "HARRISON", "No. I don't have any use for it.");
   co_await dlgA(co, "HARRISON", "I'd only sit there all through dinner wondering what you would have said.", ANIMATION_SAD);
   co_await evt(co, "She waits for the rest of the routine. He just stands there, with his hands hanging down.", "");
   co_await dlg(co, "HARRISON", "That's all. You came a long way, and you made tabs. Sorry about your shoes.");
@@ -429,7 +429,7 @@ Task intro_sec_harrison_7(Context& co) {
 Task outro_sec_harrison_7(Context& co) {
   co_await dlg(co, "KENDRA", "That was new. I'd like to ask some follow-up questions.");
   co_await dlg(co, "KENDRA", "I'm back in town next month. An in-depth interview, say eight o'clock, somewhere with a dessert cart.");
-  co_await dlgA(co, "HARRISON", "That sounds a great deal like dinner.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "HARRISON", "That sounds suspiciously like dinner.", ANIMATION_SURPRISED);
   co_await dlgA(co, "KENDRA", "I can neither confirm nor deny.", ANIMATION_GIRLFLIRT);
   co_await dlgA(co, "HARRISON", "Yes. On the record, yes! And to think, if I'd only watched where I was walking...", ANIMATION_CHEER);
   co_await dlg(co, "KENDRA", "I'd have had to move farther left. You're harder to get hit by than you'd think.");
@@ -438,22 +438,22 @@ Task outro_sec_harrison_7(Context& co) {
   co_await dlg(co, "KENDRA", "Who orders tap water at an open bar?");
   co_await dlg(co, "KENDRA", "I needed someone who could get past those guards. That's what I told my editor.");
   co_await dlg(co, "HARRISON", "And off the record?");
-  co_await dlgA(co, "KENDRA", "Thirty views, Harrison. Twenty-six are me.", ANIMATION_LOVE);
+  co_await dlgA(co, "KENDRA", "Thirty views, Harrison. Twenty-two are me.", ANIMATION_LOVE);
   co_await dlgA(co, "HARRISON", "I've been operated on. By a genius. You have ~rules~, don't you? Are they numbered?", ANIMATION_LOVE);
   co_await dlg(co, "KENDRA", "Guidelines. They're in pencil.");
   co_await dlgA(co, "KENDRA", "My number's on your towel, by the way. It has been since I dried my shoes.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Harrison floats back to the car, holding the towel in both hands. He tips the valet the entire contents of his wallet.", "");
+  co_await evt(co, "Harrison floats back to the car, wearing the towel like a sash. He tips the valet the entire contents of his wallet.", "");
   co_await dlgA(co, "HARRISON", "What a night! What a species! I'm going to go sailing with that weatherman!", ANIMATION_CHEER);
-  co_await dlg(co, "HARRISON", "And you. I brought you here to watch and learn, and you out-Harrisoned me from inside a fern.");
+  co_await dlg(co, "HARRISON", "And you. I brought you here to watch and learn, and you out-Harrisoned me from inside a topiary.");
   co_await dlgA(co, "HARRISON", "The apprentice has become the master. Catch.", ANIMATION_HAPPY);
   co_await evt(co, "Something glitters through the air and lands in your palm. He's already climbing into the passenger seat.", "");
   co_await dlgA(co, U, "The keys? Did you repeal Rule 12?", ANIMATION_SURPRISED);
   co_await dlgA(co, "HARRISON", "Never! It stands! That's what makes this so much fun. Who knew they were good for breaking, too?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Buckle up. You may touch the radio once.", ANIMATION_HAPPY);
-  co_await dlgA(co, "HARRISON", "So this is the right-hand side! Awesome! To the pier! Mind the fountain. {YOU}, the ~other~ fountain!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "HARRISON", "So this is the right-hand side! Awesome! To the pier! Watch the fountain. {YOU}, the ~other~ fountain!", ANIMATION_SURPRISED);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ Task outro_sec_magician_1(Context& co) {
   co_await dlgA(co, "LANCE", "My little sister wants a magician for her birthday! I'm supposed to find one, but they're really good at hiding.", ANIMATION_HAPPY);
   co_await evt(co, "Out in the hall, a mob of classmates has {CONNECTED_CHARACTER_NAME} cornered, all begging to be partners.", "");
   co_await evt(co, "It takes them a while to notice that they're begging a coat. Someone taps your shoulder.", "");
-  co_await dlg(co, PARTNER, "I need an assistant, {YOU}. You pulled thirty feet of tissue and never once looked up my sleeve. I'd like it to be you.");
+  co_await dlg(co, PARTNER, "I need an assistant, {YOU}. You pulled thirty feet of tissue and didn't even peek up my sleeve. I'd like it to be you.");
   co_await dlgA(co, PARTNER, "You do love magic, don't you?", ANIMATION_HAPPY);
   co_await dlg(co, U, "Count me in. As for magic, honestly...");
 
@@ -134,10 +134,10 @@ Task outro_sec_magician_2(Context& co) {
   co_await dlgA(co, B, "Magnets.", ANIMATION_YAWN);
   co_await dlg(co, PARTNER, "The lady at table two would like something stronger. May I have a volunteer?");
   co_await evt(co, "Every hand in the house shoots up. Your two friends are standing on their chairs.", "");
-  co_await dlgA(co, PARTNER, "How kind. One of you is going to be sawn in half by my assistant, {YOU}.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "How kind. One of you is going to be sawed in half by my assistant, {YOU}.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "By your who?", ANIMATION_SURPRISED);
   co_await evt(co, "The cloth whips away, and a chainsaw is placed in your arms. It is orange with rust.", "");
-  co_await dlg(co, U, "We didn't rehearse this. I've never even sawn wood!");
+  co_await dlg(co, U, "We didn't rehearse this. I've never even sawed wood!");
   co_await dlgA(co, PARTNER, "It's {YOU}'s first day, everyone.", ANIMATION_HAPPY);
   co_await evt(co, "The hands go down like a field being mowed.", "");
   co_await dlg(co, PARTNER, "That's wonderful, keep shaking just like that. You can't hurt anyone. Trust the box.");
@@ -145,7 +145,7 @@ Task outro_sec_magician_2(Context& co) {
   co_await dlg(co, U, "Nobody's volunteering anymore.");
   co_await dlg(co, PARTNER, "No, they never are. Pick anyone you'd like two of.");
 
-  const int volunteer = co_await showPremiumTextMenu(co, "Who gets sawn in half?", "{QUEST_CHAR_2_NAME}|{QUEST_CHAR_3_NAME}|[rings:20]Bianca");
+  const int volunteer = co_await showPremiumTextMenu(co, "Who gets sawed in half?", "{QUEST_CHAR_2_NAME}|{QUEST_CHAR_3_NAME}|[rings:20]Bianca");
   if (volunteer == 0) {
     co_await evt(co, "You point the chainsaw. The spotlight finds {QUEST_CHAR_2_NAME}, most of the way under a table.", "");
     co_await boxAndSaw(co, Q2);
@@ -175,7 +175,7 @@ Task outro_sec_magician_2(Context& co) {
     co_await evt(co, "You wheel her legs on a lap of the stage. They try to kick you.", "");
     co_await dlg(co, PARTNER, "I think she's had her money's worth. Together again, please. One, two...");
     co_await evt(co, "The halves click shut and the lid flies up. Bianca tumbles out whole, patting herself all over.", "");
-    co_await dlgA(co, "LANCE", "You fixed her! That was the best thing I've ever seen! Do it again, the long way!", ANIMATION_CHEER);
+    co_await dlgA(co, "LANCE", "You fixed her! And she's the same height! Do it again, the long way!", ANIMATION_CHEER);
     co_await dlgA(co, B, "Lance! Anything I said in there was said by only half of me, and it isn't binding.", ANIMATION_ANGRY);
     co_await dlg(co, U, "What did you do to the horse?");
     co_await dlgA(co, B, "We are LEAVING.", ANIMATION_ANGRY);
@@ -232,7 +232,7 @@ Task intro_sec_magician_3(Context& co) {
   co_await dlg(co, "MAXWELL", "Do another. A hundred dollars says I see right through it.");
   co_await evt(co, "He slaps a bill on the table. {CONNECTED_CHARACTER_NAME} scratches one ear, which means 'get ready.'", "");
   co_await dlgA(co, PARTNER, "That's my grocery money for the month. I accept.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Oh, good. No pressure on the oceans.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Wonderful. No pressure on the oceans.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "Do you play cards, Maxwell?");
 }
 
@@ -315,7 +315,7 @@ Task outro_sec_magician_4(Context& co) {
   co_await evt(co, "That evening you find {CONNECTED_CHARACTER_NAME} on the dorm room floor, dropping props into a carton marked FREE.", "");
   co_await dlgA(co, PARTNER, "Floating rose. That's thread. Linking rings. One's got a gap. This is a plastic thumb.", ANIMATION_SAD);
   co_await dlg(co, U, "Stop telling me! I liked the rings!");
-  co_await dlgA(co, PARTNER, "He's right, though. I've been through the whole trunk looking for the magic part, and it's lies all the way down.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "He's right, though. I've been through the whole trunk looking for the magic part, and it's all lies and elastic.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "I'm just a person who deceives the elderly.", ANIMATION_SAD);
   co_await evt(co, "A dove walks out of one sleeve and, with no fanfare at all, gets into the carton.", "");
   co_await dlg(co, U, "You're looking in the wrong place. There's real magic. I saw some last night, from the stage.");
@@ -329,7 +329,7 @@ Task intro_sec_magician_5(Context& co) {
   co_await dlg(co, PARTNER, "Why can I hear screaming?");
   co_await evt(co, "The door is opened by Lance, whose face has been painted to look like a tiger. Or possibly a pizza.", "");
   co_await dlgA(co, "LANCE", "You came! I was just thinking about you, right after you called and said you were outside. How do you ~do~ that?", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Surprise. I booked us. Lance's sister is turning six.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Surprise. I booked us. Lance's sister is turning seven.", ANIMATION_HAPPY);
   co_await dlgA(co, "LANCE", "Her name's Posy. She's the smart one. Hurry, they've had cake and they've stopped listening to the pony.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "{YOU}, we face the professor in two days. How does a children's party help? They believe in everything.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "It's like training for a shark by visiting goldfish.");
@@ -351,7 +351,7 @@ Task outro_sec_magician_5(Context& co) {
   co_await evt(co, "The room erupts. 'Do green!' 'Do my shoe!' 'Do my brother!'", "");
   co_await dlgA(co, PARTNER, "One at a time! {YOU}, the rings, quickly. And where's my thumb?", ANIMATION_HAPPY);
   co_await evt(co, "Rings melt through rings. Milk pours upward. The dove comes out of retirement, and out of the piñata.", "");
-  co_await evt(co, "An hour later the trunk is empty, and the children are still chanting. One voice is a good deal deeper than the rest.", "");
+  co_await evt(co, "An hour later the trunk is empty, and the children are still chanting. One voice is an octave deeper than the rest.", "");
   co_await dlgA(co, "LANCE", "One more! One more! Please? I've been sitting crisscross the whole time!", ANIMATION_CHEER);
   co_await dlg(co, U, "Lance, the kids behind you can't see.");
   co_await dlgA(co, PARTNER, "Just one, then. Lance, is this your nose?", ANIMATION_HAPPY);
@@ -361,7 +361,7 @@ Task outro_sec_magician_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Afterward you sit on the trunk at the curb, sharing a corner piece of cake.", "");
-  co_await dlgA(co, PARTNER, "I was six, too. A waiter took a sugar cube out of my ear, and I walked around for a week feeling ~full~ of things.", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "I was seven, too. A waiter took a sugar cube out of my ear, and I walked around for a week feeling ~full~ of things.", ANIMATION_LOVE);
   co_await dlg(co, PARTNER, "I'd forgotten that's why I started. I wanted to be the waiter.");
   co_await dlg(co, U, "No wonder you couldn't find the magic in the trunk. It happens in the audience, just before they ask how.");
   co_await dlg(co, U, "The rose is a prop. Posy's face was the real thing.");
@@ -400,7 +400,7 @@ Task outro_sec_magician_6(Context& co) {
   co_await evt(co, "{QUEST_CHAR_1_NAME} holds up the spoon and glares at it for two full minutes.", "");
   co_await dlgA(co, Q1, "There! See how it curves, down at the round end?", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "That is what makes it a spoon.", ANIMATION_ANGRY);
-  co_await evt(co, "The first red pen runs dry. In the wings, {CONNECTED_CHARACTER_NAME} draws you behind a rack of capes.", "");
+  co_await evt(co, "The first red pen runs dry. In the wings, {CONNECTED_CHARACTER_NAME} murmurs at your shoulder.", "");
   co_await dlg(co, PARTNER, "Once more. You go out there and fail, as hard as you can. He won't be able to look away.");
   co_await dlg(co, U, "Like Maxwell. Too busy being right to see the piano.");
   co_await dlg(co, PARTNER, "And while he's enjoying you, I do the real trick. I need ninety seconds. It may get very unkind.");
@@ -408,7 +408,7 @@ Task outro_sec_magician_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Onstage, Bianca is floating four feet in the air, under a sheet. It's actually rather good.", "");
+  co_await evt(co, "Onstage, Bianca is floating four feet in the air, under a sheet. It's actually pretty good.", "");
   co_await dlgA(co, B, "I rise above you all! As usual! Lance, the hoop.", ANIMATION_HAPPY);
   co_await evt(co, "Lance trots forward, trips on the sheet and takes it with him. Bianca is lying on a forklift.", "");
   co_await dlgA(co, "LANCE", "Aw, is ~that~ how we do it?", ANIMATION_SAD);
@@ -454,7 +454,7 @@ Task outro_sec_magician_7(Context& co) {
     co_await dlgA(co, "THOMAS", "Very well. There, there. Good heavens, how much of this is there?", ANIMATION_SURPRISED);
   } else {
     co_await dlgA(co, U, "Big talk from a man who spent Monday with a rabbit in his armpit.", ANIMATION_ANGRY);
-    co_await dlgA(co, "THOMAS", "I ~beg~ your pardon?", ANIMATION_SURPRISED);
+    co_await dlgA(co, "THOMAS", "Choose your next sentence with care.", ANIMATION_SURPRISED);
     co_await dlg(co, U, "This whole terrifying genius act. The freshmen buy it, sure. I never have.");
     co_await dlgA(co, U, "And if it works only on the gullible, Professor, it's a poor performance.", ANIMATION_HAPPY);
     co_await dlgA(co, "THOMAS", "You dare to quote me? To ~me~? ~Accurately~?", ANIMATION_ANGRY);
@@ -484,7 +484,7 @@ Task outro_sec_magician_7(Context& co) {
   co_await dlgA(co, PARTNER, "Thank you. It was a lovely 'oh.'", ANIMATION_LOVE);
   co_await dlgA(co, "THOMAS", "It was a cough. The same grade to {YOU}, for the most convincing incompetence I have ever witnessed.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I drew on life.", ANIMATION_CHEER);
-  co_await evt(co, "He leaves with great dignity. A pair of ears is sticking out of his briefcase.", "");
+  co_await evt(co, "He buttons his jacket and goes. A pair of ears is sticking out of his briefcase.", "");
   co_await evt(co, "Backstage, you count rabbits into crates with streaming eyes, and get twenty-three.", "");
   co_await dlgA(co, PARTNER, "Exhibit A could use the company. Here, this is yours. I didn't steal it, it's a present.", ANIMATION_HAPPY);
   co_await evt(co, "It's a single tissue. You tug it, and nothing else comes.", "");

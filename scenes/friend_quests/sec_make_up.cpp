@@ -30,7 +30,7 @@ Task outro_sec_make_up_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlg(co, "THOMAS", "Your jobs have just gone out by email. Appeals may be addressed to the wastebasket.");
-  co_await evt(co, "Sixty phones buzz. Sixty thumbs start at the top of the list, and slow down as hope runs out.", "");
+  co_await evt(co, "Sixty phones buzz. Everyone starts at the top of the list, and slows down as hope runs out.", "");
 }
 
 Task outro_sec_make_up_2(Context& co) {
@@ -45,13 +45,13 @@ Task outro_sec_make_up_2(Context& co) {
   co_await dlgA(co, U, "Keep talking. I'm about to be issued tweezers.", ANIMATION_ANGRY);
 
   if (shaeHasLeftBianca()) {
-    co_await dlg(co, B, "Ask Shae for tips, now that she runs with your crowd. She was only ever my servant. I barely miss the eyebrows.");
+    co_await dlg(co, B, "Ask Shae for tips, now that she runs with your crowd. She was just my servant. I barely miss the eyebrows.");
     co_await evt(co, "Shae is standing in the doorway. It's a wide doorway, and Bianca has to go out of her way to shove past her.", "");
     co_await dlgA(co, B, "...", ANIMATION_ANGRY);
     co_await dlgA(co, "SHAE", "...", ANIMATION_ANGRY);
   } else {
     co_await evt(co, "Behind her, under the weight of three cosmetics cases, Shae has gone very still.", "");
-    co_await dlgA(co, B, "It's only coloring in. Shae does mine, and I've never once seen her have to think.", ANIMATION_HAPPY);
+    co_await dlgA(co, B, "It's only coloring in. Shae does mine, and I've never seen her have to think.", ANIMATION_HAPPY);
     co_await dlgA(co, "SHAE", "I think the whole time. Mostly about how close the pencil is to your eye.", ANIMATION_ANGRY);
     co_await dlgA(co, B, "What was that? Never mind. Come along, I can feel myself getting shiny.", ANIMATION_ANGRY);
     co_await dlgA(co, "SHAE", "That's the venom. It seeps.", ANIMATION_ANGRY);
@@ -73,7 +73,7 @@ Task outro_sec_make_up_2(Context& co) {
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} inspects your face for a lie, from quite close, and then hands you a sponge.", "");
   co_await dlgA(co, PARTNER, "That's yours now. Dab, never drag.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I'll make the stool proud.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Then come and meet the first short's actors. I like to see a face before it knows I'm coming.", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "Then come meet the first short's actors. I like to see a face before it knows I'm coming.", ANIMATION_CHEER);
 }
 
 Task intro_sec_make_up_3(Context& co) {
@@ -82,8 +82,8 @@ Task intro_sec_make_up_3(Context& co) {
   co_await dlg(co, Q1, "And I'm the cop who's chased this menace for ten years and can't admit why.");
   co_await dlg(co, U, "You both look like you've come about a study group.");
   co_await dlgA(co, Q2, "We know. At rehearsal the director kept forgetting who was arresting who.", ANIMATION_SAD);
-  co_await dlgA(co, Q1, "I read myself my rights. Twice.", ANIMATION_SAD);
-  co_await dlg(co, PARTNER, "Ten years, you said? I can do ten years in about six minutes.");
+  co_await dlgA(co, Q1, "I read myself my rights, and then I asked for a lawyer.", ANIMATION_SAD);
+  co_await dlg(co, PARTNER, "Ten years, you said? I can do ten years in a dozen strokes.");
   co_await dlgA(co, U, "I thought we just stopped them from shining.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Stand at my elbow, {YOU}. I'm going to tell you this cop's whole life, and I won't use a word of the script.", ANIMATION_HAPPY);
 }
@@ -150,10 +150,10 @@ Task intro_sec_make_up_4(Context& co) {
   co_await evt(co, "Two hours pass. {CONNECTED_CHARACTER_NAME} blends four pointed ears so finely that you can't find the seams.", "");
   co_await dlgA(co, "LANCE", "These cucumber slices are really small. Can I get more, with ranch?", ANIMATION_SAD);
   co_await dlgA(co, "JENNI", "And my ears don't fit in my selfie. Two stars. #WouldNotRelaxAgain", ANIMATION_ANGRY);
-  co_await evt(co, "{QUEST_CHAR_1_NAME}, today's director, leans in at the door with a fern under each arm.", "");
+  co_await evt(co, "{QUEST_CHAR_1_NAME}, today's director, leans in at the door with a toadstool under each arm.", "");
   co_await dlgA(co, Q1, "Where are my elves? The enchanted mist is rented by the hour!", ANIMATION_ANGRY);
   co_await dlg(co, PARTNER, "Nearly there. They just need rouge and setting spray, and I've left the spray in the other room.");
-  co_await dlgA(co, Q1, "Then run! It's drifting toward the parking lot!", ANIMATION_SURPRISED);
+  co_await dlgA(co, Q1, "Then run! It's drifting into the cafeteria!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "You're not leaving me alone with them?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's only the rouge. The pink pot, First Kiss in a Meadow. I trust you.", ANIMATION_HAPPY);
 }
@@ -182,7 +182,7 @@ Task outro_sec_make_up_4(Context& co) {
     co_await evt(co, "She tows him away by one ear. It's so well attached that it works.", "");
   } else {
     co_await evt(co, "You start with a green called Pond Regret. Then you open the tin, and find that you have a gift for placement.", "");
-    co_await dlgA(co, U, "All done! No time for mirrors. Hoods up, and go and be magical.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "All done! No time for mirrors. Hoods up, and go be magical.", ANIMATION_HAPPY);
     co_await evt(co, "They glide into the enchanted glade and throw back their hoods. A boom operator screams.", "");
     co_await dlgA(co, Q1, "Cut! I asked for the fairest of the forest! These two look like they were found under it!", ANIMATION_SURPRISED);
     co_await dlgA(co, "LANCE", "Aah! Jenni, don't move! Something ate you and it's wearing your cape!", ANIMATION_SURPRISED);
@@ -246,13 +246,13 @@ Task outro_sec_make_up_5(Context& co) {
 
   const int monster = co_await showTextMenu(co, "Choose your monster.", "A werewolf.|A gargoyle.|A tree.|Bianca.");
   if (monster == 0) {
-    co_await dlgA(co, PARTNER, "Oh, good. I've been saving hair for this. Don't ask, everybody signed something.", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "At last! I've been saving hair for this. Don't ask, everybody signed something.", ANIMATION_HAPPY);
     co_await evt(co, "It goes on a pinch at a time, brow to knuckles. You're in charge of the glue, and soon you have furry elbows.", "");
     co_await evt(co, "Last comes a foam snout, painted so wetly that you want to offer it a tissue.", "");
     co_await dlgA(co, Q2, "I'm magnificent! Was that the mail truck? Why do I care so much?", ANIMATION_CHEER);
     co_await dlg(co, U, "Stay. You're still drying. ~Stay.~");
   } else if (monster == 1) {
-    co_await dlgA(co, PARTNER, "Six centuries on a roof, in all weathers, judging people. I know just the gray. It's called Widowed Cathedral.", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "Seven centuries on a roof, in all weathers, judging people. I know just the gray. It's called Widowed Cathedral.", ANIMATION_HAPPY);
     co_await evt(co, "Together you sponge on body paint, crack by crack. Then in go two gold contact lenses, and the stone wakes up.", "");
     co_await dlgA(co, Q2, "I went outside for one minute and a pigeon sat on me!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Our first review.", ANIMATION_CHEER);
@@ -280,12 +280,12 @@ Task outro_sec_make_up_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, PARTNER, "Maybe they will. One coat of setting spray, and... that's funny. It lives in this pocket.", ANIMATION_SURPRISED);
-  co_await evt(co, "You try the other pockets. Then you turn the bag upside down, and it rains noses.", "");
+  co_await evt(co, "You try the other pockets. Then you shake out the whole bag, and it rains noses.", "");
   co_await dlg(co, U, "How much do we need it?");
   co_await dlgA(co, PARTNER, "It's a hundred and ten degrees under those lights. Without spray, all this melts in one take.", ANIMATION_SAD);
   co_await dlgA(co, Q2, "Melts? I've been in this chair for seven hours! I ate a burrito through a straw!", ANIMATION_SURPRISED);
   co_await evt(co, "Bianca strolls by with Jenni and Lance. Something in her purse goes clink.", "");
-  co_await dlgA(co, B, "Lost something? What a shame. And I've just ordered six extra lamps.", ANIMATION_HAPPY);
+  co_await dlgA(co, B, "Lost something? What a shame. And I've just ordered five extra lamps.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Open the purse, Bianca.", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "You can't prove we took your setting spray!", ANIMATION_HAPPY);
   co_await dlgA(co, B, "Walk, Lance. Good luck, you two! I'll have someone stand by with a mop.", ANIMATION_HAPPY);
@@ -305,7 +305,7 @@ Task outro_sec_make_up_6(Context& co) {
   co_await evt(co, "Something silver tumbles out of the shadows, and you trap it against your chest.", "");
   co_await dlgA(co, U, "Setting spray? ~Shae?~", ANIMATION_SURPRISED);
   co_await evt(co, "She's leaning on the door frame, studying the monster's hairline with grudging interest.", "");
-  co_await dlgA(co, PARTNER, "That's Til Death, in the big can. You can get married in a car wash with this. Thank you!", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "That's Til Death, in the big can. You can get married under a waterfall with this. Thank you!", ANIMATION_HAPPY);
 
   if (shaeHasLeftBianca()) {
     co_await dlg(co, U, "How did you even know?");
@@ -345,8 +345,8 @@ Task outro_sec_make_up_7(Context& co) {
   co_await dlg(co, "THOMAS", "Three short films, made entirely by my students. The exits are lit.");
   co_await evt(co, "The romance goes first. At the cop's first close-up, before a word is spoken, a studio executive says, 'Oh, you poor thing.'", "");
   co_await dlgA(co, U, "That was you! She said that to your eye bags!", ANIMATION_HAPPY);
-  co_await evt(co, "Next come the elves, twenty feet tall. Lance has trouble with the word 'realm,' but his ears are heartbreaking.", "");
-  co_await dlgA(co, PARTNER, "I can see a seam. No, it's a hair on the projector. Oh, thank goodness.", ANIMATION_SURPRISED);
+  co_await evt(co, "Next come the elves. Lance has trouble with the word 'realm,' but his ears are heartbreaking.", "");
+  co_await dlgA(co, PARTNER, "I can see a seam. No, it's a hair on the projector. I can breathe again.", ANIMATION_SURPRISED);
   co_await evt(co, "Then It comes up the driveway. The porch light clicks on, and a man who runs a network throws his popcorn over three rows.", "");
   co_await dlgA(co, U, "I helped make that thing, and I nearly left.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It held. Look at it, {YOU}. It didn't even shine.", ANIMATION_HAPPY);
@@ -379,7 +379,7 @@ Task intro_sec_make_up_8(Context& co) {
 Task outro_sec_make_up_8(Context& co) {
   co_await evt(co, "The big names are long gone. These come in small type, two columns at a time.", "");
   co_await dlg(co, PARTNER, "There's the focus puller. She can tell how far away you are to the inch, just by looking.");
-  co_await dlg(co, PARTNER, "He did the monster's footsteps. He tried thirty melons before he found the one.");
+  co_await dlg(co, PARTNER, "He did the monster's footsteps. He tried thirty cabbages before he found the one.");
   co_await dlgA(co, U, "I never thought about the footsteps.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "No. He'd be thrilled to hear it.", ANIMATION_HAPPY);
   co_await evt(co, "An usher comes through with a broom. You both lift your feet.", "");
@@ -413,7 +413,7 @@ Task outro_sec_make_up_8(Context& co) {
   co_await evt(co, "He folds himself into a long gray car and drives off. He'd have made an excellent valet.", "");
   co_await dlgA(co, U, "He said adequate! He said your ~name~! Well? What have you got to say?", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "...", ANIMATION_HAPPY);
-  co_await evt(co, "{CONNECTED_CHARACTER_NAME} holds the card in both hands, beaming, and turns slowly pink from the collar up.", "");
+  co_await evt(co, "{CONNECTED_CHARACTER_NAME} holds the card by its very edges, beaming, and turns slowly pink from the collar up.", "");
   co_await evt(co, "You've read the label on every pot in that bag. There isn't a name for this shade.", "");
 }
 

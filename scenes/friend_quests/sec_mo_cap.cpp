@@ -75,7 +75,7 @@ Task intro_sec_mo_cap_2(Context& co) {
   co_await dlgA(co, PARTNER, "The best one. ~The Squires of Cinderpeak~. Sit up, he can tell.", ANIMATION_HAPPY);
   co_await evt(co, "It's a cartoon. An old silver dragon paces the length of his throne room, heels first, and you find that you have sat up.", "");
   co_await dlgA(co, U, "Who is ~that~? All he did was cross a room, and I want to apologize to him.", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "King Pyrramond. The most famous motion capture ever done! People have that walk tattooed on them.", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "King Pyrramond. The most famous motion capture ever done! There are whole conferences about that walk.", ANIMATION_LOVE);
   co_await evt(co, "The king lowers his great head over two scorched young heroes, and speaks.", "");
   co_await evt(co, "~'Rise, young knights. Against all precedent, you have exceeded my expectations.'~", "");
   co_await dlg(co, U, "I know that voice. Why does it make me feel like I haven't done the reading?");
@@ -143,7 +143,7 @@ Task outro_sec_mo_cap_2(Context& co) {
   co_await dlgA(co, U, "Gorillas? I just grew a tail!", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "But this is wonderful! Do you know what gorillas have that dragons don't?", ANIMATION_CHEER);
   co_await dlg(co, U, "The board's support.");
-  co_await dlgA(co, PARTNER, "An address! We can go and study real ones! The zoo opens in three hours!", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "An address! We can go study real ones! The zoo opens in three hours!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Good. I can spend two of them getting out of this suit.", ANIMATION_YAWN);
   co_await dlg(co, PARTNER, "Keep the kneepads on.");
 }
@@ -153,7 +153,7 @@ Task intro_sec_mo_cap_3(Context& co) {
   co_await dlg(co, U, "You're still a flamingo.");
   co_await dlgA(co, PARTNER, "Sorry. There, both feet. Oh, look! Look at the ~forearms~ on them!", ANIMATION_LOVE);
   co_await evt(co, "Beyond the glass, a family of gorillas lounges in the grass. On the highest rock sits something like a furious sofa.", "");
-  co_await dlg(co, PARTNER, "That's Gerald, the silverback. He decides when they eat, where they sleep and what's funny.");
+  co_await dlg(co, PARTNER, "That's Mortimer, the silverback. He decides when they eat, where they sleep and what's funny.");
   co_await dlg(co, PARTNER, "Then come the females, then the youngsters. See how they all keep lower than he is? Nobody looks him in the eye.");
   co_await dlg(co, U, "So it's office hours.");
   co_await dlgA(co, PARTNER, "Try one! Weight on your knuckles. Your arms are legs that got promoted.", ANIMATION_HAPPY);
@@ -162,21 +162,21 @@ Task intro_sec_mo_cap_3(Context& co) {
   co_await dlgA(co, PARTNER, "It's a one-raisin gorilla. The glass is the problem. You can't feel how they breathe.", ANIMATION_SAD);
   co_await dlg(co, U, "I like the glass. I think the glass is doing a great job.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} is gazing at a small door marked KEEPERS ONLY.", "");
-  co_await dlgA(co, PARTNER, "The keeper's a fan. I was the squid at her wedding. She'd give us ten minutes.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Ten minutes of what? Why are you taking off your watch?", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "The keeper's a fan. I was the squid at her wedding. She'd give us half an hour.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Half an hour of what? Why are you taking off your watch?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "We're going in!", ANIMATION_CHEER);
   co_await dlgA(co, U, "I should have asked what the kneepads were for.", ANIMATION_SAD);
 }
 
 Task outro_sec_mo_cap_3(Context& co) {
   co_await evt(co, "The door clangs behind you. It's warm in here, and it smells like a gym full of celery.", "");
-  co_await dlg(co, PARTNER, "There's only one rule. Gerald is the boss, and we're delighted about it.");
+  co_await dlg(co, PARTNER, "There's only one rule. Mortimer is the boss, and we're delighted about it.");
   co_await dlg(co, U, "What if he doesn't believe we're delighted?");
   co_await dlg(co, PARTNER, "Get small and look at the ground. Don't challenge him, and don't ever run.");
   co_await dlg(co, U, "Small. Ground. I can do that. Is he looking at us?");
   co_await dlgA(co, PARTNER, "Just at you. Um. {YOU}, you're leading with your chin.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "That's just where I keep it!", ANIMATION_SURPRISED);
-  co_await evt(co, "Gerald rises, and goes on rising. He drums his chest, and you feel it in your fillings.", "");
+  co_await evt(co, "Mortimer rises, and goes on rising. He drums his chest, and you feel it in your fillings.", "");
   co_await dlgA(co, PARTNER, "Oh, he cups his hands! I always thought it was fists!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Take notes ~later~!", ANIMATION_ANGRY);
   co_await evt(co, "Four hundred pounds of management comes down off the rock, straight at you.", "");
@@ -186,12 +186,12 @@ Task outro_sec_mo_cap_3(Context& co) {
   if (reaction == 0) {
     co_await evt(co, "You draw yourself up and thump your chest. It sounds like someone patting a coat for keys.", "");
     co_await dlgA(co, U, "HOO! There's a new gorilla in town!", ANIMATION_ANGRY);
-    co_await evt(co, "Gerald considers your application, and speeds up.", "");
+    co_await evt(co, "Mortimer considers your application, and speeds up.", "");
     co_await dlgA(co, U, "The new gorilla is leaving town!", ANIMATION_SURPRISED);
     co_await evt(co, "You flee across the enclosure and dive through a tire swing, as far as the hips.", "");
     co_await dlg(co, PARTNER, "Over here, sir. Don't mind that one, sir.");
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} drops into his path and cowers, eyes down, the humblest heap you ever saw.", "");
-    co_await evt(co, "Gerald skids to a halt. He huffs, accepts the apology, and sits down with a stalk of celery.", "");
+    co_await evt(co, "Mortimer skids to a halt. He huffs, accepts the apology, and sits down with a stalk of celery.", "");
     co_await dlgA(co, U, "Is it over? I only get to see when the tire comes around.", ANIMATION_SAD);
     co_await dlgA(co, PARTNER, "Do you know what you said to him? You said you'd come for his rock and his wives!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "I thought he'd respect it.", ANIMATION_SAD);
@@ -203,16 +203,16 @@ Task outro_sec_mo_cap_3(Context& co) {
     co_await evt(co, "You fold up in the dirt beside {CONNECTED_CHARACTER_NAME}, tuck in your chin, and take a deep interest in an ant.", "");
     co_await dlgA(co, U, "Lovely rock, sir. Wouldn't want it myself.", ANIMATION_SAD);
     co_await evt(co, "The thunder stops an inch away. Hot breath parts your hair. Then a huge leathery hand pats you twice on the head.", "");
-    co_await evt(co, "Gerald ambles back to his rock and lies down, the meeting concluded.", "");
+    co_await evt(co, "Mortimer ambles back to his rock and lies down, the meeting concluded.", "");
     co_await dlgA(co, PARTNER, "That was the most beautiful grovel I've ever seen! Even your ears gave up!", ANIMATION_CHEER, REWARD_COINS, 100);
     co_await dlgA(co, U, "He patted me. I think I'm an inch shorter.", ANIMATION_SURPRISED);
     co_await dlgA(co, PARTNER, "It means you're hired.", ANIMATION_HAPPY);
   } else {
     // Running, or taking too long to decide.
-    co_await evt(co, "Your legs leave without consulting you. You make two laps of the enclosure, with Gerald gaining.", "");
+    co_await evt(co, "Your legs leave without consulting you. You make two laps of the enclosure, with Mortimer gaining.", "");
     co_await dlgA(co, U, "Keeper! KEEPER! I'd like to see the gift shop!", ANIMATION_SURPRISED);
     co_await evt(co, "On the third lap, {CONNECTED_CHARACTER_NAME} sinks into his path and cowers, face turned meekly away.", "");
-    co_await evt(co, "Gerald pulls up, pleased that someone has manners, and settles on his haunches.", "");
+    co_await evt(co, "Mortimer pulls up, pleased that someone has manners, and settles on his haunches.", "");
     co_await dlgA(co, PARTNER, "He does twenty-five miles an hour. Why would you try to outrun a gorilla?", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "I wasn't in the room when that was decided.", ANIMATION_SAD);
     co_await dlg(co, PARTNER, "It's a round enclosure, too. Where were you hoping to come out?");
@@ -237,7 +237,7 @@ Task outro_sec_mo_cap_3(Context& co) {
   co_await dlgA(co, PARTNER, "We've got every move! The sit, the scratch, the thing with the lip!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Hunt won't be able to tell us from the real thing. Do you think she'll remember me?", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "She kept your sock.");
-  co_await dlg(co, U, "Then I'm ready. Why is everyone in the parking lot staring?");
+  co_await dlg(co, U, "Then I'm ready. Why is everyone at the gate staring?");
   co_await dlgA(co, PARTNER, "You're on your knuckles. I didn't want to wake you.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I'll drive. Try not to pull anything off the car.");
 }
@@ -251,7 +251,7 @@ Task intro_sec_mo_cap_4(Context& co) {
   co_await dlg(co, PARTNER, "Hrrmph.");
   co_await evt(co, "On the monitor, two flawless gorillas gaze at nothing. Above the monitor, something twitches twice.", "");
   co_await dlgA(co, "THOMAS", "Cut. Stop. Whichever of those words you still understand.", ANIMATION_ANGRY);
-  co_await dlgA(co, PARTNER, "Already? He must have got all he needs!", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Already? He must have gotten all he needs!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I saw the eyebrow. Get small and look at the ground.", ANIMATION_SAD);
 }
 
@@ -260,8 +260,8 @@ Task outro_sec_mo_cap_4(Context& co) {
   co_await dlgA(co, PARTNER, "Gorillas! Down to the toes! We checked it against the originals!", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "It was a perfect imitation. So is a wax banana. Who is your gorilla? What does it want?");
   co_await dlgA(co, PARTNER, "...Celery?", ANIMATION_SAD);
-  co_await dlgA(co, U, "Professor, we went ~inside~ the enclosure. I was nearly killed by a Gerald.", ANIMATION_ANGRY);
-  co_await dlg(co, "THOMAS", "Then Gerald has a character, and I wish he had enrolled. I saw two coats with nobody in them.");
+  co_await dlgA(co, U, "Professor, we went ~inside~ the enclosure. I was nearly killed by a Mortimer.", ANIMATION_ANGRY);
+  co_await dlg(co, "THOMAS", "Then Mortimer has a character, and I wish he had enrolled. I saw two coats with nobody in them.");
   co_await dlgA(co, U, "That's not fair! {CONNECTED_CHARACTER_NAME} is the best performer in this school!", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "The best photocopier, certainly. You have until tomorrow to bring me something alive.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "Otherwise you are both out of the commercial, and I shall animate a pair of rocks.", ANIMATION_ANGRY);
@@ -336,7 +336,7 @@ Task intro_sec_mo_cap_6(Context& co) {
   co_await evt(co, "A straw hat bobs toward you through the crowd. Under it is {QUEST_CHAR_2_NAME}, dragging two suitcases.", "");
   co_await dlgA(co, Q2, "Are you my replacements? Bless you. My last two fell in love and moved to the country.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Replacements for what, exactly?");
-  co_await dlg(co, Q2, "I promote ~Clunk and Duchess~. It's a cartoon for kids. He's a robot, she's a cat, they share a lighthouse.");
+  co_await dlg(co, Q2, "I promote ~Clunk and Duchess~. It's a cartoon for kids. He's a robot, she's a cat, they share a tugboat.");
   co_await dlgA(co, PARTNER, "And neither one can talk! If the children can't tell who you are from how you move, they let you know.", ANIMATION_CHEER);
   co_await dlgA(co, U, "How do they let you know?", ANIMATION_SURPRISED);
   co_await dlg(co, Q2, "At about shin height.");
@@ -350,18 +350,18 @@ Task outro_sec_mo_cap_6(Context& co) {
   co_await dlgA(co, PARTNER, "Easy! Robots move one joint at a time, and cats walk on their toes, so all I have to--", ANIMATION_HAPPY);
   co_await dlg(co, U, "Wax banana.");
   co_await dlgA(co, PARTNER, "Right. Sorry. Personality first, joints after. Who ~are~ they?", ANIMATION_SAD);
-  co_await dlg(co, Q2, "Clunk loves everybody and breaks everything. Duchess has only ever loved Duchess.");
+  co_await dlg(co, Q2, "Clunk loves everybody and breaks everything. Duchess loves Duchess.");
   co_await dlg(co, U, "So he can't believe his luck, and she can't believe the service.");
   co_await dlgA(co, PARTNER, "Ooh. That went straight to my shoulders.", ANIMATION_SURPRISED);
-  co_await evt(co, "Children are already gathering, with the flat stare of critics.", "");
+  co_await evt(co, "Children are already gathering, and limbering up their kicking legs.", "");
   co_await dlg(co, Q2, "I narrate, you keep up. Who wants which?");
 
   const int costume = co_await showTextMenu(co, "Pick a suitcase.", "I'll be the robot.|I'll be the cat.");
   if (costume == 0) {
     co_await dlgA(co, U, "Hand me the feet. Meaning well and causing damage? I've been training for this since I enrolled.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Then I'm Duchess, and I've never had to carry anything. Heads on!", ANIMATION_HAPPY);
-    co_await dlgA(co, Q2, "Boys and girls! Straight from the lighthouse, it's Clunk and Duchess!", ANIMATION_CHEER);
-    co_await evt(co, "You clank out, waving at every child separately. You wave at a parking meter, in case it feels left out.", "");
+    co_await dlgA(co, Q2, "Boys and girls! Straight from the tugboat, it's Clunk and Duchess!", ANIMATION_CHEER);
+    co_await evt(co, "You clank out, waving at every child separately. You wave at a fire hydrant, in case it feels left out.", "");
     co_await dlg(co, Q2, "Tonight is the Harbor Ball. But oh, dear. Nobody has asked Clunk to dance.");
     co_await dlgA(co, U, "...", ANIMATION_SAD);
     co_await evt(co, "You wipe your big tin hand on your big tin leg, and hold it out to the cat. She leaves it there a good while.", "");
@@ -380,10 +380,10 @@ Task outro_sec_mo_cap_6(Context& co) {
     co_await evt(co, "Thirty children scream yes. She limps over, helps you out, and steps up onto your feet, where it's safe.", "");
     co_await dlgA(co, PARTNER, "...", ANIMATION_HAPPY);
     co_await evt(co, "You waltz her around the sidewalk as if she might spill.", "");
-    co_await dlgA(co, Q2, "And that's how they danced till the lighthouse came on!", ANIMATION_CHEER);
+    co_await dlgA(co, Q2, "And that's how they danced till the tide went out!", ANIMATION_CHEER);
   } else {
     co_await dlgA(co, U, "Give me the tiara. I've been around Bianca long enough to have done the research.", ANIMATION_HAPPY);
-    co_await dlgA(co, PARTNER, "Then I'm Clunk, and you're the best thing that ever happened to me. Heads on!", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "Then I'm Clunk, and I think you hung the moon. Heads on!", ANIMATION_HAPPY);
     co_await dlgA(co, Q2, "Gather round for Clunk and Duchess! Duchess has asked that you not look directly at her!", ANIMATION_CHEER);
     co_await evt(co, "You pour yourself along the sidewalk, catch sight of your reflection in a shop window, and blow it a kiss.", "");
     co_await dlgA(co, U, "...", ANIMATION_HAPPY);
@@ -393,7 +393,7 @@ Task outro_sec_mo_cap_6(Context& co) {
     co_await dlgA(co, PARTNER, "...", ANIMATION_HAPPY);
     co_await dlgA(co, Q2, "Now, Clunk, we talked about what 'solo' means. Clunk? Oh, there he goes.", ANIMATION_SURPRISED);
     co_await dlgA(co, PARTNER, "...", ANIMATION_DANCE);
-    co_await evt(co, "He dances like a dishwasher falling downstairs. The children roar. You take a bow, and realize that it isn't for you.", "");
+    co_await evt(co, "He dances with every part he has, and two of them come off. The children roar. You take a bow, and realize that it isn't for you.", "");
     co_await dlgA(co, U, "!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "!", ANIMATION_ANGRY);
     co_await dlgA(co, Q2, "He's standing in her spotlight! Nobody's done that and kept their paint!", ANIMATION_SURPRISED);
@@ -409,7 +409,7 @@ Task outro_sec_mo_cap_6(Context& co) {
   co_await dlgA(co, PARTNER, "...", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "Thank you, everybody! You've been a wonderful crowd, and hardly any of you kicked!", ANIMATION_CHEER);
   co_await evt(co, "Behind a souvenir stand, you pull off your heads and stand there steaming.", "");
-  co_await dlgA(co, Q2, "And thank you two. I've narrated that show three hundred times, and I just got worried about how it ended.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "And thank you two. I've narrated that show since it was a pilot, and I just got worried about how it ended.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I didn't think about my joints once. I just wanted things, and my legs went and got them!", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Are you crying, or is that from the head?");
   co_await dlgA(co, PARTNER, "Both. I've never felt so close to anyone I've been.", ANIMATION_LOVE);
@@ -438,8 +438,8 @@ Task intro_sec_mo_cap_7(Context& co) {
   co_await dlgA(co, PARTNER, "It does?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "The hen did it. So did the flamingo. You did it on the boulevard, and that's when the kids went quiet.");
   co_await dlg(co, U, "You're the filling. Leave yourself in, and every creature you play will be real.");
-  co_await dlgA(co, PARTNER, "Nobody's ever watched me back before. What do I lead with?", ANIMATION_SAD);
-  co_await dlgA(co, U, "It's a bit left of the breastbone. You've got a marker on it.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "I thought I was the only one watching. What do I lead with?", ANIMATION_SAD);
+  co_await dlgA(co, U, "It's just left of the breastbone. You've got a marker on it.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Oh. Oh! Lift the tablecloth. I'm coming out, and I'm bringing everybody!", ANIMATION_CHEER);
 }
 
@@ -494,7 +494,7 @@ Task outro_sec_mo_cap_7(Context& co) {
   if (liberty == 0) {
     co_await evt(co, "You part the most respected hair in cinema, pinch out an imaginary flea, and show it to him reproachfully.", "");
     co_await dlg(co, U, "Tsk.");
-    co_await evt(co, "You eat it. His left eyebrow is going like a telegraph, but the smile never slips.", "");
+    co_await evt(co, "You eat it. A vein stands up under his powder, but the smile never slips.", "");
     co_await dlgA(co, "THOMAS", "Yes, every student gets individual attention. As this one shortly will.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Hoo-hoo-hoo-hoo!", ANIMATION_CHEER);
   } else if (liberty == 1) {

@@ -25,7 +25,7 @@ Task outro_sec_model_1(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "Professor Hunt enters in a wool suit. The heat keeps a respectful distance.", "");
+  co_await evt(co, "Professor Hunt enters in a wool suit, sipping hot tea.", "");
   co_await dlg(co, "THOMAS", "You believe that modeling is standing still while attractive. A lamp can do that.");
   co_await dlg(co, "THOMAS", "Modeling is adaptation. A client has a dream, usually a stupid one, and you have a sixtieth of a second to be it.");
   co_await dlgA(co, PARTNER, "That's exactly what I think. I've thought so ever since he said it.", ANIMATION_HAPPY);
@@ -49,7 +49,7 @@ Task intro_sec_model_2(Context& co) {
 
   co_await dlgA(co, U, "What was that? I nearly bought something.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "You smile with your eyes. The mouth stays out of it. Mouths make creases.");
-  co_await dlg(co, U, "My eyes have only ever done open and shut.");
+  co_await dlg(co, U, "My eyes do two things: open and shut.");
   co_await dlgA(co, PARTNER, "Lift the lower lids a hair, and imagine you can see your food coming across a restaurant.", ANIMATION_HAPPY);
   co_await evt(co, "You step in front of {QUEST_CHAR_2_NAME}'s camera. The flash whines as it charges.", "");
 
@@ -124,7 +124,7 @@ Task outro_sec_model_2(Context& co) {
 
   co_await evt(co, "Back in class, Hunt goes through the photos on the big screen. He stops at yours.", "");
   co_await dlg(co, "THOMAS", "{YOU} is in focus. I congratulate the photographer, and I suppose you must have held still.");
-  co_await dlgA(co, U, "I'm getting that framed.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Careful, Professor. People will talk.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "And {CONNECTED_CHARACTER_NAME}. Polished. Symmetrical. There is nothing whatever wrong with it.");
   co_await dlg(co, "THOMAS", "I passed a hundred such faces on my drive to work, and I could not pick one of them out of a lineup.");
   co_await evt(co, "Something flickers behind {CONNECTED_CHARACTER_NAME}'s smile, and is put away.", "");
@@ -194,7 +194,7 @@ Task outro_sec_model_3(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "You wait on the sidewalk while Hunt and the board murmur over coffee. At last he comes out, putting on his sunglasses.", "");
-  co_await dlg(co, "THOMAS", "You have the job. Both of you. I asked them to repeat it.");
+  co_await dlg(co, "THOMAS", "You have the job. Both of you. I have checked what they were drinking.");
   co_await dlgA(co, U, "We got it? We're going to be on television?", ANIMATION_SURPRISED);
 
   const int reaction = co_await showTextMenu(co, "Hunt waits.", "Thank you, Professor.|Ha! And you doubted me!");
@@ -211,7 +211,7 @@ Task outro_sec_model_3(Context& co) {
     co_await dlgA(co, U, "Who's sophisticated? I'm sophisticated! Look at it go!", ANIMATION_DANCE);
     if (orderedWell) {
       co_await dlgA(co, "THOMAS", "You behaved impeccably for an entire lunch. I see now that it was building up.", ANIMATION_ANGRY);
-      co_await dlgA(co, "THOMAS", "Congratulations. Kindly finish that before they come out for their cars.", ANIMATION_ANGRY);
+      co_await dlgA(co, "THOMAS", "Congratulations. Do stop wiggling before they come out for their cars.", ANIMATION_ANGRY);
     } else {
       co_await dlgA(co, "THOMAS", "The vote was three to two, and the two were seated nearest your meal.", ANIMATION_ANGRY);
       co_await dlgA(co, "THOMAS", "You very nearly cost {CONNECTED_CHARACTER_NAME} a national campaign. Do go on dancing.", ANIMATION_ANGRY);
@@ -231,7 +231,7 @@ Task intro_sec_model_4(Context& co) {
   co_await evt(co, "A hand flies up to cover one cheek. All week that face has done as it's told, and now it's blushing without permission.", "");
   co_await dlgA(co, PARTNER, "No. Barely. It's more of a printing error. Two layers, please, and could we talk about something you like?", ANIMATION_SAD);
   co_await dlgA(co, Q1, "Sorry, I thought everyone knew. There, all gone. You're getting low on this shade, by the way.", ANIMATION_SAD);
-  co_await evt(co, "The door bangs open. It's {QUEST_CHAR_2_NAME}, the director, using a megaphone at a range of four feet.", "");
+  co_await evt(co, "The trailer rocks. {QUEST_CHAR_2_NAME}, the director, has been up since three and is down to one volume.", "");
   co_await dlgA(co, Q2, "THE SUN IS PERFECT AND IT WON'T LISTEN TO ME! EVERYBODY ON SET! RUN BEAUTIFULLY!", ANIMATION_ANGRY);
 }
 
@@ -272,7 +272,7 @@ Task outro_sec_model_4(Context& co) {
 
   co_await evt(co, "That afternoon, Hunt marches the whole class downtown without saying why.", "");
   co_await dlg(co, "THOMAS", "Your last test is a runway show, tomorrow night. The judges are from Swallowtail, the formalwear house.");
-  co_await dlg(co, "THOMAS", "One of you will win their new billboard. It is six stories tall, and I shall have to drive past it.");
+  co_await dlg(co, "THOMAS", "One of you will win their new billboard. It is eight stories tall, and I shall have to drive past it.");
   co_await dlgA(co, PARTNER, "The one over the freeway? I've wanted that since... I mean, if they'd like me to.", ANIMATION_SURPRISED);
   co_await evt(co, "The march ends at a salon. A row of stylists looks the class over, and one of them sends for more scissors.", "");
   co_await dlg(co, "THOMAS", "Their slogan is 'Be the Reason There's a Party.' At present you are the reason there is a dress code. Go in.");
@@ -336,7 +336,7 @@ Task outro_sec_model_6(Context& co) {
     co_await evt(co, "You look back over your shoulder, find the professor, and drop one slow, shameless wink on him.", "");
     co_await dlgA(co, U, "...", isMale(U) ? ANIMATION_GUYFLIRT : ANIMATION_LOVE, REWARD_COINS, 15);
     co_await dlgA(co, "THOMAS", "That was not... I do not know this person. It is extremely warm in here.", ANIMATION_SURPRISED);
-    co_await evt(co, "He studies his program, upside down. All three judges write 'confidence,' and one adds 'possibly a death wish.'", "");
+    co_await evt(co, "He fans himself with his program. All three judges write 'confidence,' and one adds 'possibly a death wish.'", "");
   } else {
     co_await evt(co, "You plant your feet and give Hunt the look you've been saving since your first day.", "");
     co_await dlgA(co, U, "'In focus.' I'll show you in focus.", ANIMATION_ANGRY);
@@ -354,7 +354,7 @@ Task outro_sec_model_6(Context& co) {
     co_await dlgA(co, U, "There and back! I may walk everywhere from now on!", ANIMATION_CHEER, REWARD_COINS, 15);
   } else {
     // The wrong way, or too late.
-    co_await evt(co, "You step squarely into the next model, who is wearing a great deal of tulle. Everything goes pink.", "");
+    co_await evt(co, "You step squarely into the next model, who is wearing an acre of tulle. Everything goes pink.", "");
     co_await dlgA(co, U, "Sorry! Is this your arm? Which way is out?", ANIMATION_SURPRISED);
     co_await evt(co, "You surface at last and make the long walk back, wearing one of her earrings.", "");
     co_await dlgA(co, U, "Left. It was ~left~. It's one of only two.", ANIMATION_SAD);
@@ -365,7 +365,7 @@ Task outro_sec_model_6(Context& co) {
   co_await evt(co, "You tumble into the dressing room with your heart pounding.", "");
   co_await dlgA(co, U, "I lived! Did you see? {CONNECTED_CHARACTER_NAME}, you're on soon, why aren't you in line?", ANIMATION_HAPPY);
   co_await evt(co, "Every drawer in the room is hanging open. {CONNECTED_CHARACTER_NAME} is digging through the last one, face to the wall.", "");
-  co_await dlgA(co, PARTNER, "There's a spare. There's always a spare, I buy them in sixes, there has to be... Don't come any closer!", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "There's a spare. There's always a spare, I buy them by the dozen, there has to be... Don't come any closer!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "You're sweating. Okay, now I'm scared.", ANIMATION_SURPRISED);
 }
 
@@ -432,12 +432,12 @@ Task outro_sec_model_8(Context& co) {
   co_await evt(co, "A week later, the heat has broken. {CONNECTED_CHARACTER_NAME} drives you up the freeway with the windows down and terrible music on.", "");
   co_await dlgA(co, PARTNER, "It's polka. I ~love~ it! I also hate cucumber water, and I've had a swimming pool of it.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I miss when you agreed with me. Why are we pulling over?");
-  co_await evt(co, "There's the billboard: six stories of {CONNECTED_CHARACTER_NAME}, laughing down at the traffic. The birthmark alone is two floors high.", "");
+  co_await evt(co, "There's the billboard: eight stories of {CONNECTED_CHARACTER_NAME}, laughing down at the traffic. The birthmark alone is two floors high.", "");
   co_await dlgA(co, U, "They didn't touch it up at all.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "I told them not to. Yesterday a little boy stopped me in the street. He has one on his neck, and he wanted to compare.");
-  co_await dlgA(co, PARTNER, "Thank you, {YOU}. You're the only person who ever asked what I liked and then waited.", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "Thank you, {YOU}. You asked what I liked, and then you waited.", ANIMATION_LOVE);
   co_await dlgA(co, U, "I'm still waiting on lunch. So? What do you eat when it's up to you?", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Gas station nachos. And if you'd rather not, you can sit in the car.", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "Gas station taquitos. And if you'd rather not, you can sit in the car.", ANIMATION_CHEER);
 }
 
 }  // namespace

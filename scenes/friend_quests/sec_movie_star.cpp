@@ -48,7 +48,7 @@ Task outro_sec_movie_star_1(Context& co) {
   co_await dlgA(co, PARTNER, "Did you hear where he breathed? I'd have breathed a whole word earlier, like a fool.", ANIMATION_LOVE);
   co_await dlgA(co, PARTNER, "I own a cough drop that he left at a film festival.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Whisper smaller. You're projecting.");
-  co_await evt(co, "Hunt's gaze passes over the front row like a lighthouse over a wreck.", "");
+  co_await evt(co, "Hunt's gaze passes over the front row like a buzzard with all afternoon.", "");
   co_await dlg(co, "THOMAS", "This week, therefore, you will improvise. You will have no pages, and nothing to cling to but each other.");
   co_await dlg(co, "THOMAS", "You will work in pairs. Look at the person beside you. That is what comes of sitting carelessly.");
 
@@ -99,7 +99,7 @@ Task outro_sec_movie_star_2(Context& co) {
   co_await dlg(co, "THOMAS", "That had a beginning and a corpse. I have sat through features with less.");
   co_await dlgA(co, PARTNER, "'Features with less'! That's going in the newsletter! That's going on the ~bus~!", ANIMATION_CHEER);
   co_await dlg(co, U, "Where did you get all those lines? I was down to my last one.");
-  co_await dlgA(co, PARTNER, "The violins? ~Farewell to Antwerp~. I've seen it eighty-three times.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "The violins? ~Farewell to Antwerp~. I've seen it a hundred and four times.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Is it that good?", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "It's dreadful. But they say the same thing every time, and nobody ever looks at you funny.");
   co_await dlg(co, U, "So it's all filed away in there, and you just look things up.");
@@ -183,7 +183,7 @@ Task intro_sec_movie_star_4(Context& co) {
   co_await dlg(co, PARTNER, "This is all I ever wanted. Words that someone bled over for a year, so they'd last forever.");
   co_await dlgA(co, PARTNER, "Here it comes. 'Keep the umbrella, Marguerite. I was always going to get wet.' Now, ~that~ is writing!", ANIMATION_LOVE);
   co_await dlg(co, U, "He made it up. She forgot to hand back the prop. There's a plaque about it in the lobby.");
-  co_await dlgA(co, PARTNER, "You take that back. I have that line on a ~pillow~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "You take that back. I've ordered that line for my ~headstone~.", ANIMATION_SURPRISED);
 }
 
 Task outro_sec_movie_star_4(Context& co) {
@@ -195,7 +195,7 @@ Task outro_sec_movie_star_4(Context& co) {
   const int argument = co_await showTextMenu(co, PROMPT, "Stars are made by hard work.|The {CONNECTED_CHARACTER_NAME}iacs are counting on you.");
   if (argument == 0) {
     if (isMale("_MOVIE_STAR_")) {
-      co_await dlg(co, U, "Duke Ferraday couldn't clap in time. He took lessons for six years, and now he makes dance movies.");
+      co_await dlg(co, U, "Duke Ferraday couldn't clap in time. He took lessons for three years, and now he makes dance movies.");
       co_await dlg(co, U, "Warren Oakhurst fainted at thirty auditions. He worked until he could do the speech on the way down.");
     } else {
       co_await dlg(co, U, "Dame Verity Thrale was fired from her first play for whispering. She spent two years yelling at the sea.");
@@ -213,12 +213,12 @@ Task outro_sec_movie_star_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The most crowded bar in town has a line around the block. You walk to the front, and two bouncers close like elevator doors.", "");
+  co_await evt(co, "The most crowded bar in town has a two-hour wait. You skip to the front, and two bouncers close like elevator doors.", "");
   co_await dlg(co, U, "The list? No, we wouldn't be on the list. You see, I'm...");
 
   const int claim = co_await showTextMenu(co, PROMPT, "...tonight's DJ.|...the one who supplies your drinks.");
   if (claim == 0) {
-    co_await dlg(co, U, "But we can go. In six minutes the music stops, and three hundred people hear what they've been talking about.");
+    co_await dlg(co, U, "But we can go. In two minutes the music stops, and everyone in there hears what they've been talking about.");
     co_await evt(co, "The bouncers picture it. One of them shudders, and they step aside.", "");
     co_await dlgA(co, PARTNER, "You never told me you were a DJ! You're ~not~? But I was about to make a request!", ANIMATION_SURPRISED);
   } else {
@@ -247,7 +247,7 @@ Task outro_sec_movie_star_5(Context& co) {
     co_await evt(co, "She goes as if walking the plank. Soon the woman is clutching her arm and gasping. She comes back astonished.", "");
   }
 
-  co_await dlgA(co, PARTNER, "It worked. She believed me! She asked ~follow-up questions~, and there were answers in me!", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "It worked. She believed me! She wanted ~details~, and there were details in me!", ANIMATION_SURPRISED);
   if (identity == 0) {
     co_await dlgA(co, PARTNER, "I said it's a curse, really, since it's mostly about ham. Also that her beagle forgives her for the raincoat.", ANIMATION_HAPPY);
   } else if (identity == 1) {
@@ -282,7 +282,7 @@ Task outro_sec_movie_star_6(Context& co) {
   co_await dlgA(co, U, "The perfect crime! I even got a receipt! There's just one little problem.", ANIMATION_CHEER);
 
   const int problem = co_await showTextMenu(co, PROMPT, "Where did I park the getaway car?|Why did I ask for it in nickels?");
-  co_await evt(co, "For one long second, nothing happens. Then an officer strolls on, with sore feet and a face like a warm roll.", "");
+  co_await evt(co, "For one long second, nothing happens. Then an officer strolls on, with sore feet and a face like a get-well card.", "");
   co_await dlgA(co, PARTNER, "Halt! Police! Oh, I made you jump. I've been told about that.", ANIMATION_SURPRISED);
   if (problem == 0) {
     co_await dlgA(co, PARTNER, "Lost your car, hon? Hop in mine, we'll drive around till you spot it. You can work the siren.", ANIMATION_HAPPY);
@@ -296,9 +296,9 @@ Task outro_sec_movie_star_6(Context& co) {
   co_await dlgA(co, U, "Nobody move! Is this the bank? I forgot to cut eyeholes!", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "This is the police station, dear. Did you knit that yourself? It'd be a sin to put holes in it.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You'll never take me alive!", ANIMATION_ANGRY);
-  co_await dlg(co, PARTNER, "I'm only taking you across the road. Hold my arm. There's a curb, and then you can start threatening.");
+  co_await dlg(co, PARTNER, "I'm only taking you across the street. Hold my arm. There's a curb, and then you can start threatening.");
   co_await dlgA(co, U, "Am I pointing this at the teller?", ANIMATION_SURPRISED);
-  co_await dlgA(co, PARTNER, "That's a fern. Little to the left. There! Big voice, now. I'll be outside with a sandwich for after.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "That's the pen on a chain. Little to the left. There! Big voice, now. I'll be outside with a sandwich for after.", ANIMATION_HAPPY);
   co_await evt(co, "People are sliding out of their seats. At the window, the student from the waiting list applauds, and goes home.", "");
   co_await dlg(co, "THOMAS", "Cut. That is good enough. Any more and I should begin to want the robbery to succeed.");
   co_await dlgA(co, U, "Admit it, Professor. We surprised you.", ANIMATION_HAPPY);
@@ -316,7 +316,7 @@ Task outro_sec_movie_star_6(Context& co) {
 
   co_await evt(co, "After class, {CONNECTED_CHARACTER_NAME} is waiting for you on the steps, looking unusually solemn.", "");
   co_await dlg(co, PARTNER, "You came and found me, {YOU}. I've played a lot of friends, but I'd never seen it done properly. Thank you.");
-  co_await dlgA(co, U, "Any time. Here, I've still got your cards. They're a bit curved.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Any time. Here, I've still got your cards. They're a little curved.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Keep them, to remember me by. I'm moving to Norway tonight.", ANIMATION_SAD);
   co_await dlgA(co, U, "You're ~what~?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "My godfather's left me his herring theater. It's the only one there is. If I don't go, the herring have no one.", ANIMATION_SAD);

@@ -219,7 +219,7 @@ Task intro_sec_pop_star_4(Context& co) {
   co_await evt(co, "Thumping bass. A slow, silky piano. A banjo with ambitions. {CONNECTED_CHARACTER_NAME} smiles identically at all three.", "");
   co_await dlg(co, U, "Well? Which did you like?");
   co_await dlgA(co, PARTNER, "Which did I like, {YOU}?", ANIMATION_HAPPY);
-  co_await dlg(co, Q2, "I've had artists throw chairs at me, and I preferred it.");
+  co_await dlg(co, Q2, "I've had artists bite me, and I preferred it.");
   co_await dlgA(co, PARTNER, "I'm sorry! There was always a man for this. He picked my songs and my sandwiches.", ANIMATION_SAD);
   co_await dlg(co, U, "Forget the million people. You're alone, doing the dishes. What are you humming?");
   co_await dlg(co, PARTNER, "Something... slow, I guess. Smooth and kind of sweet. Like syrup, if syrup missed somebody.");
@@ -241,14 +241,14 @@ Task intro_sec_pop_star_4(Context& co) {
     co_await dlg(co, Q2, "That's a ballad voice, {YOU}. I'd be burying it alive. Do the love song.");
     co_await dlg(co, E, "Agreed. Our star has made one request in five years. I'd honor it, as a collector's item.");
     co_await dlg(co, U, "You're right. I asked, and then I didn't listen. Love song it is.");
-    co_await dlgA(co, PARTNER, "Oh, thank goodness. I mean, also great!", ANIMATION_HAPPY);
+    co_await dlgA(co, PARTNER, "Oh, what a relief. I mean, also great!", ANIMATION_HAPPY);
   }
 
-  co_await dlgA(co, A, "My turn! Clear the mixing desk, we haven't slept and we're very proud!", ANIMATION_CHEER);
+  co_await dlgA(co, A, "My turn! Clear the mixing board, we haven't slept and we're very proud!", ANIMATION_CHEER);
   co_await evt(co, "She and {QUEST_CHAR_1_NAME} heave a look book onto the console. It sheds glitter into the faders.", "");
   co_await dlg(co, Q1, "We drew sixty looks and fought our way down to three. The backup will match whichever wins.");
   co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}, you're on a roll. Any feelings?");
-  co_await dlgA(co, PARTNER, "Whichever's sexiest. Sexy sells, and I spent my whole career in a cardigan.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Whichever's sexiest. Sexy sells, and I spent my whole career in a sweater vest.", ANIMATION_HAPPY);
   co_await dlg(co, U, "So that's me again. Hand it over.");
 
   // Each position means the same kind of outfit in both lists.
@@ -300,7 +300,7 @@ Task outro_sec_pop_star_4(Context& co) {
   }
 
   co_await dlg(co, PARTNER, "Funny. You can usually hear the crowd from down here. They must have great insulation.");
-  co_await evt(co, "The loudspeakers boom. 'Folks, in place of Biscuit the Wonder Dog, please welcome... {CONNECTED_CHARACTER_NAME}!'", "");
+  co_await evt(co, "The loudspeakers boom. 'Folks, in place of Zippy the Wonder Dog, please welcome... {CONNECTED_CHARACTER_NAME}!'", "");
   co_await dlgA(co, PARTNER, "That's me. Just me, by name. Smiles on, everybody!", ANIMATION_CHEER);
 }
 
@@ -329,7 +329,7 @@ Task intro_sec_pop_star_5(Context& co) {
 Task outro_sec_pop_star_5(Context& co) {
   co_await evt(co, "The giant screen finds {CONNECTED_CHARACTER_NAME}'s face and shows it, three stories high, to all those seats.", "");
   co_await dlgA(co, PARTNER, "Turn it off. I can't breathe. Why is it so ~big~ in here?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Six more minutes. We'll get through them together.");
+  co_await dlg(co, U, "Eight more minutes. We'll get through them together.");
   co_await dlgA(co, PARTNER, "I'm pursuing exciting individual projects! I'm sorry!", ANIMATION_SAD);
   co_await evt(co, "The microphone hits the stage with a boom. Your star sprints sixty yards, the longest run the home side has seen all year.", "");
   co_await dlgA(co, Q1, "Do we keep going? I'm in the middle of a lunge!", ANIMATION_SURPRISED);
@@ -356,7 +356,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlgA(co, PARTNER, "Do you know how Glitter Curfew met, {YOU}?", ANIMATION_SAD);
   co_await dlg(co, U, "At summer camp. It was on the cereal box.");
   co_await dlg(co, PARTNER, "In a conference room. They showed photos to kids at a mall, and the kids turned a dial.");
-  co_await dlgA(co, PARTNER, "Six percent wanted somebody to feel sorry for. So they ordered me.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "Four percent wanted somebody to feel sorry for. So they ordered me.", ANIMATION_SAD);
   co_await dlg(co, U, "Are you even shy?");
   co_await dlg(co, PARTNER, "I wasn't when I got there.");
   co_await dlgA(co, U, "Why did it end? You were huge.", ANIMATION_SAD);
@@ -387,7 +387,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlg(co, E, "I told the owner we'd outgrown him. This will be some of my finest groveling.");
   co_await dlgA(co, U, "Anything you need from your producer?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "A pencil. And Addison, how do you feel about brown?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "I have six yards of brown velvet under my bed, and everybody said it would never find anyone!", ANIMATION_CHEER);
+  co_await dlgA(co, A, "I have twelve yards of brown velvet under my bed, and everybody said it would never find anyone!", ANIMATION_CHEER);
 }
 
 Task intro_sec_pop_star_7(Context& co) {
@@ -477,7 +477,7 @@ Task outro_sec_pop_star_8(Context& co) {
   co_await evt(co, "Hunt's left eyebrow, braced for a complaint, has nowhere to go.", "");
   co_await dlg(co, "THOMAS", "It is a long road, {CONNECTED_CHARACTER_NAME}, and you have only just found the end of the driveway.");
   co_await dlg(co, "THOMAS", "It is, however, your own driveway. Good night.");
-  co_await evt(co, "He walks off between the parked cars. Very faintly, somebody over there is humming the chorus.", "");
+  co_await evt(co, "He walks off between the parked cars, taking care not to smudge the smiley face on his hand.", "");
   co_await dlgA(co, U, "Make that two hundred and one. So, where are we going next? You pick.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I already have, {YOU}. One dreadful room at a time, all the way to the top.", ANIMATION_CHEER);
   co_await dlgA(co, U, "(The top!) And I'm right behind you until we get there. Back row, left.", ANIMATION_DANCE);

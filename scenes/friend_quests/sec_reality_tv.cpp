@@ -18,12 +18,12 @@ Task intro_sec_reality_tv_1(Context& co) {
   co_await dlg(co, PARTNER, "So at this point, the professor's being really negative, and I'm just trying to stay true to me.");
   co_await dlg(co, "THOMAS", "To whom are you speaking?");
   co_await dlgA(co, PARTNER, "The ficus.", ANIMATION_HAPPY);
-  co_await dlgA(co, "THOMAS", "I loathe this genre. I loathe it as a surgeon loathes a man who juggles kidneys.", ANIMATION_ANGRY);
+  co_await dlgA(co, "THOMAS", "I loathe this genre. I loathe it as a surgeon would loathe a kidney juggler.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Ooh, that's the promo. Can you give it to us again, and throw some wine?", ANIMATION_LOVE);
   co_await dlg(co, "THOMAS", "It is nonetheless on the curriculum. I had prepared a lecture. It was four words long.");
   co_await dlg(co, U, "What happened to it?");
   co_await dlg(co, "THOMAS", "The university board feels that you would learn more from 'hands-on experience.'");
-  co_await dlgA(co, PARTNER, "No. Don't play with me. I've auditioned for thirty-one shows.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "No. Don't play with me. I've auditioned for twenty-three shows.", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "This class will therefore film a reality program for the campus channel.");
   co_await dlgA(co, PARTNER, "And when I heard that? My jaw was on the ~floor~.", ANIMATION_CHEER);
   co_await dlgA(co, "THOMAS", "It is called ~Flunk House~. I am to host. I have asked a lawyer, and I am to host.", ANIMATION_SAD);
@@ -51,7 +51,7 @@ Task outro_sec_reality_tv_1(Context& co) {
   co_await dlg(co, "SHAE", "I was told this was brunch.");
   co_await dlg(co, "THOMAS", "Your first challenge is to exist. All six of you will share one apartment.");
   co_await dlg(co, U, "Me and {CONNECTED_CHARACTER_NAME}, with Bianca, Jenni, Shae and Lance. How many bedrooms?");
-  co_await dlg(co, "THOMAS", "Your plural is touching. It measures three hundred square feet, of which the cameras need fifty.");
+  co_await dlg(co, "THOMAS", "Your plural is touching. It measures two hundred square feet, of which the cameras need fifty.");
   co_await dlgA(co, "JENNI", "Finally, people filming me while I film me. #Blessed #BothAngles", ANIMATION_LOVE);
   co_await dlgA(co, B, "Fine. But I get the east wing.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "It is yours, Ms. Stone. Kindly vacate it whenever someone opens the oven.");
@@ -65,7 +65,7 @@ Task inter_morning(Context& co) {
   co_await dlgA(co, U, "You woke the whole apartment for a ~post~?", ANIMATION_ANGRY);
   co_await dlg(co, "JENNI", "It's for awareness. #OfMe");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} sits up in the next bunk, fully styled, and stretches toward the nearest lens.", "");
-  co_await dlgA(co, PARTNER, "I got up at four to wake up like this. Go splash your face, you've got a zipper printed on it.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "I got up at four to wake up like this. Go splash your face. You look like a 'before' picture.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Two minutes alone behind a door. That's all I want.");
   co_await evt(co, "You open the bathroom. The shower is running, and there are four feet under the curtain.", "");
   co_await evt(co, "Bianca's head pops out and shrieks. Lance's pops out above it, in a crown of suds, and waves.", "");
@@ -77,7 +77,7 @@ Task inter_morning(Context& co) {
 }
 
 Task inter_afternoon(Context& co) {
-  co_await evt(co, "Flunk House, 1:15 p.m. One thought has kept you going, and it's in the fridge, labeled on all six sides.", "");
+  co_await evt(co, "Flunk House, 1:15 p.m. One thought has kept you going, and it's in the fridge, labeled top and bottom.", "");
   co_await dlgA(co, U, "Shae. Is that my sandwich?", ANIMATION_ANGRY);
   co_await dlg(co, "SHAE", "It said '{YOU}.' I thought that was the deli.");
   co_await dlgA(co, PARTNER, "This is a three-episode feud, easy. Flip the table! It folds, so lift with your knees.", ANIMATION_CHEER);
@@ -94,12 +94,12 @@ Task inter_afternoon(Context& co) {
 
 Task inter_night(Context& co) {
   co_await evt(co, "Flunk House, 11:40 p.m. You and {CONNECTED_CHARACTER_NAME} share the one couch cushion, watching the one TV.", "");
-  co_await dlgA(co, U, "A documentary about moss. Nobody's yelling. This is the best part of my day.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "A documentary about barnacles. Nobody's yelling. This is the best part of my day.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I don't trust the one on the rock. It's getting a really nice edit.");
-  co_await evt(co, "The front door bangs open. Bianca zigzags in, holding a cocktail glass that some bar will be missing.", "");
+  co_await evt(co, "After several tries at the lock, Bianca zigzags in, holding a cocktail glass that some bar will be missing.", "");
   co_await dlgA(co, B, "Hello, poors! I have had one drink. Several times.", ANIMATION_DANCE);
-  co_await dlg(co, U, "Bianca, you're in front of the moss.");
-  co_await dlgA(co, B, "The moss is behind ~me~. Daddy could buy that moss. He could have it fired.", ANIMATION_ANGRY);
+  co_await dlg(co, U, "Bianca, you're in front of the barnacles.");
+  co_await dlgA(co, B, "The barnacles are behind ~me~. Daddy could buy those barnacles. He could have them fired.", ANIMATION_ANGRY);
 
   const int reply = co_await showTextMenu(co, "Bianca sways in front of the screen.", "Can I have some of that?|Go home, Bianca.");
   if (reply == 0) {
@@ -109,7 +109,7 @@ Task inter_night(Context& co) {
   } else {
     co_await dlgA(co, B, "I ~am~ home! That's the horrible part! And in my home, people watch ME!", ANIMATION_ANGRY);
     co_await evt(co, "She plants one finger on the TV and shoves. It lands face down, sparking.", "");
-    co_await dlgA(co, U, "It was just about to spore.", ANIMATION_SAD);
+    co_await dlgA(co, U, "One of them was just about to move.", ANIMATION_SAD);
   }
 
   co_await evt(co, "You shut your eyes and count to ten. At six, a full bucket of orange paint comes down over your head.", "");
@@ -123,7 +123,7 @@ Task outro_sec_reality_tv_2(Context& co) {
   co_await evt(co, "At two in the morning you're on the fire escape, peeling your eyebrows. {CONNECTED_CHARACTER_NAME} climbs out beside you.", "");
   co_await dlgA(co, U, "I quit. They can keep the money. I'm weatherproof for fifteen years, and I want to go home.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "You can't leave first. Nobody remembers who left first. They don't even get a chair at the reunion.");
-  co_await dlg(co, PARTNER, "I've seen six hundred seasons, {YOU}. Somebody always loses it, and they always get thrown out. We just pick who.");
+  co_await dlg(co, PARTNER, "I've seen ninety seasons, {YOU}. Somebody always loses it, and they always get thrown out. We just pick who.");
   co_await dlg(co, U, "Those four have no shame. What could they possibly lose it over?");
   co_await dlgA(co, PARTNER, "Get some sleep. Coming up: a shocking disappearance.", ANIMATION_HAPPY);
   co_await evt(co, "No horn wakes you the next morning. It's the sound of a mattress being torn in half.", "");
@@ -176,12 +176,12 @@ Task outro_sec_reality_tv_3(Context& co) {
     co_await dlgA(co, U, "You blocked your own close-up for me.", ANIMATION_SURPRISED);
     co_await dlgA(co, PARTNER, "I did? Ugh, I did. Don't tell anyone. Run!", ANIMATION_SURPRISED);
     co_await evt(co, "You burst out the back door together and roll across the finish line, lightly smoking.", "");
-    co_await dlg(co, "THOMAS", "First and second. Kindly finish burning away from my jacket.");
+    co_await dlg(co, "THOMAS", "First and second. Do your smoldering farther from my jacket.");
     co_await evt(co, "Bianca staggers out a minute later, followed by Shae, who is carrying Bianca's shoes.", "");
   } else {  // Any other move, or none in time.
     co_await evt(co, "The hand whisks past, and down you go.", "");
     co_await dlgA(co, U, "Tell my story! Leave out the paaaaint!", ANIMATION_SURPRISED);
-    co_await evt(co, "You fall six feet onto a very comfortable stunt mat. A moment later, somebody lands next to you.", "");
+    co_await evt(co, "You fall eight feet onto a very comfortable stunt mat. A moment later, somebody lands next to you.", "");
     co_await dlgA(co, PARTNER, "Are you okay? How many cameras am I holding up? Fingers. I mean fingers.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "You were three steps from winning! There isn't even a camera down here!", ANIMATION_SURPRISED);
     co_await dlgA(co, PARTNER, "There isn't? Then let's get out, it's creepy. Step on my knee.", ANIMATION_SAD);
@@ -217,7 +217,7 @@ Task intro_sec_reality_tv_4(Context& co) {
   co_await dlgA(co, A, "{YOU}, no! I'm only here to do the napkins, but that's been under Crash's bed five weeks, and it used to be a salad!", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "Yes, I should leave that one. The biology department has asked for it back.");
   co_await dlg(co, "SHAE", "Still not the worst dinner I've had with Bianca.");
-  co_await dlgA(co, B, "I'm calling Daddy. He'll send someone to eat this for me.", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "Get me a phone. We have a man at home who eats things for me.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "No proxies. Whoever fails to swallow something goes home.");
   co_await dlg(co, PARTNER, "Easy. Think of a sad backstory and dedicate the bite to it. I'm using my grandma.");
   co_await dlg(co, U, "Your grandma's fine. She's in the audience.");
@@ -267,7 +267,7 @@ Task outro_sec_reality_tv_4(Context& co) {
 Task outro_sec_reality_tv_5(Context& co) {
   co_await evt(co, "Three podiums, three buzzers. {CONNECTED_CHARACTER_NAME} stands at the middle one, covered in little round sucker marks.", "");
   co_await dlg(co, "THOMAS", "This is a test of memory. I shall ask about earlier episodes, which I have been trying to forget.");
-  co_await dlgA(co, PARTNER, "It's a recap! {YOU}, I've been saying 'previously on' before every meal since I was six!", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "It's a recap! {YOU}, I've been saying 'previously on' before every meal since I could chew!", ANIMATION_LOVE);
   co_await dlg(co, U, "And I relive it all whenever I close my eyes. Go ahead, Professor.");
   co_await dlg(co, "THOMAS", "Who came last on the obstacle course?");
   co_await dlgA(co, PARTNER, "Lance! Undone by love, and a purse!", ANIMATION_CHEER);
@@ -354,7 +354,7 @@ Task outro_sec_reality_tv_6(Context& co) {
   } else {
     co_await dlg(co, U, "You taught me everything I know about this game.");
     co_await evt(co, "You lift your orb into the light: ~STEAL~.", "");
-    co_await evt(co, "{CONNECTED_CHARACTER_NAME} is already beaming at you, holding ~SPLIT~ up high in both hands. The smile takes a while to get the news.", "");
+    co_await evt(co, "{CONNECTED_CHARACTER_NAME} is already beaming at you, holding ~SPLIT~ up high. The smile takes a while to get the news.", "");
     co_await dlgA(co, PARTNER, "Oh. You picked up the wrong... no. You didn't.", ANIMATION_SAD);
     co_await dlg(co, "THOMAS", "There it is. Any fool can wrong an enemy. To do it to a friend is the rawest act there is.");
     co_await dlg(co, "THOMAS", "I have spent years begging actors for that face, and you got it for five thousand.");

@@ -29,9 +29,9 @@ Task intro_sec_special_fx_1(Context& co) {
 Task outro_sec_special_fx_1(Context& co) {
   co_await evt(co, "Hunt sorts the ballots into piles, touching them as little as he can.", "");
   co_await dlg(co, "THOMAS", "Your first leader, with a number of votes that smell of the same perfume, is Bianca Stone.");
-  co_await dlgA(co, B, "Oh, I'm stunned! Thank you all! Your gift baskets are in the hall.", ANIMATION_CHEER);
+  co_await dlgA(co, B, "Little me? And I hardly campaigned! Your gift baskets are in the hall.", ANIMATION_CHEER);
   co_await evt(co, "He reads a second name, a third and a fourth. You start putting your pen away.", "");
-  co_await dlgA(co, PARTNER, "Wait for it. This is the quiet bit before the building falls down.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Wait for it. This is the quiet part before the building falls down.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "And fifth... {YOU}. That cannot be right. Several of these just say 'the whale.'", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Ka-BOOOM! Pshhh! Tinkle, tinkle!", ANIMATION_CHEER);
   co_await dlg(co, "THOMAS", "I would demand a recount, but I should have to be the one who did it. The result stands.");
@@ -66,7 +66,7 @@ Task intro_sec_special_fx_2(Context& co) {
     co_await dlgA(co, U, "There's still a lot to plan. I haven't even decided what we're standing on.", ANIMATION_SURPRISED);
   } else {
     co_await evt(co, "Cast and crew pour onto the soundstage, led by your star-crossed lovers, {QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME}.", "");
-    co_await dlgA(co, Q1, "Which side is my close-up on? I've been chewing mints with both, to be safe.", ANIMATION_HAPPY);
+    co_await dlgA(co, Q1, "Which side is my close-up on? I've been puckering for an hour, and it's starting to set.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Let's start the rehearsal and find out. Scripts open, lips off.");
   }
 
@@ -97,11 +97,11 @@ Task loversInTheGame(Context& co, const char* lead) {
 
 Task kissInTheVolcano(Context& co) {
   co_await dlgA(co, U, "They meet inside a volcano. While it's erupting.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Oh, good. Real ones are so disappointing. All that gray.", ANIMATION_LOVE);
+  co_await dlgA(co, PARTNER, "Yes, please. Real ones are so disappointing. All that gray.", ANIMATION_LOVE);
   co_await evt(co, "One phone call later, three tanker trucks back in and begin pumping out something orange that glows and heaves.", "");
   co_await dlg(co, PARTNER, "Foam plasma! It's a prototype. Looks like lava, crawls like lava, feels like a warm bath. Blorp.");
   co_await dlg(co, U, "Do I want to know what it costs?");
-  co_await dlg(co, PARTNER, "That bit on your shoe is a semester.");
+  co_await dlg(co, PARTNER, "That blob on your shoe is a semester.");
   co_await dlgA(co, U, "And what are the flamethrowers for?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's a love scene. I thought, candles.", ANIMATION_HAPPY);
 
@@ -143,7 +143,7 @@ Task kissInTheClouds(Context& co) {
 
 Task kissInTheGame(Context& co) {
   co_await dlgA(co, U, "In this universe, they're characters in a video game.", ANIMATION_HAPPY);
-  co_await dlg(co, PARTNER, "Which kind? Castles? Race cars? The kind where you just drive a forklift?");
+  co_await dlg(co, PARTNER, "Which kind? Castles? Race cars? The kind where you just deliver mail?");
   co_await dlg(co, U, "All of them. Leaking into each other.");
   co_await dlgA(co, PARTNER, "I need to sit down. No, I need sixty mirrors.", ANIMATION_LOVE);
   co_await evt(co, "By evening a racetrack loops through a dungeon, under a painted sky full of floating fruit.", "");
@@ -252,7 +252,7 @@ Task outro_sec_special_fx_3(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "In the editing room, you make {CONNECTED_CHARACTER_NAME} run the fight six times in a row.", "");
+  co_await evt(co, "In the editing room, you make {CONNECTED_CHARACTER_NAME} run the fight five times in a row.", "");
   co_await dlgA(co, U, "I was standing right there. I know how it's done, and I still ducked.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "You ducked! Oh, that's the only review I care about.", ANIMATION_LOVE);
   co_await dlgA(co, U, "You're a genius, you know.", ANIMATION_HAPPY);
@@ -264,10 +264,10 @@ Task outro_sec_special_fx_4(Context& co) {
   co_await evt(co, "The crew has gone home. On the dark soundstage, {CONNECTED_CHARACTER_NAME} is gluing the head back on a half-melted action figure.", "");
   co_await dlg(co, U, "What happened to him?");
   co_await dlgA(co, PARTNER, "Everything. This is Major Doug. He starred in my first eighty pictures.", ANIMATION_HAPPY);
-  co_await dlg(co, PARTNER, "I grew up in Beige Meadows. Four hundred copies of one house. I thought somebody had run out of budget.");
+  co_await dlg(co, PARTNER, "I grew up in Taupe Meadows. Four hundred copies of one house. I thought somebody had run out of budget.");
   co_await dlg(co, U, "What did people do there?");
   co_await dlgA(co, PARTNER, "Edged their lawns. I used to stare at the end of our street, waiting for something huge to come around it.", ANIMATION_SAD);
-  co_await dlg(co, PARTNER, "Then I got a six-dollar camera at a yard sale. Move Doug a hair, click. Move him a hair, click.");
+  co_await dlg(co, PARTNER, "Then I got a four-dollar camera at a yard sale. Move Doug a hair, click. Move him a hair, click.");
   co_await dlgA(co, PARTNER, "A whole summer for one minute. Then I'd tape him to a bottle rocket, and for a second our yard was ~somewhere~.", ANIMATION_LOVE);
   co_await dlg(co, U, "I'd have come to that premiere.");
   co_await dlg(co, PARTNER, "The fire department came to most of them. Listen, {YOU}. I may never have this much to play with again.");
@@ -281,7 +281,7 @@ Task outro_sec_special_fx_4(Context& co) {
   co_await dlg(co, U, "Too much? I could lose the ocean.");
   co_await dlgA(co, PARTNER, "Don't you touch that ocean. This is the most expensive scene anybody has ever drawn.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "And it's worth every cent. Doug, look. It came around the corner.", ANIMATION_LOVE);
-  co_await evt(co, "Both your phones chime. It's an email from Professor Hunt: 'Lecture hall. At once. There is news.'", "");
+  co_await evt(co, "A message from Professor Hunt lights up your phone: 'Lecture hall. At once. There is news.'", "");
   co_await dlg(co, U, "He doesn't say what kind.");
   co_await dlgA(co, PARTNER, "Maybe they found more zeros!", ANIMATION_CHEER);
 }
@@ -305,12 +305,12 @@ Task outro_sec_special_fx_5(Context& co) {
   co_await evt(co, "They've even taken the chairs. {CONNECTED_CHARACTER_NAME} lies on the soundstage floor, under your storyboards.", "");
   co_await dlgA(co, PARTNER, "I told you to dream bigger. I made you swear. Now thirty people have made two-thirds of a movie.", ANIMATION_SAD);
   co_await dlg(co, U, "I can rewrite it. They meet in a diner and talk about how strange it's been.");
-  co_await dlgA(co, PARTNER, "No! You drew the best thing I ever saw. You're not shrinking it to fit ~me~.", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "No! You drew a masterpiece. You're not shrinking it to fit ~me~.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Then we shoot it as drawn.");
   co_await dlgA(co, PARTNER, "With what? It was the money, {YOU}. Anybody's a genius with a credit card. I just signed for things.", ANIMATION_SAD);
   co_await dlg(co, U, "What was the budget in 1900? Remind me what the oceans were made of.");
   co_await dlgA(co, PARTNER, "...Cardboard. But those people were legends.", ANIMATION_SAD);
-  co_await dlg(co, U, "I heard about another one. Made eighty pictures in a backyard, on six dollars.");
+  co_await dlg(co, U, "I heard about another one. Made eighty pictures in a backyard, on four dollars.");
   co_await dlg(co, U, "That kid didn't have a single truck. That kid looked at a lawn and saw somewhere else.");
   co_await dlg(co, U, "That's who I hired. The imagination's the only equipment I need, and nobody's come to collect it.");
   co_await evt(co, "You hold out Major Doug. {CONNECTED_CHARACTER_NAME} looks at him upside down, just as the glue gives and his head drops off.", "");
@@ -364,7 +364,7 @@ Task outro_sec_special_fx_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Next morning the other teams lie draped over their desks. Bianca has a sock puppet on one hand and no memory of why.", "");
-  co_await dlg(co, PARTNER, "Now those are good under-eye circles. I'd have gone subtler, but they tell a story.");
+  co_await dlg(co, PARTNER, "Look at the hang on that drool. You can't get that out of a bottle.");
   co_await dlg(co, "THOMAS", "Five films were due, and five have arrived. I congratulate you. I had prepared for two.");
   co_await dlg(co, "THOMAS", "They will be screened tonight at eight, at the Palladian downtown.");
   co_await dlgA(co, U, "The Palladian? With the chandeliers?", ANIMATION_SURPRISED);
@@ -373,13 +373,13 @@ Task outro_sec_special_fx_6(Context& co) {
 }
 
 Task outro_sec_special_fx_7(Context& co) {
-  co_await evt(co, "Your cast and crew sweep into the Palladian, scrubbed and shining. There's a string quartet, and a swan made of shrimp.", "");
-  co_await dlgA(co, PARTNER, "That's real shrimp. You can tell, it's got no presence.", ANIMATION_SURPRISED);
+  co_await evt(co, "Your cast and crew sweep into the Palladian, scrubbed and shining. There's a string quartet, and a swan carved out of butter.", "");
+  co_await dlgA(co, PARTNER, "That's real butter. You can tell, it's got no presence.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "And the bar's open. Two days ago this school couldn't afford chairs.");
   co_await evt(co, "Before you can finish the thought, the chandeliers dim. ~Meet Me Everywhere~ fills a screen four stories high.", "");
   co_await dlgA(co, PARTNER, "It's so big. They'll see every seam. I can't watch. Tell me what their heads are doing.", ANIMATION_SAD);
   co_await dlgA(co, U, "Tilting, for the kiss. Now they're ducking. Here comes the living room.", ANIMATION_HAPPY);
-  co_await evt(co, "The world falls into the sky, and eight hundred people grab their armrests to keep from going with it.", "");
+  co_await evt(co, "The world falls into the sky, and a full house grabs its armrests to keep from going with it.", "");
   co_await dlg(co, PARTNER, "What's that noise? Is it the speakers? It's sort of a 'hrrraaaah.'");
   co_await evt(co, "The whole theater is on its feet, cheering.", "");
   co_await dlgA(co, U, "Open your eyes. That one's real, and I think you'll like it anyway.", ANIMATION_CHEER);

@@ -31,7 +31,7 @@ Task outro_sec_stunt_1(Context& co) {
   co_await dlgA(co, CR, "I did that to a laptop once! Not for a movie. It was in my backpack.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "Fail to answer it, and the stunt major will be closed. The foam pit will become a parking space.");
   co_await dlgA(co, PARTNER, "Over my dead body, and I play a good one. We'll show that board some real falling. Right, Crash?", ANIMATION_ANGRY);
-  co_await evt(co, "They bump chests. It sounds like two sofas colliding, and a diploma slides off the wall.", "");
+  co_await evt(co, "They bump chests. It sounds like two boxcars coupling, and a diploma slides off the wall.", "");
   co_await dlgA(co, CR, "Now I'm all fired up! Professor, can I do a flip off your desk?", ANIMATION_CHEER);
   co_await dlg(co, "THOMAS", "Please do. I dare you. I have so often wondered what I am capable of.");
   co_await dlgA(co, CR, "...Whoa. So that's what fear is.", ANIMATION_SURPRISED);
@@ -40,7 +40,7 @@ Task outro_sec_stunt_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "On Soundstage Four, a young man looks up from three monitors. On all of them, a gas station is quietly exploding.", "");
-  co_await dlgA(co, "DEAN", "Oh, good, the stunt team. I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "You must be the stunt team. I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "Dean! Buddy! Is that fire hot?", ANIMATION_CHEER);
   co_await dlg(co, "DEAN", "The laptop is, a little. So, you three do the action, and I blend my effects in around you.");
   co_await dlg(co, U, "That sounds almost survivable.");
@@ -63,7 +63,7 @@ Task intro_sec_stunt_2(Context& co) {
   co_await dlgA(co, U, "I've never punched anyone out a window. I've barely opened one.", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "It's a stage punch. You miss by a foot. And the window on the left is just a hole with a mattress behind it.");
   co_await dlgA(co, PARTNER, "A hole. Where's my glass?", ANIMATION_ANGRY);
-  co_await dlgA(co, "DEAN", "I add it afterward. Six thousand shards, and a snowstorm outside. I've been working on the flakes since August.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "I add it afterward. Twelve thousand shards, and a snowstorm outside. I've been working on the flakes since August.", ANIMATION_HAPPY);
   co_await dlg(co, U, "What about the window on the right?");
   co_await dlg(co, "DEAN", "That one's real. It belongs to the building. So, left.");
   co_await dlg(co, Q1, "Everybody got that? Left! Places in five!");
@@ -71,7 +71,7 @@ Task intro_sec_stunt_2(Context& co) {
 }
 
 Task outro_sec_stunt_2(Context& co) {
-  co_await evt(co, "As the crew sets the lights, {CONNECTED_CHARACTER_NAME} steers you behind a potted palm.", "");
+  co_await evt(co, "As the crew sets the lights, {CONNECTED_CHARACTER_NAME} takes you for a mosey, out of Dean's hearing.", "");
   co_await dlg(co, PARTNER, "Listen close, kid. When we get to the end of that hall, you hit me. For keeps.");
   co_await dlgA(co, U, "In the face? You use that!", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "The board's going to see this. They need to know what a real jaw brings to a picture.");
@@ -88,7 +88,7 @@ Task outro_sec_stunt_2(Context& co) {
   const bool forReal = punch == 0;
   if (forReal) {
     co_await dlgA(co, U, "You asked for this! I mean that literally!", ANIMATION_ANGRY);
-    co_await evt(co, "Your knuckles connect with a crack that makes the sound recordist tear off her headphones.", "");
+    co_await evt(co, "Your knuckles connect with a crack that makes the sound mixer tear off her headphones.", "");
     co_await dlgA(co, PARTNER, "Mommy! I mean, ~blast~!", ANIMATION_SURPRISED);
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} flies backward off both feet, drifting noticeably to the right.", "");
   } else {
@@ -118,12 +118,12 @@ Task outro_sec_stunt_2(Context& co) {
     co_await dlgA(co, PARTNER, "Hundred percent genuine. The kid's with me. Knows there's no substitute.", ANIMATION_HAPPY);
     co_await dlgA(co, "DEAN", "The camera was behind your head. It would have looked the same, and you'd still be able to chew.", ANIMATION_SAD);
   } else {
-    co_await dlgA(co, Q1, "The impact! I felt that in my own teeth!", ANIMATION_LOVE);
+    co_await dlgA(co, Q1, "The impact! My whole thesis committee is going to flinch!", ANIMATION_LOVE);
     co_await dlg(co, PARTNER, "Would've been better with a fist in it. The kid went soft on me.");
     co_await dlg(co, "DEAN", "{YOU} did it right. It's nice that one thing in this shot went where it was supposed to.");
   }
 
-  co_await dlgA(co, PARTNER, "Cheer up, Mousepad. I just saved you six thousand shards.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Cheer up, Mousepad. I just saved you twelve thousand shards.", ANIMATION_HAPPY);
   co_await dlgA(co, "DEAN", "Now I have to put the snowstorm ~behind~ real glass. Piece by piece, by hand. That's my week. Excuse me.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Then go find some real snow! In my day we waited for winter!", ANIMATION_ANGRY);
   co_await evt(co, "Dean picks up his laptop and his wrist pad, and walks off the set. He closes the door very gently.", "");
@@ -193,7 +193,7 @@ Task inter_sec_stunt_4(Context& co) {
     if (atTheBoulder == 1) {
       co_await evt(co, "You dig in your heels and come to a neat halt, exactly where the boulder is going.", "");
     } else {  // Time ran out.
-      co_await evt(co, "Your brain shouts several things at once. Your legs decide to wait until it's finished.", "");
+      co_await evt(co, "You give both options a fair hearing, standing perfectly still.", "");
     }
     co_await dlgA(co, U, "I'm going to be killed by a prop.", ANIMATION_SAD);
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} hooks your collar and yanks. The boulder takes a button off your sleeve.", "");
@@ -207,7 +207,7 @@ Task inter_sec_stunt_4(Context& co) {
 
   const int atTheBlock = co_await showTextMenu(co, "The path is blocked!", "Vault over it!|Go around it!", true, 4);
   if (atTheBlock == 0) {
-    co_await evt(co, "You slap both hands on top and swing your legs through without dropping a step.", "");
+    co_await evt(co, "You slap your palms on top and swing your legs through without dropping a step.", "");
     co_await dlgA(co, CR, "Awesome! And you landed on the feet end!", ANIMATION_CHEER, REWARD_COINS, 5);
   } else if (atTheBlock == 1) {
     co_await evt(co, "You step off the path. There turns out to be a reason the path is where it is.", "");
@@ -283,7 +283,7 @@ Task intro_sec_stunt_5(Context& co) {
   co_await dlg(co, U, "Honestly? Whether I left my laundry in the machine.");
   co_await dlgA(co, "DEAN", "Everybody says something like that. My mother made a phone call during it.", ANIMATION_SAD);
   co_await dlg(co, U, "It looks great. It's just that there's nobody home. They might as well be luggage.");
-  co_await dlg(co, "DEAN", "Three hundred hours. I gave them pores. I thought maybe it was the pores.");
+  co_await dlg(co, "DEAN", "Four hundred hours. I gave them pores. I thought maybe it was the pores.");
   co_await dlg(co, "DEAN", "So I went to Professor Hunt, and I asked him to send me the stunt students.");
   co_await dlgA(co, PARTNER, "~You~ asked for us? I called you a dinner roll!", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Just my hands. I thought it was going pretty well, at that point.");
@@ -310,7 +310,7 @@ Task outro_sec_stunt_5(Context& co) {
   co_await dlgA(co, CR, "It was pretty long! We're good. Sign my bandage.", ANIMATION_LOVE);
   co_await evt(co, "Dean hurries over from the director's tent with a handful of pink pages.", "");
   co_await dlg(co, "DEAN", "So, the director couldn't sleep, and there's been a rewrite.");
-  co_await dlg(co, PARTNER, "Ten minutes before we roll? How much of one?");
+  co_await dlg(co, PARTNER, "With the cameras already loaded? How much of one?");
   co_await dlg(co, "DEAN", "It's only one sentence. It does have the word 'fireball' in it twice.");
 }
 
@@ -358,7 +358,7 @@ Task intro_sec_stunt_7(Context& co) {
     co_await dlgA(co, U, "Not yet. One more marker. Knees, we've talked about this.", ANIMATION_DEFAULT, REWARD_COINS, 5);
     co_await dlgA(co, PARTNER, "Nearly there. Steady as a fence post, kid.", ANIMATION_HAPPY);
   } else {
-    co_await evt(co, "You turn to bolt. {CONNECTED_CHARACTER_NAME} clamps on to your jacket with both hands.", "");
+    co_await evt(co, "You turn to bolt. {CONNECTED_CHARACTER_NAME} gets a rodeo grip on your jacket.", "");
     co_await dlgA(co, PARTNER, "Dean said the ~last~ marker! There's no net here! Listen to me, following directions!", ANIMATION_SURPRISED);
   }
 
