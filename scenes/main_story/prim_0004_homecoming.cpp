@@ -28,7 +28,7 @@ Task outro_homecoming_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Later that day, you find Payton face down at the dance ticket table, one hand around a peppermint latte.", "");
-  co_await dlgA(co, "PAYTON", "Three tickets, {YOU}! I ordered six hundred balloons! That's two hundred balloons each!", ANIMATION_SAD);
+  co_await dlgA(co, "PAYTON", "Three tickets, {YOU}! I ordered fifteen hundred balloons! That's five hundred balloons each!", ANIMATION_SAD);
   co_await dlg(co, U, "But everybody's been talking about the homecoming dance for weeks.");
   co_await dlgA(co, "PAYTON", "Nobody wants to go alone! And nobody will ask anybody! They just walk past each other, sweating!", ANIMATION_SAD);
   co_await dlg(co, U, "So if a few more people had dates...");
@@ -101,13 +101,13 @@ Task intro_homecoming_4(Context& co) {
   co_await dlg(co, "JULIAN", "Okay, we need a new playbook by Friday. One of you knows football, and one of you owns a ruler.");
   co_await dlg(co, Q1, "No offense, but you can't learn a blitz in the library.");
   co_await dlg(co, Q1, "What's {QUEST_CHAR_2_NAME} going to do, correct Stroud's spelling?");
-  co_await dlgA(co, Q2, "I've found six holes in your defense already, but why bother? {QUEST_CHAR_1_NAME} would never listen.", ANIMATION_ANGRY);
+  co_await dlgA(co, Q2, "I've found eight holes in your defense, but why bother? {QUEST_CHAR_1_NAME} would never listen.", ANIMATION_ANGRY);
   co_await dlgA(co, "JULIAN", "Hey! You two are going to help each other, or you're both running laps!", ANIMATION_ANGRY);
   co_await dlgA(co, "AUTUMN", "Please. I've watched Stroud practice. They're really strong, and you'll only beat them together.", ANIMATION_SAD);
   co_await dlg(co, "JULIAN", "Wait, I just thought of something. Stroud's really strong. We'll only beat them ~together~.");
   co_await dlgA(co, "AUTUMN", "I just said that. You were looking right at me. You nodded.", ANIMATION_SAD);
-  co_await dlg(co, Q1, "Wow. When Julian puts it that way, I guess I can try. Did you say six holes?");
-  co_await dlg(co, Q2, "Seven, with the one you stand in. Sit down and I'll try too. You can hold the ruler.");
+  co_await dlg(co, Q1, "Wow. When Julian puts it that way, I guess I can try. Did you say eight holes?");
+  co_await dlg(co, Q2, "Nine, with the one you stand in. Sit down and I'll try too. You can hold the ruler.");
 }
 
 Task outro_homecoming_4(Context& co) {
@@ -135,7 +135,7 @@ Task outro_homecoming_5(Context& co) {
   co_await dlg(co, U, "Payton, these floats are incredible. Does that volcano work?");
   co_await dlg(co, "PAYTON", "Only confetti! The principal was very firm! And here's the one you're riding! Meet Big Doreen!");
   co_await dlg(co, U, "That is a fifteen-foot wombat in a tiara.");
-  co_await dlg(co, "PAYTON", "Twelve thousand tissue-paper flowers! I fluffed every one! I can't feel my thumbs!");
+  co_await dlg(co, "PAYTON", "Twelve thousand tissue-paper flowers! I fluffed every one! I've worn off my thumbprints!");
   co_await dlg(co, U, "She's gorgeous. She has such kind eyes.");
   co_await dlg(co, "PAYTON", "Salad bowls! Okay, one lap around the football field! Elbows up!");
 
@@ -164,7 +164,7 @@ Task outro_homecoming_5(Context& co) {
 
 Task outro_homecoming_6(Context& co) {
   co_await dlg(co, U, "Payton? I brought you a peppermint latte. And this envelope, which goes well with it.");
-  co_await dlgA(co, "PAYTON", "If it's a sympathy card, put it with the others. The marching band sent a wreath.", ANIMATION_SAD);
+  co_await dlgA(co, "PAYTON", "If it's a sympathy card, put it with the others. The chess club sent a wreath.", ANIMATION_SAD);
   co_await dlg(co, U, "It's money. Enough to fix the float, with some left over for eyelashes.");
   co_await dlgA(co, "PAYTON", "You raised all this? For Doreen? {YOU}! She's going to blink!", ANIMATION_HAPPY);
 
@@ -232,7 +232,7 @@ Task outro_homecoming_9(Context& co) {
   co_await dlg(co, Q1, "Knees bent. Eyes up. Don't spike the cheerleader. Ready!");
   co_await evt(co, "{QUEST_CHAR_1_NAME} sweeps {QUEST_CHAR_2_NAME} overhead and into a twirl, pom-poms blurring against the lights.", "");
   co_await evt(co, "The squad flips into a pyramid. The volcano erupts. Slowly, magnificently, Big Doreen blinks.", "");
-  co_await dlgA(co, Q2, "Go, Wombats! I can see my house!", ANIMATION_CHEER);
+  co_await dlgA(co, Q2, "Go, Wombats! Hi, Grandma! Look up!", ANIMATION_CHEER);
   co_await dlgA(co, "PAYTON", "Look at the nacho stand! There's NOBODY THERE!", ANIMATION_CHEER);
   co_await dlgA(co, Q1, "That was so much fun! A whole crowd yelling, and nobody knocked me down after!", ANIMATION_HAPPY);
   co_await dlg(co, "PAYTON", "{QUEST_CHAR_1_NAME}, you're a natural! You even pointed your toes! In cleats!");
@@ -335,7 +335,7 @@ Task outro_homecoming_10(Context& co) {
   co_await dlg(co, "AUTUMN", "Well, I was tired of drawing worried wombats. Have fun at the dance. I know it's Wrenfield only.");
   co_await dlg(co, "PAYTON", "That note was ~you~? Then you're coming! I run the door, and you've got a balloon waiting!");
   co_await dlgA(co, "AUTUMN", "Really? I should warn you, I only know this one move.", ANIMATION_DANCE);
-  co_await evt(co, "An hour later the gym is thumping. Six hundred balloons bob over the couples you introduced.", "");
+  co_await evt(co, "An hour later the gym is thumping. A whole ceiling of balloons bobs over the couples you introduced.", "");
   co_await dlg(co, "PAYTON", "Everyone came. Everyone's dancing. There's nothing left on my list. Is this what sitting is?");
   co_await dlg(co, "JULIAN", "Stay there. I ran across town and got you something. It's behind my back.");
   co_await dlg(co, "PAYTON", "You ran? After that game? For me?");
@@ -353,7 +353,7 @@ Task outro_homecoming_10(Context& co) {
     co_await dlgA(co, "PAYTON", "A LAMB? I would never eat a lamb! They have little knees!", ANIMATION_ANGRY);
     co_await dlgA(co, "JULIAN", "You thought I carried hot meat on a stick into a dance? That's a weird guess, {YOU}.", ANIMATION_SAD);
     co_await dlg(co, "JULIAN", "It's a peppermint latte. Nothing in it ever frolicked.");
-    co_await dlgA(co, "PAYTON", "Oh, thank goodness! And you got the candy cane stirrer!", ANIMATION_HAPPY);
+    co_await dlgA(co, "PAYTON", "Phew! And you got the candy cane stirrer!", ANIMATION_HAPPY);
   } else {  // The latte, the right guess.
     co_await dlg(co, "JULIAN", "One peppermint latte, extra peppermint. I said it was for Payton and they already had it made.");
     co_await dlgA(co, "PAYTON", "It's perfect! I'm going to keep the cup forever! For recycling reasons!", ANIMATION_HAPPY);
@@ -367,8 +367,8 @@ Task outro_homecoming_10(Context& co) {
   co_await dlg(co, "AUTUMN", "'Holds under pressure. Approved for daughter.' He's letting me transfer.");
   co_await evt(co, "Julian sweeps Autumn up in a hug. Payton looks sadly away and straightens a balloon that was already straight.", "");
   co_await dlgA(co, "JULIAN", "Whoa, I picked you up. Sorry! Congratulations! I can't believe it, you're a Wombat!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "AUTUMN", "I'm a Wombat! Payton, he underlined the parade. Twice. That was you.", ANIMATION_HAPPY);
-  co_await dlgA(co, "PAYTON", "Twice? Oh, come here! I'm glad you're coming, I really am! I've put you on five committees!", ANIMATION_HAPPY);
+  co_await dlgA(co, "AUTUMN", "I'm a Wombat! Payton, he gave the parade a star. That was you.", ANIMATION_HAPPY);
+  co_await dlgA(co, "PAYTON", "A star? Oh, come here! I'm glad you're coming, I really am! I've put you on five committees!", ANIMATION_HAPPY);
   co_await dlg(co, U, "There's a locker free next to mine. When do you start?");
   co_await dlg(co, "AUTUMN", "I'm enrolling the minute the office opens. The blazer's already been demoted to paint rag.");
   co_await dlg(co, "AUTUMN", "It's just... I've drawn every building here, and I never found one with easels in the window.");

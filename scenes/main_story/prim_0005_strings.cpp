@@ -78,7 +78,7 @@ Task outro_prim_0005_1(Context& co) {
 Task intro_prim_0005_2(Context& co) {
   co_await evt(co, "On the ~Rot County~ set, the dead are lined up for coffee. You find {QUEST_CHAR_1_NAME} stirring a bucket of wounds.", "");
   co_await dlg(co, U, "Hi! Do you have a minute? I'm making a movie, and I'd like to offer you--");
-  co_await dlgA(co, Q1, "I don't have a second. We roll in ten minutes and I'm short one zombie.", ANIMATION_ANGRY);
+  co_await dlgA(co, Q1, "I don't have a second. We're about to roll, and I'm short one zombie.", ANIMATION_ANGRY);
   co_await dlg(co, U, "There must be fifty of them out there.");
   co_await dlgA(co, Q1, "Those are background. I've lost Corpse in Mailbox. He booked a mouthwash commercial.", ANIMATION_SAD);
   co_await dlg(co, U, "I'm sorry for your loss. It's a feature, and it's full of mutants, so if you'd just--");
@@ -162,7 +162,7 @@ Task outro_prim_0005_3(Context& co) {
   co_await dlgA(co, U, "We have a maybe. She's got her reasons, and they're hers, so don't ask me.", ANIMATION_SAD);
   co_await dlgA(co, E, "I've bought a car on less than a maybe. Next on the list is a model, and as it happens, one I know.", ANIMATION_HAPPY);
   co_await dlg(co, U, "You know everybody. What's my advice this time?");
-  co_await dlg(co, E, "'I trust that you have done your laundry.' No idea. The photo studio's ten minutes away.");
+  co_await dlg(co, E, "'I trust that you have done your laundry.' No idea. The photo studio's just up the road.");
   co_await evt(co, "As you pull out, you pass Addison at the bus stop. She's on page three, and her lips are moving.", "");
 }
 
@@ -220,7 +220,7 @@ Task outro_prim_0005_5(Context& co) {
   co_await dlgA(co, E, "Carlotta! Thank you for seeing us. What a warm, breakable home.", ANIMATION_HAPPY);
   co_await dlgA(co, CA, "You have three minutes. We are resting our voice.", ANIMATION_ANGRY);
   co_await dlg(co, U, "We're filming ~Clash at Sunset~, and we want Lisa for Tansy. It's one of the two leads.");
-  co_await dlgA(co, "LISA", "TANSY? She hits a mutant with a parking meter! I read that book in my closet twice!", ANIMATION_CHEER);
+  co_await dlgA(co, "LISA", "TANSY? She hits a mutant with a parking meter! I read that book in my closet!", ANIMATION_CHEER);
   co_await dlgA(co, CA, "The answer is no. Hitting is on the list of Things We Don't Do. So is reading in closets.", ANIMATION_ANGRY);
   co_await dlg(co, E, "You haven't heard the offer. We have real money. It's in {YOU}'s hamper.");
   co_await dlgA(co, CA, "We are not available. We are under contract for a major animated feature.", ANIMATION_ANGRY);

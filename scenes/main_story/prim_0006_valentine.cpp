@@ -11,7 +11,7 @@ using namespace qan;
 Task destroyContract(Context& co) {
   const int method = co_await showTextMenu(co, "Lisa's contract is all yours.", "Put it through his shredder.|Set it on fire.|Eat it.");
   if (method == 0) {
-    co_await evt(co, "You feed Brian's shredder one page at a time, holding eye contact. There are three hundred pages.", "");
+    co_await evt(co, "You feed Brian's shredder one page at a time, holding eye contact. It's a very long contract.", "");
     co_await dlgA(co, BR, "Oh, for... I'm not watching all eighteen holes of this! I've got a tee time. Let yourselves out!", ANIMATION_ANGRY);
   } else if (method == 1) {
     co_await evt(co, "You borrow the gold cigar lighter from Brian's desk. Bernice the Barnacle goes up like a marshmallow.", "");
@@ -56,7 +56,7 @@ Task outro_prim_0006_1(Context& co) {
   co_await dlg(co, U, "Can you break it?");
   co_await dlgA(co, E, "Clause twelve refers me to clause ninety, and clause ninety just says 'Nice try.'", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "So that's it? I'm stuck to that boat for good?", ANIMATION_SAD);
-  co_await evt(co, "Ethan takes out his phone and looks at it like a man about to swallow a bug.", "");
+  co_await evt(co, "Ethan takes out his phone and looks at it like a bug he has to swallow.", "");
   co_await dlgA(co, E, "No. I know somebody who can help. I'm going to have to call... another agent.", ANIMATION_SAD);
   co_await dlg(co, U, "You're being very brave.");
 }
@@ -69,7 +69,7 @@ Task intro_prim_0006_2(Context& co) {
   co_await dlgA(co, U, "We stay out of the way and dance. Just copy that guy, with less bleeding.", ANIMATION_DANCE);
   co_await dlgA(co, "LISA", "There's no choreography? You just ~have arms~? This is amazing!", ANIMATION_DANCE);
   co_await dlg(co, Q1, "Here's the exit, on page 212. She can walk away whenever she likes, if she pays the termination fee.");
-  co_await dlgA(co, E, "That's not so bad. No, wait, I thought that was the phone number.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "That's not so bad. No, wait, it continues on the next line.", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "Don't look at me! Mom keeps all my money! I have a gift card for candles!", ANIMATION_DANCE);
   co_await dlg(co, Q1, "Then it's too steep, and we keep digging. Excuse me, sir, you're moshing on page 213.");
 }
@@ -149,7 +149,7 @@ Task outro_prim_0006_3(Context& co) {
     setGameProperty("PRIM_0006_VALENTINE_3", "DECISION", "ADDISON");
     co_await showQuestComplete(co);
 
-    co_await evt(co, "In the hallway, you write the text six different ways. It says the same thing every time.", "");
+    co_await evt(co, "In the hallway, you write the text five different ways. It says the same thing every time.", "");
     co_await evt(co, "'Brian will let Lisa go if you meet him for ten minutes. I'm sorry. Will you?' You press send.", "");
     co_await dlgA(co, U, "She wrote back 'ok.' Addison's never sent a text that short in her life.", ANIMATION_SAD);
   } else {
@@ -175,7 +175,7 @@ Task inter_PAY(Context& co) {
 
   co_await destroyContract(co);
 
-  co_await evt(co, "Back on campus, Ethan parks the car and sits there with both hands on the wheel.", "");
+  co_await evt(co, "Back on campus, Ethan parks the car and sits staring at the dashboard.", "");
   co_await dlg(co, E, "You paid full price. I've never seen anyone do that. And all so one client could skip one meeting.");
   co_await dlg(co, U, "It was a bargain. That's all I can tell you.");
   co_await evt(co, "Someone knocks on the window. It's Addison, and the phone in her hand won't stop buzzing.", "");
@@ -267,7 +267,7 @@ Task outro_prim_0006_ADDISON(Context& co) {
 
   co_await destroyContract(co);
 
-  co_await evt(co, "In the parking lot, you look up and down the street for a buttoned coat. She's long gone.", "");
+  co_await evt(co, "Outside, you look up and down the street for a buttoned coat. She's long gone.", "");
   co_await dlgA(co, E, "Well, Lisa's free to join the movie. We got everything we came for. Hooray.", ANIMATION_SAD);
   co_await dlgA(co, U, "Aren't you going to claim your ten percent?", ANIMATION_SAD);
   co_await dlgA(co, E, "I think I'm already feeling it. Come on. Somebody should get good news today.", ANIMATION_SAD);
@@ -287,7 +287,7 @@ Task intro_prim_0006_5(Context& co) {
 }
 
 Task outro_prim_0006_5(Context& co) {
-  co_await dlgA(co, CA, "Moving OUT? After nineteen years? I have driven us to six thousand auditions!", ANIMATION_ANGRY);
+  co_await dlgA(co, CA, "Moving OUT? After nineteen years? I have driven us to two thousand auditions!", ANIMATION_ANGRY);
   co_await dlgA(co, CA, "I sewed us into that tail every morning at four! I had a singing voice of my own, you know!", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I know, Mom. I never asked you to give it up. I was a baby. I didn't ask for anything.", ANIMATION_SAD);
   co_await dlgA(co, CA, "This is your doing, {YOU}. You and that haircut with a business card.", ANIMATION_ANGRY);
@@ -316,7 +316,7 @@ Task outro_prim_0006_5(Context& co) {
 Task intro_prim_0006_6(Context& co) {
   co_await evt(co, "By sunset, your friends have hauled sixty boxes, a piano and one carousel horse across the quad.", "");
   co_await dlgA(co, Q1, "This box says 'Sunglasses, Sad.' How can sunglasses weigh this much?", ANIMATION_SURPRISED);
-  co_await dlgA(co, Q2, "Trade you. I've had the horse since the parking lot, and it keeps looking at me.", ANIMATION_SAD);
+  co_await dlgA(co, Q2, "Trade you. I've had the horse since the gate, and it keeps looking at me.", ANIMATION_SAD);
   co_await dlg(co, Q3, "Just tell us which dorm, Lisa. I can't see around the piano.");
   co_await dlg(co, U, "Here's the Movie Star Dorm. Great light, and the mirrors go all the way down.");
   co_await dlgA(co, "LISA", "No. Everybody in there is practicing crying. It's like being back at work.", ANIMATION_SAD);

@@ -21,7 +21,7 @@ Task outro_prim_0007_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "She opens her mother's binder, THINGS WE DON'T DO, reads the first line, and pulls Addison up onto the table.", "");
-  co_await dlgA(co, "LISA", "Number one, 'We don't dance on furniture!' Cross it off! Only three hundred to go!", ANIMATION_DANCE);
+  co_await dlgA(co, "LISA", "Number one, 'We don't dance on furniture!' Cross it off! Only a few hundred to go!", ANIMATION_DANCE);
   co_await dlgA(co, A, "I only came to measure for curtains, but okay, my week could really use a table!", ANIMATION_DANCE);
   co_await dlg(co, U, "Ethan, she's using it as a to-do list. Should we say something?");
   co_await dlg(co, E, "We say 'Wonderful, Lisa.' She's the talent. Until the shoot, our whole job is keeping her happy.");
@@ -85,7 +85,7 @@ Task intro_prim_0007_4(Context& co) {
   if (askedAddisonToMeetBrian()) {
     co_await dlgA(co, U, "You trusted me with what Brian did, and I sent you right back to him. I'm so sorry.", ANIMATION_SAD);
     co_await evt(co, "Addison moves a red cup to the red stack. She takes her time about it.", "");
-    co_await dlgA(co, A, "I sat in the cab outside for ten minutes. I kept thinking you'd text me not to come.", ANIMATION_SAD);
+    co_await dlgA(co, A, "I sat outside in the cab with the meter running. I kept thinking you'd text me not to come.", ANIMATION_SAD);
     co_await dlgA(co, U, "I should have. I wanted the movie, and I knew you'd say yes. Can you forgive me?", ANIMATION_SAD);
     co_await dlgA(co, A, "It still hurts. It's going to for a while, and you'll have to let it.", ANIMATION_SAD);
     co_await dlg(co, A, "But you've buttoned that shirt wrong two days running, and I can't watch you suffer anymore.");
@@ -128,7 +128,7 @@ Task intro_prim_0007_4(Context& co) {
 
 Task outro_prim_0007_4(Context& co) {
   co_await evt(co, "Late in the night, the last of the strangers drift home. You and Addison find Lisa eating frosting with a ruler.", "");
-  co_await dlgA(co, A, "Lisa, it was a beautiful party, and I can't feel anything below the ankle. Good night!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Lisa, it was a beautiful party, and my shoes have asked to go home. Good night!", ANIMATION_HAPPY);
   co_await dlg(co, U, "Good night from me, too. Get some sleep. You're on set in the morning.");
   co_await dlgA(co, "LISA", "Good night? Why is everybody saying that? Did somebody's mom call?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "People just get tired, and then it's over. It's sort of built in.");
@@ -200,7 +200,7 @@ Task outro_prim_0007_6(Context& co) {
   const int response = co_await showTextMenu(co, "Lisa winds up for another swing.", "You asked for it!|No way. We're shooting tomorrow.|Pillow fights are for kids.");
   if (response == 0) {
     co_await evt(co, "You seize a bolster as long as a canoe and catch Lisa square in the middle.", "");
-    co_await dlgA(co, "LISA", "You hit me! Nobody's ever been allowed to! Do it again!", ANIMATION_SURPRISED);
+    co_await dlgA(co, "LISA", "You hit me! That's never been allowed! Do it again!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "That was for the piano! This one's for the flamingo!", ANIMATION_CHEER);
     co_await evt(co, "You duel across both beds and along the top of the minibar. A vase goes. A mirror follows it.", "");
     co_await dlgA(co, "LISA", "Surrender! You can't reach me up here! I have the chandelier!", ANIMATION_CHEER);
@@ -218,7 +218,7 @@ Task outro_prim_0007_6(Context& co) {
     co_await dlgA(co, "LISA", "You're right. You're so right. Adults would use water.", ANIMATION_HAPPY);
     co_await evt(co, "She comes out of the bathroom with the shower hose. Her friends arm themselves with ice buckets.", "");
     co_await dlgA(co, U, "That is not what I-- blbph! You said you were done with water!", ANIMATION_SURPRISED);
-    co_await evt(co, "Ten minutes later, the wallpaper has slid off, the TV is smoking and the white carpet has a tide.", "");
+    co_await evt(co, "Before long the wallpaper has slid off, the TV is smoking and the white carpet has a tide.", "");
   }
 
   co_await showQuestComplete(co);

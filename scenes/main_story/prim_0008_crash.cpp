@@ -82,7 +82,7 @@ Task outro_prim_0008_crash_1(Context& co) {
     co_await evt(co, "The director calls cut, a little hoarsely. The boom operator wipes his eyes on the microphone.", "");
     co_await dlgA(co, U, "Look at you two. Filthy, doomed, and it all hangs ~perfectly~.", ANIMATION_HAPPY);
   } else if (type == CharacterType::DIRECTOR) {
-    co_await dlgA(co, U, "Cut! I had six notes ready, and you've ruined every one of them. That's the take!", ANIMATION_CHEER);
+    co_await dlgA(co, U, "Cut! I had a page of notes ready, and you've ruined every one. That's the take!", ANIMATION_CHEER);
   } else {
     co_await dlgA(co, U, "Break up quieter, lovebirds! Every mutant for a mile just put on a bib!", ANIMATION_ANGRY);
     co_await evt(co, "The director calls cut. It takes the crew a moment to remember that they can move.", "");
@@ -160,8 +160,8 @@ Task intro_prim_0008_crash_3(Context& co) {
   co_await evt(co, "You and {QUEST_CHAR_2_NAME} stand at the foot of Stonecrown Tower, sixty floors of black glass with a gold top.", "");
   co_await dlgA(co, U, "There's a cloud stuck on it.", ANIMATION_SURPRISED);
   co_await dlg(co, Q2, "Listen. People go up there with a movie and come down with a tote bag. Agree to nothing.");
-  co_await evt(co, "The elevator has one button. It opens on the penthouse, where a beautifully preserved man stands beneath a portrait of himself.", "");
-  co_await dlgA(co, "ANDERS", "{YOU}. Welcome. You'll join me in a cognac? It's a hundred years old, and six thousand dollars a glass.", ANIMATION_HAPPY);
+  co_await evt(co, "The elevator has one button. In the penthouse, a beautifully preserved man stands beneath a portrait of himself.", "");
+  co_await dlgA(co, "ANDERS", "{YOU}. Welcome. You'll join me in a cognac? It's a hundred years old, and four thousand dollars a glass.", ANIMATION_HAPPY);
 
   const int drink = co_await showTextMenu(co, WHAT_DO_YOU_SAY, "I'd love a glass.|A hundred years? I'll wait for a fresh one.");
   if (drink == 0) {
@@ -169,8 +169,8 @@ Task intro_prim_0008_crash_3(Context& co) {
     co_await dlg(co, "ANDERS", "Well? Most people are too frightened to taste anything.");
     co_await dlgA(co, U, "It's like a library burning down. But there's an apricot inside, and it's happy to go.", ANIMATION_SURPRISED);
     co_await dlgA(co, "ANDERS", "You found the apricot! I had to fly a man in to show me where it was.", ANIMATION_HAPPY);
-    co_await evt(co, "{QUEST_CHAR_2_NAME} smiles politely and tows you behind a bronze horse.", "");
-    co_await dlgA(co, Q2, "You drink ~after~ the deal is signed! We've been here one minute and you owe him six thousand dollars!", ANIMATION_ANGRY);
+    co_await evt(co, "{QUEST_CHAR_2_NAME} smiles politely and walks you behind a bronze horse.", "");
+    co_await dlgA(co, Q2, "You drink ~after~ the deal is signed! One minute in, and you owe him four thousand dollars!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "I only drank about eight hundred of it.", ANIMATION_SAD);
     co_await dlg(co, "ANDERS", "When you've both finished with my horse, shall we turn to business?");
   } else {
@@ -197,7 +197,7 @@ Task intro_prim_0008_crash_3(Context& co) {
 Task outro_prim_0008_crash_3(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} goes through the contract with a fingertip. On page eighty-three, the fingertip stops.", "");
   co_await dlgA(co, Q2, "'Should any provision go unmet, all creative control passes to the Studio.' ~Any~ provision?", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "That is standard language. Nobody has ever read it before.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "That is standard language. One isn't meant to ~read~ it.", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "Provision 57 says it can't rain! Provision 58 says it has to!", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "I am entitled to protect myself against weather!", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "Everybody knows how you work. You find a kid with a good movie, and you wait for the kid to trip.", ANIMATION_ANGRY);
@@ -211,7 +211,7 @@ Task outro_prim_0008_crash_3(Context& co) {
     co_await dlg(co, U, "I'm sorry {QUEST_CHAR_2_NAME} was rude. It should all have been said politely. I'm not signing.");
     co_await dlgA(co, "ANDERS", "Then get out of my tower. The elevator is for partners.", ANIMATION_ANGRY);
   } else {
-    co_await dlgA(co, "ANDERS", "I beg your... ~Caught?~ I have never been caught! I have settled!", ANIMATION_ANGRY);
+    co_await dlgA(co, "ANDERS", "~Caught?~ I have never been caught! I have settled!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "And I'm sorry I ever blamed Bianca. Now that I've met you, she turned out great. Keep your check.", ANIMATION_ANGRY);
     co_await dlgA(co, "ANDERS", "Out! OUT! By the stairs, both of you! And no tote bag!", ANIMATION_ANGRY);
   }
@@ -227,7 +227,7 @@ Task outro_prim_0008_crash_3(Context& co) {
   co_await evt(co, "Back on campus, Ethan is waiting outside your dorm, rocking on his heels.", "");
   co_await dlgA(co, E, "'A pickpocket with an elevator'! It's all over town. {QUEST_CHAR_2_NAME} saved our movie, and I'm barely jealous.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "We don't need Anders anyway. We have plenty, as long as we're sensible.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "I'm so glad you brought that up. May I have your permission to spend a great deal of it on a surprise?");
+  co_await dlg(co, E, "I'm so glad you brought that up. May I spend an alarming amount of it on a surprise?");
   co_await dlg(co, U, "Is this Dean's piece of paper? Fine. But get a receipt.");
   co_await dlgA(co, E, "They don't do receipts. They did offer to salute.", ANIMATION_HAPPY);
 }
@@ -292,7 +292,7 @@ Task outro_prim_0008_crash_6(Context& co) {
   co_await dlgA(co, Q2, "AAAAAAAAH!", ANIMATION_SURPRISED);
   co_await dlgA(co, Q3, "It's turning! It's heading for the faculty guest house!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "That's empty, it's just been remodeled! Everybody get back!", ANIMATION_SURPRISED);
-  co_await evt(co, "The tank enters the house by the front door and a good deal of the wall. Somewhere around the kitchen, it stops.", "");
+  co_await evt(co, "The tank enters the house by the front door and most of the wall. Somewhere around the kitchen, it stops.", "");
   co_await evt(co, "The hatch creaks open. Crash climbs out wearing a curtain. Up the lane, lamp three wobbles, and stays lit.", "");
   co_await dlgA(co, CR, "Whoa. Is everybody okay? Did it at least look awesome?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Three cars, an RV and a house. And nobody said 'action.' The cameras weren't on.", ANIMATION_SAD);

@@ -180,7 +180,7 @@ Task outro_prim_0009_enemy_4(Context& co) {
   co_await dlgA(co, "JENNI", "I posted a clip and people are already asking if she's okay. #SoConvincing", ANIMATION_HAPPY);
   co_await dlgA(co, "LANCE", "I never forgot it was you for one second, babe.", ANIMATION_LOVE);
   co_await dlgA(co, B, "That's called presence. And I've never had a lesson, you know.", ANIMATION_HAPPY);
-  co_await dlg(co, B, "Daddy hired six coaches, and every one of them said there was nothing they could do.");
+  co_await dlg(co, B, "Daddy hired seven coaches, and they all said there was nothing they could do.");
   co_await dlg(co, "SHAE", "You, with the goggles. Who are you, and who drew on that left eyebrow?");
   co_await dlgA(co, "DEAN", "D-Dean. I did. I do the, um. Effects. Things are there, and then I, and then they're n-not.", ANIMATION_SURPRISED);
   co_await dlgA(co, "SHAE", "You get paid to make things go away. Huh. Come by my chair sometime, and I'll make those match.", ANIMATION_GIRLFLIRT);
@@ -194,7 +194,7 @@ Task outro_prim_0009_enemy_4(Context& co) {
   co_await dlgA(co, B, "Well, what a long day. I'll see you all tomorrow, at some point.", ANIMATION_YAWN);
   co_await dlgA(co, U, "It's one o'clock! We have a single take, and it has Ashleys in it!", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "You can't just leave! People wait around and their feelings get hurt! I found that out last week!", ANIMATION_ANGRY);
-  co_await dlgA(co, E, "The crew's paid until six. You're spending your father's money on thirty naps.", ANIMATION_ANGRY);
+  co_await dlgA(co, E, "The crew's paid for the day. You're spending your father's money on thirty naps.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "You don't ask a sunset to do it again. Lance, the car.", ANIMATION_HAPPY);
   co_await dlgA(co, "LANCE", "Coming! Nobody look in my pockets, it isn't casserole!", ANIMATION_SURPRISED);
   co_await evt(co, "The sports car roars off in a spray of gravel. In the back seat, Shae turns around exactly once.", "");
@@ -214,13 +214,13 @@ Task intro_prim_0009_enemy_5(Context& co) {
 
 Task outro_prim_0009_enemy_5(Context& co) {
   co_await evt(co, "Dean plays the new cut. You see Lisa, then a wall, then Bianca's ear, then a long and rather moving shot of the gas lamp.", "");
-  co_await dlg(co, "DEAN", "I got her down to six seconds on screen. Whenever she tries an emotion, we cut to the lamp.");
+  co_await dlg(co, "DEAN", "I got her down to four seconds on screen. Whenever she tries an emotion, we cut to the lamp.");
   co_await dlgA(co, "DEAN", "And I trimmed her lines to 'bridge.' It's still rough. I don't believe her about the bridge.", ANIMATION_SAD);
   co_await dlg(co, U, "Thanks, Dean. You did everything you could. The lamp's terrific.");
   co_await dlgA(co, Q1, "But we can't do that for two hours! Is that it, then? Is the movie sunk?", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Not necessarily. Plenty of good movies have bad acting in them.");
   co_await dlg(co, U, "Name one.");
-  co_await dlg(co, "DEAN", "Anything where Duke Ferraday's a barbarian. He has one expression, so they wrote a man who only needs one.");
+  co_await dlg(co, "DEAN", "Anything where Duke Ferraday's a barbarian. He has one expression, so they wrote a part that needs one.");
   co_await dlgA(co, Q1, "Dean's right! I cried at that movie, and I'm pretty sure Duke was asleep!", ANIMATION_SURPRISED);
 
   co_await showQuestComplete(co);

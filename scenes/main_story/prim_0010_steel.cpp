@@ -56,7 +56,7 @@ Task outro_prim_0010_steel_1(Context& co) {
 
   co_await evt(co, "The path ends at a wooden temple among the pines. Monks rake gravel. Writers lie here and there, face down.", "");
   co_await evt(co, "It's so quiet that you can hear someone, far away, deleting a comma.", "");
-  co_await dlg(co, E, "The brothers haven't spoken in three hundred years. They find it's the only way to live with authors.");
+  co_await dlg(co, E, "The brothers haven't spoken in two centuries. It's the only way to live with authors.");
   co_await dlgA(co, A, "OH MY GOSH, THE ROBES! Is that hand-dyed? Look at that DRAPE! You all look so RESTED!", ANIMATION_CHEER);
   co_await evt(co, "Every rake stops. Thirty men who have given up anger turn and glare at her from memory.", "");
   co_await dlgA(co, A, "Sorry. It's a really nice orange.", ANIMATION_SAD);
@@ -136,7 +136,7 @@ Task outro_prim_0010_steel_3(Context& co) {
   co_await dlg(co, U, "Stiff. Flat. Stops in the wrong places. Doesn't seem to know what the words are for.");
   co_await dlgA(co, H, "Now pretend she's doing it deliberately. What's she playing?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "A... robot. Holly, no. There aren't any robots in the book!", ANIMATION_SURPRISED);
-  co_await dlg(co, H, "There's one. She's been hiding it for three hundred pages.");
+  co_await dlg(co, H, "There's one. She's been hiding it since chapter one.");
   co_await dlg(co, H, "Vesper's a machine. She loves Tansy, and all she has to say it with is that voice.");
   co_await dlg(co, U, "So every time she gets a feeling wrong, it's because she's trying so hard to be human...");
   co_await dlgA(co, H, "And the worse she is, the more it hurts. We don't reshoot a frame.", ANIMATION_HAPPY);
@@ -159,7 +159,7 @@ Task intro_prim_0010_steel_4(Context& co) {
   co_await dlg(co, U, "Has she seen a mirror yet?");
   co_await dlg(co, Q1, "It's Bianca. I give it three, two...");
   co_await evt(co, "The shriek sets off a car alarm two streets over.", "");
-  co_await evt(co, "The door bangs open. Bianca stands on the step, gleaming like a new sink, with one eye blinking red.", "");
+  co_await evt(co, "Bianca flings open the door, gleaming like a new sink, with one eye blinking red.", "");
   co_await dlgA(co, B, "WHAT have you DONE to my FACE? I have a SEAM!", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "Whoa, babe, I can see myself in you! You've never looked better!", ANIMATION_LOVE);
   co_await dlg(co, "SHAE", "Clean edges. And now the outside matches.");
@@ -203,7 +203,7 @@ Task intro_prim_0010_steel_5(Context& co) {
   co_await dlg(co, H, "Coffee. Triple ristretto. Half oat milk, half almond. A pump and a half of cardamom.");
   co_await dlg(co, Q1, "Slow down, I'm running out of hand. Is that everything?");
   co_await dlg(co, H, "Cinnamon UNDER the foam. If it's on top, I can see it, and then where's the suspense?");
-  co_await dlgA(co, Q1, "Under the foam. Sure. Ten minutes! What could happen to a coffee?", ANIMATION_HAPPY);
+  co_await dlgA(co, Q1, "Under the foam. Sure. Back in five! What could happen to a coffee?", ANIMATION_HAPPY);
   co_await evt(co, "{QUEST_CHAR_1_NAME} jogs off into the night, chanting. Holly lays her forehead on the keyboard.", "");
   co_await dlg(co, U, "You've typed two pages of the letter G. Are we stuck?");
   co_await dlgA(co, H, "Scene eighty. Vesper's cornered, something snaps, and she feels her first real emotion. It's the whole film.", ANIMATION_SAD);
@@ -213,7 +213,7 @@ Task intro_prim_0010_steel_5(Context& co) {
 }
 
 Task outro_prim_0010_steel_5(Context& co) {
-  co_await evt(co, "Ten minutes go by, and then fifty more. There is no sign of {QUEST_CHAR_1_NAME}.", "");
+  co_await evt(co, "Five minutes go by, and then an hour. There is no sign of {QUEST_CHAR_1_NAME}.", "");
   co_await dlgA(co, H, "I can feel my blood going back to being blood. Where is my coffee?", ANIMATION_ANGRY);
   co_await evt(co, "You go out to search, and follow a smell of cardamom to the trailers. From there you follow the screaming.", "");
   co_await evt(co, "Bianca, in a white silk robe, is dripping from collar to slippers. {QUEST_CHAR_1_NAME} is holding an empty cup.", "");
@@ -250,7 +250,7 @@ Task outro_prim_0010_steel_5(Context& co) {
 Task tryForFirstLine(Context& co, bool worked) {
   if (worked) {
     co_await evt(co, "You march straight at her with your arms flung wide and a terrible light in your eyes.", "");
-    co_await dlgA(co, U, "...I've been hauling mutant slime since six, and somebody is getting a HUG!", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "...I've been hauling mutant slime since dawn, and somebody is getting a HUG!", ANIMATION_ANGRY);
     co_await dlgA(co, B, "What are you doing? That's close enough. You're ~damp~!", ANIMATION_SURPRISED);
     co_await dlgA(co, B, "Stay away from me!", ANIMATION_ANGRY);
     co_await dlg(co, U, "Wow. Okay. Could you face a little more toward that bush?");
@@ -335,7 +335,7 @@ Task inter_provoke(Context& co) {
   co_await dlg(co, H, "Psst. Next, 'I am nothing like you!'");
   co_await dlg(co, U, "You know why we fight so much, Bianca? It's because deep down, we're the same person.");
   co_await evt(co, "Bianca's red eye blinks twice. It's on a timer, but the timing is excellent.", "");
-  co_await dlgA(co, B, "I beg your ~pardon~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, B, "The same ~what~?", ANIMATION_SURPRISED);
   co_await dlgA(co, B, "Name one thing we have in common. One. And 'oxygen' doesn't count, because mine's imported.", ANIMATION_ANGRY);
 
   const int commonGround = co_await showTextMenu(co, "What do you have in common?", "We're both ambitious.|We both know your father.");
@@ -354,7 +354,7 @@ Task inter_provoke(Context& co) {
   if (gotFirstLine && gotSecondLine && gotThirdLine) {
     co_await evt(co, "Bianca clanks away. Holly waits until she's around the corner, then gives you a high five that stings.", "");
     co_await dlgA(co, H, "All three, in focus! We have every frame we need. The shrub is getting a camera credit.", ANIMATION_HAPPY);
-    co_await dlg(co, U, "Thank goodness. I don't think I could have done that last one twice.");
+    co_await dlg(co, U, "Good. I couldn't have done that last one again.");
 
     markQuestScriptRequirementFinished();
   } else {

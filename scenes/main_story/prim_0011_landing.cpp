@@ -80,7 +80,7 @@ Task outro_prim_0011_2(Context& co) {
   co_await dlgA(co, B, "Then get one! I came back to this film, and I am not doing this scene on some other, ~second~ day!", ANIMATION_ANGRY);
   co_await dlg(co, A, "I'll do it. It's one roll, and the fire queen's off until Thursday.");
   co_await dlgA(co, U, "Addison, no. It's a fake tree, but it's really heavy fake.", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "I had six years of tumbling, and I want this movie finished. Zip me up.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I took tumbling as a kid, and I want this movie finished. Zip me up.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Okay. Bianca, you shove her on 'two,' so she's clear by 'three.' It has to be on 'two.'");
   co_await dlg(co, B, "I've been pushing Addison around for years. I think I can manage.");
   co_await evt(co, "The cameras roll. One. The rope lets go. Two. Bianca looks up at all that tree, and freezes.", "");
@@ -88,7 +88,7 @@ Task outro_prim_0011_2(Context& co) {
   co_await evt(co, "Bianca shoves. Addison hits the ground a second late and rolls as hard as she can.", "");
   co_await evt(co, "The oak comes down on her arm.", "");
   co_await dlgA(co, U, "ADDISON! Get it off her! Everybody, lift!", ANIMATION_SURPRISED);
-  co_await evt(co, "It takes six of you. When you peel off the mutant mask, Addison is trying very hard to smile.", "");
+  co_await evt(co, "It takes the whole crew. When you peel off the mutant mask, Addison is trying very hard to smile.", "");
   co_await dlgA(co, A, "I'm fine. It's only the arm. Please don't cut the sleeve, it's a rental.", ANIMATION_SAD);
   co_await dlgA(co, B, "I didn't mean... It was so tall. Is she... Somebody should have counted louder!", ANIMATION_SAD);
   co_await dlgA(co, U, "Somebody should have said no, and it was me. Lean on me, Addison. We're going to the nurse.", ANIMATION_SAD);
@@ -157,7 +157,7 @@ Task outro_prim_0011_3(Context& co) {
     co_await dlg(co, U, "I can think you're wrong and still hope it goes well. It's called manners. That's a nice tie.");
     co_await evt(co, "Hunt opens his mouth and finds nothing loaded. He sits there, stunned, with one hand on the tie.", "");
   } else if (partingWords == 1) {
-    co_await dlgA(co, U, "You shut out stunt people because they get their clothes dirty. And you've never once been fair to me!", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "You shut out stunt people because they get their clothes dirty. And you've never been fair to me!", ANIMATION_ANGRY);
     co_await dlgA(co, "THOMAS", "I have been scrupulously fair to you. I have the invoice for the house.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "And Crash? Did you even read his essay?", ANIMATION_ANGRY);
     co_await dlgA(co, "THOMAS", "It had glass in it. It is... conceivable that I have discriminated against stunt people.", ANIMATION_ANGRY);
@@ -185,7 +185,7 @@ Task outro_prim_0011_3(Context& co) {
   co_await dlg(co, U, "Hm.");
   co_await dlgA(co, Q2, "{YOU}. You did ask him. He did un-quit.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "I've been doing things in order of how angry I was. Making sure he shows up is next.", ANIMATION_SAD);
-  co_await dlg(co, Q1, "So you've bet everything on talking a man into something he's sworn off.");
+  co_await dlg(co, Q1, "So you've bet everything on a stuntman who's sworn off stunts.");
   co_await dlg(co, U, "Yes. I need a professional. Has anybody seen Ethan?");
 }
 
@@ -206,14 +206,14 @@ Task outro_prim_0011_4(Context& co) {
   co_await evt(co, "Crash is in his trailer, hanging from the ceiling by his knees. He has a necktie on. It's covering his face.", "");
   co_await dlg(co, CR, "Welcome to Crash. Please hold. I'm retired, so I'm practicing for a safe job in an office.");
   co_await dlg(co, E, "Doing what?");
-  co_await dlgA(co, CR, "Stapling, I think. And saying it's almost Friday. Nobody ever lost a house from stapling.", ANIMATION_SAD);
+  co_await dlgA(co, CR, "Stapling, I think. And saying it's almost Friday. You can't lose a house stapling.", ANIMATION_SAD);
   co_await dlgA(co, U, "Crash, Hunt's coming to judge the last stunt. If he's impressed, there could be a real stunt program!", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "That's real nice, buddy. I hope they find somebody. I can staple the flyers.", ANIMATION_SAD);
   co_await dlgA(co, E, "I can get you top billing. I can get you a bigger ramp. {YOU}, he isn't even swinging. I've got nothing.", ANIMATION_SAD);
   co_await dlg(co, U, "You aren't scared of that roof, are you? You've never been scared of a roof in your life.");
   co_await dlg(co, U, "You're scared of letting us down. You think you'll climb out of the wreck and see tank faces.");
   co_await dlgA(co, CR, "I see them whenever I close my eyes. You looked so small, buddy. You were holding a doorknob.", ANIMATION_SAD);
-  co_await dlg(co, U, "And I got over it. Miss the jump, wreck the set, I'll still be glad you came. You can only let me down by quitting.");
+  co_await dlg(co, U, "And I got over it. Miss the jump, and I'll still be glad you came. Only quitting lets me down.");
   co_await dlgA(co, CR, "Wait. So if I try, I ~might~ let you down. But if I staple, I'm doing it right now?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Right now. In a tie.");
   co_await evt(co, "Crash hangs very still. Then he lets go, flips twice in a space that barely allows for once, and lands on his feet.", "");
@@ -244,7 +244,7 @@ Task outro_prim_0011_5(Context& co) {
   co_await dlgA(co, U, "I can't see him. Dean, I can't see him!", ANIMATION_SURPRISED);
   co_await evt(co, "The helicopter climbs out of the smoke. From the last rung of its rope ladder, by one hand, hangs Crash.", "");
   co_await dlgA(co, CR, "GOOD NEWS! IT'S JUST REGULAR GOOD NEWS!", ANIMATION_CHEER);
-  co_await dlgA(co, "DEAN", "Huh. I put six charges right under that lamp, and it's still lit.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "DEAN", "Huh. I put a dozen charges right under that lamp, and it's still lit.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "He did it! He DID it! That's a wrap on ~Clash at Sunset~!", ANIMATION_CHEER);
 
   co_await showQuestComplete(co);
@@ -277,7 +277,7 @@ Task outro_prim_0011_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "That night you climb to the library roof, with the gas lamp under one arm. Crash is in his usual spot by the skylight.", "");
-  co_await dlgA(co, CR, "Hi, buddy. You don't have to say it. It was still the best day I ever had.", ANIMATION_HAPPY);
+  co_await dlgA(co, CR, "Hi, buddy. You don't have to say it. It was still a really good jump.", ANIMATION_HAPPY);
   co_await dlg(co, U, "He said you were adequate.");
   co_await dlgA(co, CR, "He said the A-WORD? About ME?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "There's going to be a stunt program, Crash. And it needs a first student, if you want to join.", ANIMATION_HAPPY);

@@ -39,12 +39,12 @@ Task outro_prim_0012_woods_2(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "That evening the cast and crew gather in the parking lot, in two clumps, a bus length apart.", "");
+  co_await evt(co, "That evening the cast and crew gather at the curb in two clumps, a bus length apart.", "");
   co_await dlgA(co, "JENNI", "Love the sling, Addison. Is that what they mean by a supporting role? #WrapParty", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Be nice, Jenni. That tree is the only thing that's fallen for her in years.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "At least the tree knew when to come in, Bianca. And it was less wooden.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Focus! For three hours, we are people who enjoyed making a movie together.", ANIMATION_ANGRY);
-  co_await dlg(co, "LISA", "Can we fight in the car? I've been standing on a ~parking lot~ for ten minutes.");
+  co_await dlg(co, "LISA", "Can we fight in the car? I've been standing on a ~sidewalk~ this whole time.");
   co_await dlg(co, "DEAN", "You all go ahead. I've got eighty explosions to finish, and one of them looks sarcastic.");
   co_await dlgA(co, "SHAE", "You're not coming? Great. I did both eyes for nothing.", ANIMATION_SAD);
   co_await dlgA(co, "DEAN", "They're, um. They're both very... You got them on really even.", ANIMATION_SURPRISED);
@@ -73,14 +73,14 @@ Task outro_prim_0012_woods_3(Context& co) {
   co_await dlgA(co, "ANDERS", "I mean to show this picture at Timberlight. Festivals do not invite food fights.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "One scandal, and I own the most expensive home movie ever made.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "But Daddy, she asked me a question!", ANIMATION_SAD);
-  co_await dlgA(co, "ANDERS", "Your sister has been asked ten thousand questions. She has never once answered one.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "Your sister has been asked ten thousand questions. She has yet to answer one.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "I keep waiting to see a little of her in you, Bianca. It has been a costly wait.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
   co_await dlgA(co, "ANDERS", "You will all leave town tomorrow, together, and you will come back fond of each other.", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "Ooh! I'll plan it! I know a place that's really hard to leave!", ANIMATION_CHEER);
-  co_await dlgA(co, "ANDERS", "The one in the helmet is in charge. Now excuse me. A six-hundred-dollar cognac is getting warm.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "The one in the helmet is in charge. Now excuse me. A nine-hundred-dollar cognac is getting warm.", ANIMATION_ANGRY);
   co_await evt(co, "He turns his back and is absorbed by the party.", "");
   co_await dlgA(co, B, "I am not going on vacation with the ~staff~!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Then go tell him so. We'll wait.");
@@ -154,7 +154,7 @@ Task outro_prim_0012_woods_5(Context& co) {
   co_await dlg(co, B, "Well, there's one nice thing about dying here. Daddy can't watch me do it wrong.");
   co_await dlg(co, U, "He's really that bad?");
   co_await dlgA(co, B, "He gets a report every morning. What I wore, what I ate, who I stood next to.", ANIMATION_ANGRY);
-  co_await dlgA(co, B, "He sent notes on my birthday party. I was six. You can't imagine having a parent ~there~ all the time.", ANIMATION_ANGRY);
+  co_await dlgA(co, B, "He sent notes on my fifth birthday party. You can't imagine having a parent ~there~ all the time.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "I imagine it a lot.", ANIMATION_SAD);
   co_await dlg(co, B, "What's that supposed to mean?");
   co_await dlgA(co, A, "I'd love it if my parents could be around. My mom's sick, Bianca. She doesn't get out of bed much now.", ANIMATION_SAD);
@@ -171,7 +171,7 @@ Task outro_prim_0012_woods_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "By dark there's a lean-to under the pines. It does a great deal of leaning.", "");
+  co_await evt(co, "By dark there's a lean-to under the pines. It mostly leans.", "");
   co_await dlgA(co, E, "I built that. With these. Is this a blister? Is this what they look like?", ANIMATION_SURPRISED);
   co_await dlgA(co, "LANCE", "I sewed the ferns together so we'd have a ceiling! It's a blanket stitch.", ANIMATION_HAPPY);
   co_await dlgA(co, "SHAE", "I'm taking the end. Anyone who cuddles me wakes up with no eyebrows.", ANIMATION_YAWN);
@@ -187,13 +187,13 @@ Task outro_prim_0012_woods_6(Context& co) {
   co_await evt(co, "Far below, the waterfall pounds into a deep green pool. Just past it, through the trees, runs a strip of asphalt.", "");
   co_await dlgA(co, "JENNI", "A road! Roads have signal! #IWantToLive", ANIMATION_CHEER);
   co_await dlg(co, U, "How do we get down?");
-  co_await dlgA(co, CR, "It's six hours around, or two seconds straight ahead!", ANIMATION_HAPPY);
+  co_await dlgA(co, CR, "It's seven hours around, or two seconds straight ahead!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You want us to ~jump~?", ANIMATION_SURPRISED);
   co_await dlg(co, CR, "It's super deep. I tested it five times when I picked the spot. I'd never guess with you guys.");
   co_await dlgA(co, CR, "Feet first, arms in, and yell something you believe in! WATERFAAALLS!", ANIMATION_CHEER);
   co_await evt(co, "There's a long silence, a small splash, and a tiny, distant 'Awesome!'", "");
   co_await dlgA(co, "LANCE", "That was amazing! Me next! CONDITIONERRR!", ANIMATION_CHEER);
-  co_await dlg(co, "SHAE", "Six more hours with you people, or a cliff. Bye.");
+  co_await dlg(co, "SHAE", "Seven more hours with you people, or a cliff. Bye.");
   co_await evt(co, "Shae steps off with her arms folded. Jenni follows, holding her phone overhead in case there's a bar on the way down.", "");
   co_await dlgA(co, E, "Well, the suede's already dead. RESIDUAAALS!", ANIMATION_CHEER);
   co_await evt(co, "That leaves you, Lisa and Addison at the edge, and Bianca a good way back from it, holding a tree.", "");
@@ -210,7 +210,7 @@ Task outro_prim_0012_woods_6(Context& co) {
 
   const int approach = co_await showTextMenu(co, "Bianca can't move.", "Offer your hand and jump together.|Give her a shove.");
   if (approach == 0) {
-    co_await dlg(co, U, "Take my hand. We all go, or we all walk the six hours.");
+    co_await dlg(co, U, "Take my hand. We all go, or we all walk around.");
     co_await dlgA(co, B, "You'd walk? For me? After I said you couldn't run a bath?", ANIMATION_SURPRISED);
     co_await evt(co, "She grabs on hard enough to rearrange your knuckles. Addison gives Bianca her good hand, and Lisa takes your spare.", "");
     co_await dlgA(co, "LISA", "One!", ANIMATION_CHEER);

@@ -19,7 +19,7 @@ Task outro_prim_0013_sundance_1(Context& co) {
   co_await dlgA(co, "LISA", "A man just asked about my 'work.' My ~work~! I'm going to go walk past him again.", ANIMATION_CHEER);
   co_await dlg(co, "DEAN", "They set off dynamite every morning, for the avalanches. It's a nice way to wake up.");
   co_await dlg(co, "SHAE", "It's so cold that nobody's face can move. I'm basically on vacation.");
-  co_await dlgA(co, "JENNI", "Six celebrities so far, and one might have been a snowman. Tagged him anyway. #Timberlit", ANIMATION_HAPPY);
+  co_await dlgA(co, "JENNI", "Twelve celebrities so far, and one might have been a snowman. Tagged him anyway. #Timberlit", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "The whole town's on a slant! You can fall down it from anywhere!", ANIMATION_CHEER);
   co_await dlgA(co, "LANCE", "And you guys, I can see my breath. It's ~gorgeous~.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Has anyone seen Bianca? It's been a whole block since I was insulted.");
@@ -232,7 +232,7 @@ Task outro_prim_0013_sundance_4(Context& co) {
     co_await dlgA(co, U, "...Ethan Dresner, who signed me when I had one shoe.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "He's told a lot of people I was going to be somebody. Ethan, I'm sorry to make an honest man of you.", ANIMATION_HAPPY);
     co_await evt(co, "The spotlight swings to Ethan, who for one full second has nothing to say.", "");
-    co_await dlgA(co, E, "Nobody ever thanks the agent ~first~. It's the pine smoke. Somebody get this dome away from me.", ANIMATION_HAPPY);
+    co_await dlgA(co, E, "You don't thank the agent ~first~. It's the pine smoke. Somebody get this dome away from me.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "That's so sweet. And I'm next, right? Since I met you first? And got hit by a tree?", ANIMATION_SAD);
     co_await evt(co, "The band starts playing you off. Addison slowly lowers the hand she had ready to wave.", "");
     co_await dlgA(co, U, "Wait, there's more people!", ANIMATION_SURPRISED);
@@ -313,7 +313,7 @@ Task outro_prim_0013_sundance_5(Context& co) {
     co_await dlgA(co, "ANDERS", "A word of advice. Before you threaten a powerful man, check whether he's holding anything of yours.", ANIMATION_ANGRY);
   } else {
     co_await evt(co, "It's only a flick of the wrist. The glass turns over twice and lays eight thousand dollars across the white carpet.", "");
-    co_await dlgA(co, "ANDERS", "My... That was... There were six bottles left on ~Earth~! I had only ~smelled~ it!", ANIMATION_SURPRISED);
+    co_await dlgA(co, "ANDERS", "My... That was... There were three bottles left on ~Earth~! I had only ~smelled~ it!", ANIMATION_SURPRISED);
     co_await dlgA(co, "ANDERS", "That is the second drink you've cost my family. This one will have consequences.", ANIMATION_ANGRY);
   }
 
@@ -358,7 +358,7 @@ Task outro_prim_0013_sundance_5(Context& co) {
   co_await dlgA(co, A, "And you won a lantern! Anders can't deduct any of that. I'm calling it a win, and I'm holding the cocoa.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Fine. It's a win. It's the worst one I've ever had.", ANIMATION_HAPPY);
   co_await dlg(co, E, "You know, that ballroom's still full of rich people, and for about one more hour, you're the New Voice.");
-  co_await dlgA(co, A, "Oh, good, the tie's going back up.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Oh, look, the tie's going back up.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Our next job is in that party, {YOU}. Go find it. One that pays in ~plural~ dollars.", ANIMATION_CHEER);
 }
 
@@ -393,7 +393,7 @@ Task outro_prim_0013_sundance_6(Context& co) {
   } else if (playerIs(CharacterType::FASHIONISTA)) {
     co_await dlgA(co, "CHANCE", "With you on the clothes, we'll make fashion week look like laundry day!", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, "CHANCE", "With you directing, it's going to be perfect! I want the kiss from six angles, with replay!", ANIMATION_HAPPY);
+    co_await dlgA(co, "CHANCE", "With you directing, it's going to be perfect! I want the kiss from every angle, with replay!", ANIMATION_HAPPY);
   }
 
   co_await dlgA(co, "CHANCE", "And I pay big. Think of a number. Nah, I can see it on your face. Think of a better one.", ANIMATION_HAPPY);

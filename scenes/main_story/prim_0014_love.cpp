@@ -59,7 +59,7 @@ Task outro_prim_0014_love_2(Context& co) {
   co_await dlgA(co, "CHANCE", "Mine too! I'll vouch so hard they'll retire your number!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Thank you. Really. So, what kind of wedding are we picturing?", ANIMATION_HAPPY);
   co_await evt(co, "They both answer at once. Hers is over first.", "");
-  co_await dlg(co, "ZOE", "City hall. Ten minutes. Sandwich after.");
+  co_await dlg(co, "ZOE", "City hall. In, out. Sandwich after.");
   co_await dlgA(co, "CHANCE", "...and then the ~second~ blimp drops the doves! Biggest wedding of all time!", ANIMATION_CHEER);
   co_await dlgA(co, "ZOE", "No blimps.", ANIMATION_ANGRY);
   co_await dlgA(co, "CHANCE", "City hall? Baby, that's where I pay my parking tickets!", ANIMATION_SURPRISED);
@@ -220,7 +220,7 @@ Task outro_prim_0014_love_4(Context& co) {
   co_await dlg(co, "ZOE", "Hunt them.");
   co_await dlgA(co, A, "Okay! And is there a version of that where we all go home after?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "Paintball. Good lawn for it. Those urns are real cover.", ANIMATION_HAPPY);
-  co_await dlgA(co, "DESIREE", "Would that make you happy? Then I'll send for guns! Is six enough? Should they match the napkins?", ANIMATION_CHEER);
+  co_await dlgA(co, "DESIREE", "Would that make you happy? Then I'll send for guns! Should they match the napkins?", ANIMATION_CHEER);
   co_await evt(co, "She murmurs to a butler, who asks only what caliber.", "");
   co_await dlg(co, Q2, "Better. But it has to look like a wedding show, or we're just filming a skirmish.");
   co_await dlg(co, U, "Desiree, what's on that rack in the hall?");
@@ -245,7 +245,7 @@ Task outro_prim_0014_love_5(Context& co) {
   co_await dlg(co, U, "I don't see anybody.");
   co_await dlg(co, "ZOE", "That rosebush has puffed sleeves.");
   co_await evt(co, "She fires once, without turning her head. The rosebush yelps.", "");
-  co_await dlgA(co, Q1, "I'm out! Oh, thank goodness. Can somebody unzip me?", ANIMATION_SURPRISED);
+  co_await dlgA(co, Q1, "I'm out! Hooray! Can somebody unzip me?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "One. This is a good shower.", ANIMATION_HAPPY);
   co_await evt(co, "Behind her, the tablecloth stands up.", "");
   co_await dlgA(co, A, "Surprise! I'm the spare, and my dress matched the linens!", ANIMATION_CHEER);
@@ -285,7 +285,7 @@ Task outro_prim_0014_love_5(Context& co) {
       co_await dlg(co, "ZOE", "Been behind you since 'hurtful.'");
       co_await evt(co, "When the noise stops, {QUEST_CHAR_2_NAME} is purple from collar to hem.", "");
       co_await dlgA(co, "ZOE", "We win. {YOU}, left is the one that isn't right.", ANIMATION_HAPPY);
-      co_await dlgA(co, U, "I'd just been upside down. They switched places.", ANIMATION_SAD);
+      co_await dlgA(co, U, "I'd just rolled over. They switched places.", ANIMATION_SAD);
       co_await dlg(co, "ZOE", "Kept the enemy talking. Useful distraction.");
     }
   } else {
@@ -295,7 +295,7 @@ Task outro_prim_0014_love_5(Context& co) {
     co_await dlgA(co, Q2, "We got one! We won! Bridesmaids forever!", ANIMATION_CHEER);
     co_await dlgA(co, Q3, "I've never won anything in a hoop before! Hang on. Weren't there three of them?", ANIMATION_CHEER);
     co_await dlg(co, "ZOE", "Up here.");
-    co_await evt(co, "She drops from the top of the arch, firing with both hands. {QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} vanish in a purple mist.", "");
+    co_await evt(co, "She drops from the top of the arch with two guns blazing. {QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} vanish in a purple mist.", "");
     co_await dlgA(co, Q2, "How was she standing on ~balloons~?", ANIMATION_SAD);
     co_await dlgA(co, "ZOE", "Game. {YOU}, that wasn't a barrel roll.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "There was a barrel in my heart.", ANIMATION_SAD);
@@ -328,7 +328,7 @@ Task outro_prim_0014_love_6(Context& co) {
   co_await dlgA(co, D, "They go swimming. The trial continues with an alternate.", ANIMATION_SAD);
   co_await evt(co, "The VIP section is a balcony over the dance floor, facing a vast antique mirror behind the bar.", "");
   co_await dlgA(co, "CHANCE", "DISSOLVE! It's my last night as a free agent! Waiter, how much champagne you got?", ANIMATION_CHEER);
-  co_await dlg(co, D, "Three hundred bottles, sir.");
+  co_await dlg(co, D, "Five hundred bottles, sir.");
   co_await dlgA(co, "CHANCE", "Sounds good. And whatever my friends want.", ANIMATION_HAPPY);
   co_await evt(co, "It arrives by hand truck. Chance shakes up a bottle in each fist and hoses down the room.", "");
   co_await dlgA(co, U, "I spilled ~one glass~ in here and had to go before a board!", ANIMATION_SURPRISED);

@@ -9,7 +9,7 @@ namespace {
 using namespace qan;
 
 Task outro_prim_0015_wedding_1(Context& co) {
-  co_await evt(co, "You fight through the hedge just in time to see Zoe's truck leave the parking lot, by way of a flower bed.", "");
+  co_await evt(co, "You fight through the hedge just in time to see Zoe's truck leave, by way of a flower bed.", "");
   co_await dlgA(co, U, "Zoe! Wait! I'm on your side! I'm on both sides!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "I just had to park around a chair. Tell me that was a rehearsal.");
   co_await dlgA(co, U, "She's gone, Ethan. And honestly, maybe we should let her go.", ANIMATION_SAD);
@@ -39,7 +39,7 @@ Task outro_prim_0015_wedding_1(Context& co) {
 
 // Flinching and freezing end the same way.
 Task afterTheKickLands(Context& co) {
-  co_await dlgA(co, U, "Oof. I can taste my own phone number.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Oof. I can taste my own zip code.", ANIMATION_SAD);
   co_await dlgA(co, "ZOE", "One rule! Pads UP! You ~want~ to get hurt?", ANIMATION_ANGRY);
   co_await dlgA(co, U, "No, thank you. I've tried it now.", ANIMATION_SAD);
 }
@@ -58,7 +58,7 @@ Task outro_prim_0015_wedding_2(Context& co) {
   const int guard = co_await showTextMenu(co, "Here it comes!", "Block!|Flinch!|Dodge!", true, 4);
   if (guard == 0) {
     co_await evt(co, "You brace and get a shield in the way. The boom shakes dust from the rafters, but you're still standing.", "");
-    co_await dlgA(co, U, "I blocked it! I can't feel anything past the elbow, but I blocked it!", ANIMATION_CHEER);
+    co_await dlgA(co, U, "I blocked it! My arm's ringing like a gong, but I blocked it!", ANIMATION_CHEER);
     co_await dlg(co, "ZOE", "You're quick. Had the mop ready.");
   } else if (guard == 1) {
     co_await evt(co, "You squeeze your eyes shut and curl up like a shrimp. The kick sails in between the shields and folds you over the ropes.", "");
@@ -83,7 +83,7 @@ Task outro_prim_0015_wedding_2(Context& co) {
   co_await dlgA(co, "ZOE", "No. One. It's dumb. Take five.", ANIMATION_ANGRY);
   co_await evt(co, "You collapse on a bench. Zoe sits beside you, unwinding the tape from her hands, and nods up at the poster.", "");
   co_await dlgA(co, "ZOE", "~One More Bell~. Saw it when I was eight. Smallest kid in school. Watched it till it broke.", ANIMATION_HAPPY);
-  co_await dlgA(co, "ZOE", "She loses the big fight. Runs up six flights anyway, to tell her dad she stayed standing. That's when the trumpets come in.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ZOE", "She loses the big fight. Runs up five flights anyway, to tell her dad she stayed standing. Then the trumpets come in.", ANIMATION_HAPPY);
   co_await dlg(co, U, "And there are steps up to the altar.");
   co_await dlgA(co, "ZOE", "Twenty-six. I do the slow walk, wedding march, all that. Get to the bottom. March cuts out.", ANIMATION_HAPPY);
   co_await dlgA(co, "ZOE", "Trumpets. And I ~run~. And he's at the top.", ANIMATION_HAPPY);
@@ -199,7 +199,7 @@ Task outro_prim_0015_wedding_5(Context& co) {
   } else if (playerIs(CharacterType::FASHIONISTA)) {
     co_await dlgA(co, U, "There. I look wonderful, everything's done, and I have the strangest feeling about pockets.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "Because you promised Zoe some! Here's the dress, and here's matching silk, and don't ask which curtain it was.", ANIMATION_SURPRISED);
-    co_await dlgA(co, U, "Two invisible pockets, in silk, in ten minutes. Addison, thread me.", ANIMATION_CHEER);
+    co_await dlgA(co, U, "Two invisible pockets, in silk, before the organ starts. Addison, thread me.", ANIMATION_CHEER);
   } else {
     co_await dlgA(co, U, "Headset on. From here to the kiss, I'm directing, and nobody blinks without a cue!", ANIMATION_ANGRY);
     co_await dlgA(co, E, "Looking sharp, {YOU}. Want half a pretzel?", ANIMATION_HAPPY);
@@ -218,7 +218,7 @@ Task outro_prim_0015_wedding_5(Context& co) {
     co_await dlgA(co, U, "Good evening, ENTIRE CITY! Bride's side, say 'I'! Groom's side, say 'DO'!", ANIMATION_CHEER);
     co_await evt(co, "The two halves of the arena hurl it back and forth until the scoreboard sways.", "");
     co_await dlgA(co, "LISA", "I! I! Woo! I've never been to a wedding where I wasn't the ring fish!", ANIMATION_DANCE);
-    co_await dlgA(co, "JENNI", "This wedding is the top six trends on Natterly. The seventh is people begging us to stop. #Zance #Choe", ANIMATION_HAPPY);
+    co_await dlgA(co, "JENNI", "This wedding is the top four trends on Natterly. The fifth is people begging us to stop. #Zance #Choe", ANIMATION_HAPPY);
     co_await evt(co, "The lights dim. The arena organist, who usually plays for timeouts, eases into the wedding march.", "");
     co_await dlgA(co, U, "Dearly beloved, please rise and put down your nachos. We are gathered here today.", ANIMATION_HAPPY);
   } else if (playerIs(CharacterType::FASHIONISTA)) {
@@ -235,7 +235,7 @@ Task outro_prim_0015_wedding_5(Context& co) {
     co_await evt(co, "Twenty thousand voices hush. The arena organ begins the wedding march.", "");
     co_await dlgA(co, U, "Bridal party, line up! Shoulders back, hems clear, and the bride takes her hands out at the altar!", ANIMATION_CHEER);
   } else {
-    co_await evt(co, "For the next ten minutes, you are everywhere. Grown men flatten themselves against walls.", "");
+    co_await evt(co, "Until airtime, you are everywhere. Grown men flatten themselves against walls.", "");
     co_await dlgA(co, U, "Camera four, you're drifting! Blimp two, I can see you! Somebody get that mascot out of my shot!", ANIMATION_ANGRY);
     co_await dlg(co, E, "Photographers checked. I have thirty-one lens caps, and the mascot's the best man.");
     co_await dlgA(co, U, "Then comb him!", ANIMATION_ANGRY);
@@ -272,7 +272,7 @@ Task outro_prim_0015_wedding_6(Context& co) {
   co_await dlgA(co, "ZOE", "Tell me it's a mistake. Wrong button. I'll believe you.", ANIMATION_SAD);
   co_await dlgA(co, "CHANCE", "Better! I put up a poll! Two million of my followers voted, and it wasn't even close!", ANIMATION_CHEER);
   co_await dlgA(co, "ZOE", "You put my song in a poll.", ANIMATION_ANGRY);
-  co_await dlgA(co, "CHANCE", "It got six percent! That's really good, for trumpets. Look at them, Zo. Look how happy everybody is.", ANIMATION_HAPPY);
+  co_await dlgA(co, "CHANCE", "It got three percent! That's really good, for trumpets. Look at them, Zo. Look how happy everybody is.", ANIMATION_HAPPY);
   co_await dlgA(co, "ZOE", "I told you why. Never told anybody why, before you. I asked for fifteen seconds.", ANIMATION_SAD);
   co_await evt(co, "The music sputters out. On the giant screen, four stories high, Chance begins to understand.", "");
   co_await dlgA(co, "CHANCE", "We can run it back. Go down, and we'll do yours too. Baby, it was two million people.", ANIMATION_SAD);
@@ -291,7 +291,7 @@ Task outro_prim_0015_wedding_6(Context& co) {
   co_await evt(co, "He walks to the locker room with his jacket over his head. Right on schedule, a blimp releases the doves.", "");
   co_await dlgA(co, BR, "Kid, I could kiss you! Jilted, live, in prime time! I didn't even have to swing!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Two people just had the worst day of their lives.", ANIMATION_ANGRY);
-  co_await dlg(co, BR, "With six minutes left in the show. Look at that crowd. They don't know how to feel.");
+  co_await dlg(co, BR, "With five minutes left in the show. Look at that crowd. They don't know how to feel.");
   co_await dlg(co, BR, "Leave people like that, and they start having thoughts of their own. Somebody has to give them an ending.");
   co_await dlgA(co, U, "What ending? What am I supposed to say?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Anything, as long as there are credits after it. It's only a project if it finishes.");
@@ -319,7 +319,7 @@ Task inter_speech(Context& co) {
   const int verdictOnZoe = co_await showTextMenu(co, "What about Zoe?", "She made the right choice.|She should have seen it coming.");
   if (verdictOnZoe == 0) {
     co_await dlgA(co, U, "Being left at the altar hurts. It'll hurt tomorrow, and it'll hurt in reruns.", ANIMATION_SAD);
-    co_await dlg(co, U, "But to make it work, he'd have had to go quiet and she'd have had to love a crowd. They'd each have married a stranger.");
+    co_await dlg(co, U, "But he'd have had to go quiet, and she'd have had to love a crowd. They'd each have married a stranger.");
   } else {
     co_await dlg(co, U, "The man proposed in the middle of somebody else's award. Mine, actually. There were clues.");
     co_await dlgA(co, U, "He's never going to stop being Chance Dellaway, and she can't marry a stadium. It wasn't meant to be.", ANIMATION_SAD);
@@ -332,7 +332,7 @@ Task inter_speech(Context& co) {
     co_await dlg(co, U, "The toughest person I know ran up those steps with her guard down. It went badly. I'm still glad I saw it.");
     co_await dlgA(co, U, "So take a chance on love. Somebody near you has a song they've never told anyone about.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Find out what it is. And then, for heaven's sake, ~play~ it. Good night.", ANIMATION_CHEER);
-    co_await evt(co, "Somewhere in the upper deck, one person starts humming a trumpet part. It gets about six percent of the room.", "");
+    co_await evt(co, "Somewhere in the upper deck, one person starts humming a trumpet part. It gets about three percent of the room.", "");
     co_await evt(co, "Then it gets the rest. The whole arena rises, applauding, as the credits roll.", "");
     co_await dlgA(co, BR, "Kid, that was... There's something in my chest. Sort of a warm, loose feeling.", ANIMATION_HAPPY);
     co_await dlgA(co, BR, "I'm going to call my wife. Somebody get me her number.", ANIMATION_HAPPY);
@@ -394,7 +394,7 @@ Task intro_prim_0015_wedding_8(Context& co) {
 Task outro_prim_0015_wedding_8(Context& co) {
   co_await evt(co, "Nineteen minutes later, Ethan skids up to Departures with a traffic cone under the bumper.", "");
   co_await dlgA(co, E, "Go! I'll circle! Look for a crowd with a head sticking out of it!", ANIMATION_SURPRISED);
-  co_await evt(co, "You catch him at the security line. He's wearing a flowered shirt and a hat that says JUST MARRIED, with the second word taped over.", "");
+  co_await evt(co, "You catch him at security in a flowered shirt. His hat says JUST MARRIED, with the second word taped over.", "");
   co_await dlgA(co, U, "Chance! Wait! Where are you going?", ANIMATION_SURPRISED);
   co_await dlgA(co, "CHANCE", "{YOU}! On my honeymoon! Private island, and it turns out it's nonrefundable.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "By yourself? Oh, Chance. That's actually very brave.", ANIMATION_SAD);
@@ -404,7 +404,7 @@ Task outro_prim_0015_wedding_8(Context& co) {
   co_await dlgA(co, "CHANCE", "Aw, man. And I would. Can they move it to whenever I'm back?", ANIMATION_SAD);
   co_await dlg(co, U, "When are you back?");
   co_await dlgA(co, "CHANCE", "Maybe never? Everywhere I go in this city, somebody's humming trumpets at me. It's mostly me.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Chance, please. It's ten minutes. It's my whole life.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Chance, please. It's one morning. It's my whole life.", ANIMATION_SAD);
   co_await dlgA(co, "CHANCE", "You'll pull it out, coach. You're clutch! TERMINAL TWO! Make some noise for {YOU}!", ANIMATION_CHEER);
   co_await evt(co, "Terminal Two makes some noise. By the time it stops, he has ducked through security and is gone.", "");
 

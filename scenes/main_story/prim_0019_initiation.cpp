@@ -36,7 +36,7 @@ Task outro_prim_0019_initiation_1(Context& co) {
   co_await dlg(co, "KIP", "Our founder hooded the very first initiates, so that they would not see him stop for directions. It is tradition.");
   co_await evt(co, "He snaps his fingers, and the limousine purrs away up the sand. It's been parked in front of something.", "");
   co_await evt(co, "A bed of coals stretches thirty feet down the beach, pulsing orange with every breath of wind.", "");
-  co_await dlgA(co, "LISA", "Oh, good, a cookout! Why is it so long?", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "Ooh, a cookout! Why is it so long?", ANIMATION_HAPPY);
   co_await dlgA(co, "SHAE", "I don't see any food, Lisa. I just see us.", ANIMATION_SAD);
 
   co_await showQuestComplete(co);
@@ -132,7 +132,7 @@ Task inter_firewalk(Context& co) {
 
   const int homeStretch = co_await showTextMenu(co, "Almost there!", "Stand still.|Drop and roll!|Keep walking.|Jump off!", false, 3);
   if (homeStretch == 2) {
-    co_await evt(co, "You take the last six feet at a dash and plunge both feet into the damp sand. They hiss.", "");
+    co_await evt(co, "You take the last stretch at a dash and plunge both feet into the damp sand. They hiss.", "");
     co_await dlgA(co, U, "I made it! Eight, nine, ten toes! We ~all~ made it!", ANIMATION_CHEER);
 
     markQuestScriptRequirementFinished();
@@ -190,7 +190,7 @@ Task outro_prim_0019_initiation_3(Context& co) {
   co_await evt(co, "Kip leads the way up a staircase cut into the cliff. It has two hundred steps, and your feet get to know each one.", "");
   co_await evt(co, "At the top stands a mansion with every window blazing. The doors open before anyone can knock.", "");
   co_await evt(co, "Inside, a string quartet plays under the chandeliers. A snow-white carpet runs from wall to wall.", "");
-  co_await dlg(co, "KIP", "Our summer house. The carpet took thirteen weavers six years, and the china was made for an empress.");
+  co_await dlg(co, "KIP", "Our summer house. The carpet took thirteen weavers a decade, and the china was made for an empress.");
   co_await dlgA(co, U, "Is that Dame Verity Thrale? And Anselm Krogh! Did ~they~ all ride in the trunk?", ANIMATION_SURPRISED);
   co_await dlgA(co, "KIP", "Dame Verity rode with the spare tire and wrote to thank us. Go and mingle. I must be seen with someone else.", ANIMATION_ANGRY);
   co_await evt(co, "He glides off. The four of you edge into the crowd, smelling strongly of campfire.", "");
@@ -257,7 +257,7 @@ Task outro_prim_0019_initiation_4(Context& co) {
   co_await dlgA(co, "KIP", "Scandal is like damp. Once it has been in a person, it comes back, and then it gets into the furniture.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Her name is Addison, and you should know that I'm still holding a butter dish.", ANIMATION_ANGRY);
   co_await dlgA(co, E, "Which my client is just going to go and put somewhere! Lovely party, Kip.", ANIMATION_HAPPY);
-  co_await evt(co, "Ethan tows you out onto the terrace and shuts the door. When he turns around, the smile is gone.", "");
+  co_await evt(co, "Ethan marches you out onto the terrace and shuts the door. When he turns around, the smile is gone.", "");
   co_await dlgA(co, E, "Everyone in that room has done worse than she ever did. But theirs stayed private, and hers got out.", ANIMATION_SAD);
   co_await dlg(co, U, "And that's the whole test? Whether it got out?");
   co_await dlgA(co, E, "Once your private life's been in the papers, they won't come near you. I've put her name up twice.", ANIMATION_SAD);
@@ -346,7 +346,7 @@ Task inter_cleanup(Context& co) {
     co_await dlgA(co, CR, "{YOU}. Did you just pass to me?", ANIMATION_SURPRISED);
     co_await dlg(co, U, "I'm resting. But if I weren't, Shae's dustpan would be the goal.");
     co_await dlg(co, "SHAE", "I'm not playing hockey. I'm going to crouch here and hold it, and nothing's getting in.");
-    co_await evt(co, "Ten minutes later it's tied at four, and Shae has a couch cushion strapped to each shin.", "");
+    co_await evt(co, "Soon it's tied at four, and Shae has a couch cushion strapped to each shin.", "");
     co_await dlgA(co, CR, "Toast has the lid! Toast fakes left! Toast is in the curtains!", ANIMATION_CHEER);
     co_await dlgA(co, U, "Rebound! Top shelf, Solo, here it comes!", ANIMATION_CHEER);
     co_await dlgA(co, "SHAE", "DENIED! Get that trash out of my dustpan!", ANIMATION_CHEER);
@@ -370,7 +370,7 @@ Task outro_prim_0019_initiation_5(Context& co) {
   co_await dlgA(co, "KIP", "I have been over every room with a white glove, hoping for the worst. It pains me to say that it will do.", ANIMATION_ANGRY);
   co_await dlg(co, "KIP", "I had never noticed that fixture before. It's rather fine.");
   co_await dlg(co, U, "It's very old. Can we go home?");
-  co_await dlg(co, "KIP", "The mansion is being wired for filming, so it's campus for all of you. Pledges may ride in the part of the limousine with seats.");
+  co_await dlg(co, "KIP", "The mansion is being wired for filming, so it's back to campus. You may ride in the part of the car with seats.");
   co_await dlgA(co, CR, "Do we have to?", ANIMATION_SAD);
   co_await dlgA(co, "KIP", "Stay out of my trunk, Toast.", ANIMATION_ANGRY);
 
@@ -399,7 +399,7 @@ Task outro_prim_0019_initiation_5(Context& co) {
     co_await dlgA(co, "KIP", "Driver! Home, at once, and telephone ahead. I shall be washing out my mouth with the guest soap.", ANIMATION_ANGRY);
   } else {
     co_await dlgA(co, U, "What did you call me? I think you left off a li'l something.", ANIMATION_HAPPY);
-    co_await dlgA(co, "KIP", "Good night, Li'l {YOU}. Six generations of elocution, and I have just pronounced an apostrophe.", ANIMATION_ANGRY);
+    co_await dlgA(co, "KIP", "Good night, Li'l {YOU}. Seven generations of elocution, and I have just pronounced an apostrophe.", ANIMATION_ANGRY);
   }
 }
 
@@ -446,7 +446,7 @@ Task outro_prim_0019_initiation_6(Context& co) {
   co_await evt(co, "Everyone piles into a van. Ethan drives to the harbor, through a gate, and straight out along a pier.", "");
   co_await dlg(co, H, "We're running out of road. I assume my freighter is a plywood railing and a man with a hose.");
   co_await dlgA(co, E, "Look out your window. No, higher. That isn't a wall.", ANIMATION_HAPPY);
-  co_await evt(co, "Six hundred feet of rust and rivets tower over the van. It's a real freighter, and its horn shakes the windows.", "");
+  co_await evt(co, "A cliff of rust and rivets towers over the van. It's a real freighter, and its horn shakes the windows.", "");
   co_await dlgA(co, U, "That's our set? Ethan, we can't afford the rope it's tied up with!", ANIMATION_SURPRISED);
   co_await dlgA(co, H, "'A freighter, vast and ashamed.' Page one. I made it up, and it's ~there~.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Psst. Compliments of the Circle, {YOU}. You impressed some people last night, and one of them had a spare.");

@@ -47,7 +47,7 @@ Task intro_prim_0020_guests_1(Context& co) {
     co_await dlgA(co, U, "Don't you dare forgive him until we've got the shot.", ANIMATION_HAPPY);
   } else {
     co_await dlg(co, U, "Nobody's as nice as you for free. All that rage you never used must be stored someplace. Who put it there?");
-    co_await dlg(co, C, "Oh, nobody. Well. I was small for my age in sixth grade, and there was this boy, Dale.");
+    co_await dlg(co, C, "Oh, nobody. Well. I was small for my age in fifth grade, and there was this boy, Dale.");
     co_await dlgA(co, C, "He mooed at me on the bus. Every day for two years. He got the whole bus doing it. The ~driver~ did it once.", ANIMATION_ANGRY);
     co_await dlgA(co, C, "And he threw my boots in the creek, and I laughed along. I walked home in my socks, ~smiling~, so he'd like me.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Oh, Chris. That's where the smile comes from.", ANIMATION_SAD);
@@ -65,7 +65,7 @@ Task outro_prim_0020_guests_1(Context& co) {
   co_await evt(co, "Crash and {QUEST_CHAR_3_NAME} cower at a gap in the rail. Slow footsteps ring on the steel. There isn't a dimple in sight.", "");
   co_await dlgA(co, C, "'Well, well. Two little rats, and so far from shore. Who sent you onto my ship?'", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "'We'll never talk, Black! Our boss will come looking for us!'", ANIMATION_ANGRY);
-  co_await dlgA(co, C, "'Then I'll leave you where he can find you. The tide comes in at six.'", ANIMATION_ANGRY);
+  co_await dlgA(co, C, "'Then I'll leave you where he can find you. The tide comes in at dawn.'", ANIMATION_ANGRY);
   co_await evt(co, "His boot lashes out. Crash sails backward off the ship, turning two somersaults that aren't in the script.", "");
   co_await dlgA(co, CR, "'Curse you, Blaaaack!' Wheee!", ANIMATION_SURPRISED);
   co_await dlg(co, C, "'And you. You look like someone with something to say.'");
@@ -88,7 +88,7 @@ Task outro_prim_0020_guests_1(Context& co) {
   co_await dlgA(co, A, "We made that movie! I had a tree fall on me for that movie, I'd at least like some free popcorn!", ANIMATION_ANGRY);
   co_await dlg(co, "LISA", "I didn't get one either. Do people need those? I just walk toward things and the rope goes away.");
   co_await dlg(co, U, "Addison, how many of us could walk closely behind that skirt?");
-  co_await dlgA(co, A, "With that much tulle? All three! Give me ten minutes in the costume truck, I'm not getting arrested in this.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "With that much tulle? All three! Just let me raid the costume truck, I'm not getting arrested in this.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then it's settled. We're crashing our own premiere.", ANIMATION_CHEER);
 }
 
@@ -133,7 +133,7 @@ Task outro_prim_0020_guests_2(Context& co) {
     co_await dlgA(co, "ANDERS", "I confirmed nothing! Air one syllable of that and I'll sue you down to the batteries!", ANIMATION_ANGRY);
     co_await dlgA(co, "MAY", "It's aired! That's what 'live' is! Coming up: is he really the father, and where is the old nose now?", ANIMATION_HAPPY);
     co_await dlgA(co, "ANDERS", "This interview is over! Out of my way! And turn off that wind machine!", ANIMATION_ANGRY);
-    co_await dlgA(co, "MAY", "There's no wind machine, folks, and he's still holding it on with both hands!", ANIMATION_HAPPY);
+    co_await dlgA(co, "MAY", "There's no wind machine, folks, and he's still holding it on!", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You know, I'm so glad we came. I don't even need to see the movie.", ANIMATION_HAPPY);
   }
 
@@ -163,7 +163,7 @@ Task intro_prim_0020_guests_3(Context& co) {
 }
 
 Task outro_prim_0020_guests_3(Context& co) {
-  co_await evt(co, "An hour and six costume changes later, Bianca's character has discovered she's a robot, and is outrunning an explosion.", "");
+  co_await evt(co, "An hour and twelve costume changes later, Bianca's character has discovered she's a robot, and is outrunning an explosion.", "");
   co_await dlgA(co, B, "'Beep. I was built to be perfect. Why does everyone keep being jealous?'", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I had a whole arc! I learned to trust! Now I hand her a canteen and die off-screen!", ANIMATION_SAD);
   co_await dlgA(co, E, "That was the first thing I ever helped make that was any good. It's like seeing my car with a spoiler on it.", ANIMATION_SAD);
@@ -174,7 +174,7 @@ Task outro_prim_0020_guests_3(Context& co) {
     co_await dlgA(co, E, "You were the one they cheered for! It's like a Haymaker movie with the Haymaker cut out! Two hours of feed store!", ANIMATION_ANGRY);
   } else if (playerIs(CharacterType::FASHIONISTA)) {
     co_await dlgA(co, U, "And the new scenes don't even match. I aged every rag in that world by hand, and she's in dry-clean-only.", ANIMATION_SAD);
-    co_await dlgA(co, A, "Oh, no. Look at her feet. Those are stiletto boots, {YOU}. Six inches, white suede.", ANIMATION_SAD);
+    co_await dlgA(co, A, "Oh, no. Look at her feet. Those are stiletto boots, {YOU}. Five inches, white suede.", ANIMATION_SAD);
     co_await dlgA(co, U, "She's sprinting over rubble! Nobody could sprint in those! You couldn't ~sit~ quickly in those!", ANIMATION_SAD);
     co_await dlgA(co, U, "The designer in me is curled up under a cutting table, weeping into the scraps.", ANIMATION_SAD);
   } else {
@@ -200,7 +200,7 @@ Task outro_prim_0020_guests_3(Context& co) {
 Task outro_prim_0020_guests_4(Context& co) {
   co_await evt(co, "Someone beats you to it. Ten rows down, Diego rises to his full height, clutching a worn paperback.", "");
   co_await dlgA(co, "DIEGO", "Diego. Bouncer, author of a SCREENPLAY. I have read this novel fourteen times, sir, and Vesper is a human being.", ANIMATION_ANGRY);
-  co_await dlgA(co, "DIEGO", "In chapter six she has a cold. Why did you change the book? Why is she an android?", ANIMATION_ANGRY);
+  co_await dlgA(co, "DIEGO", "In chapter two she has a cold. Why did you change the book? Why is she an android?", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "Why is she... Ah. Yes. The android represents... the, er... the overseas market.", ANIMATION_SURPRISED);
   co_await evt(co, "You march down the aisle, past all five lawyers, and plant yourself at the foot of the stage.", "");
   co_await dlgA(co, U, "He can't tell you, because he wasn't there. I can. My name is {YOU}, and I made this movie.", ANIMATION_ANGRY);
@@ -285,7 +285,7 @@ Task outro_prim_0020_guests_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The mansion is still full of electricians. Back in your dorm, you pace the rug, filling index cards. Ethan watches the stack grow.", "");
+  co_await evt(co, "The mansion is still full of electricians, so you pace your dorm room, filling index cards. Ethan watches the stack grow.", "");
   co_await dlgA(co, U, "By this time tomorrow, the whole country will know what Anders is. I've got a card here just for the crab cake.", ANIMATION_ANGRY);
   co_await dlg(co, E, "About that. You got the booking, and I'm proud of you. Now I'd like you to deliver none of what you promised.");
   co_await dlgA(co, U, "None of it? It's all true!", ANIMATION_SURPRISED);

@@ -56,7 +56,7 @@ Task outro_prim_0021_agent_2(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The alley door bangs open on a swarm of photographers. Beyond them, a black car waits with its engine running.", "");
+  co_await evt(co, "The alley door opens on a swarm of photographers. Beyond them, a black car waits with its engine running.", "");
   co_await dlgA(co, "KIP", "Heads down, mouths shut, and into the car. If you must be photographed, try to resemble someone else.", ANIMATION_ANGRY);
   co_await evt(co, "You dive in, and the flashes fall away behind you. Ethan, who can talk through anything, doesn't say a word the whole ride.", "");
 }
@@ -84,7 +84,7 @@ Task outro_prim_0021_agent_3(Context& co) {
   co_await dlg(co, E, "The best agent alive. Her clients have thirty Laurelles and no hobbies. Studio heads take her calls standing up.");
   co_await dlgA(co, E, "She once closed a three-picture deal during her own appendectomy. The surgeon's in two of them.", ANIMATION_SAD);
   co_await dlg(co, "KIP", "Those stories are exaggerated. I, for one, have never been the least bit afraid of--");
-  co_await dlgA(co, "SAMANTHA", "Kipperton. You said six o'clock. It's six-oh-one, and you're still talking.", ANIMATION_ANGRY);
+  co_await dlgA(co, "SAMANTHA", "Kipperton. You said four o'clock. It's four-oh-one, and you're still talking.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 
@@ -158,7 +158,7 @@ Task outro_prim_0021_agent_4(Context& co) {
   co_await dlgA(co, Q3, "Night. I hope that woman's sleeve slides down while she's washing her hands. Every day. For life.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Get some rest, {QUEST_CHAR_3_NAME}. She has to go home sometime, and then I'm going to lie on a floor.");
   co_await evt(co, "Upstairs, there's a light on in the bedroom next to yours. Someone is hanging up fourteen identical gray suits.", "");
-  co_await dlg(co, "SAMANTHA", "Your bathroom slot is eight-ten to eight-sixteen. You're missing it.");
+  co_await dlg(co, "SAMANTHA", "Your bathroom slot is eight-ten to eight-fourteen. You're missing it.");
   co_await dlgA(co, U, "Why do I have a slot? Why do you have ~slippers~?", ANIMATION_SURPRISED);
   co_await dlg(co, "SAMANTHA", "Clients make their worst decisions at home, so I live here until we wrap. Lights out, roommate.");
 }
@@ -205,7 +205,7 @@ Task inter_wake(Context& co) {
       co_await dlgA(co, U, "You didn't... have to... get rid of Ethan. He was... ~good~.", ANIMATION_ANGRY);
       co_await dlg(co, "SAMANTHA", "He's very good. He also knew you were too angry for live television, and he couldn't bear to tell you no.");
       co_await dlgA(co, U, "That's called... caring... about somebody.", ANIMATION_SAD);
-      co_await dlg(co, "SAMANTHA", "It nearly finished you. I represent six of these houses, and nobody in them likes me. Look at the houses.");
+      co_await dlg(co, "SAMANTHA", "It nearly finished you. I represent half this street, and nobody on it likes me. Look at the houses.");
       co_await evt(co, "You have a devastating answer, and no oxygen to say it with. She speeds up.", "");
     }
   }
@@ -281,7 +281,7 @@ Task outro_prim_0021_agent_5(Context& co) {
   co_await evt(co, "Back at the mansion, Dean draws the curtains and runs the dailies. Nobody moves until the screen goes white.", "");
   co_await dlgA(co, "DEAN", "I, um, don't have anything to do. It's perfect. I was going to blow up a barrel in the background, but it'd be rude.", ANIMATION_SURPRISED);
   co_await dlg(co, "SAMANTHA", "Your friend Ethan would have let them sleep. You'd have a happy crew and no footage.");
-  co_await dlgA(co, U, "It's the best thing we've ever shot. I was really hoping it wouldn't be.", ANIMATION_SAD);
+  co_await dlgA(co, U, "That's our best footage yet. I was really hoping it wouldn't be.", ANIMATION_SAD);
   co_await dlg(co, "SAMANTHA", "Business first, friendship after. Friends forgive you or they don't, but that footage will be here in a hundred years.");
   co_await dlg(co, "SAMANTHA", "So tell me what matters most to you, {YOU}. I need to know what I'm working with. Five seconds.");
   co_await dlg(co, U, "When it comes right down to it, what matters most is...");
@@ -290,10 +290,10 @@ Task outro_prim_0021_agent_5(Context& co) {
   if (priority == 0) {
     co_await dlg(co, "SAMANTHA", "Correct, and with a second to spare. Tomorrow the water will be room temperature.");
   } else {
-    co_await dlgA(co, "SAMANTHA", "There's no Laurelle for that. You have a great deal to learn, and tomorrow it's four miles.", ANIMATION_ANGRY);
+    co_await dlgA(co, "SAMANTHA", "There's no Laurelle for that. You have a lot to learn, and tomorrow it's four miles.", ANIMATION_ANGRY);
   }
 
-  co_await dlg(co, "SAMANTHA", "Meanwhile, it isn't even nine, and we have time for six more scenes. What's next?");
+  co_await dlg(co, "SAMANTHA", "Meanwhile, it isn't even nine, and we have time for five more scenes. What's next?");
   co_await dlg(co, U, "John Black has Maria to dinner. That's Zoe and Chris, assuming Chris is still speaking to us.");
 }
 

@@ -12,7 +12,7 @@ Task outro_prim_0022_brother_1(Context& co) {
   co_await evt(co, "On the mansion's front steps, Samantha's thumb comes down on the stopwatch.", "");
   co_await dlgA(co, "SAMANTHA", "Five minutes, {YOU}. At five-oh-one I call upstairs and tell them you're running a day care.", ANIMATION_ANGRY);
   co_await dlg(co, U, "It's a hello. How long can it take?");
-  co_await evt(co, "The passenger door opens, and six and a half feet of flannel comes up the drive with its arms out.", "");
+  co_await evt(co, "The passenger door opens, and a tower of flannel comes up the drive with its arms out.", "");
   co_await dlg(co, C, "Ty, this is {YOU}, who's in charge here. Maybe start with a handshake.");
   co_await dlgA(co, "TYLER", "I've heard so much about you! Come here!", ANIMATION_CHEER);
   co_await evt(co, "Your feet leave the porch. Something in your back that has hurt since the morning run goes ~pop~ and stops.", "");
@@ -53,7 +53,7 @@ Task outro_prim_0022_brother_1(Context& co) {
   co_await dlg(co, U, "The dinner scene is short a Second Waiter. He has one line: 'Your lobster, Mr. Black.'");
   co_await dlgA(co, "TYLER", "On camera? With Chris? What happened to the First Waiter, is he all right?", ANIMATION_SURPRISED);
   co_await dlg(co, U, "He's bread. You're seafood. Can you remember four words?");
-  co_await dlgA(co, "TYLER", "I know three hundred weeds in Latin! Second Waiter! Wait till Mom hears!", ANIMATION_CHEER);
+  co_await dlgA(co, "TYLER", "I know the Latin for every weed in Missouri! Second Waiter! Wait till Mom hears!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Go find a jacket that closes. I'll break it to Samantha.", ANIMATION_HAPPY);
 }
 
@@ -82,7 +82,7 @@ Task outro_prim_0022_brother_2(Context& co) {
   co_await dlg(co, "ZOE", "'I know where you're going, Mr. Black. I just want to be the one who takes you.'");
   co_await dlg(co, Q2, "'She checks her mirrors like a cop, boss. It's only an observation.'");
   co_await dlgA(co, Q3, "'I could ask her about it. Out back. After the salad.'", ANIMATION_ANGRY);
-  co_await evt(co, "The tension is exquisite. Into it, with a silver platter rattling in both hands, walks the Second Waiter.", "");
+  co_await evt(co, "The tension is exquisite. Into it, with a silver platter rattling, walks the Second Waiter.", "");
   co_await dlgA(co, "TYLER", "'Your mobster, Mr. Black.'", ANIMATION_HAPPY);
   co_await dlgA(co, "SAMANTHA", "Cut! He has mobsters. He ordered shellfish.", ANIMATION_ANGRY);
   co_await dlg(co, U, "So close, Tyler! One letter! Back to the door and go again.");
@@ -192,7 +192,7 @@ Task inter_crash(Context& co) {
   co_await evt(co, "Eight stories up, a steel cable runs from the edge of the roof to a very small mattress across the street.", "");
   co_await dlgA(co, "TYLER", "I can see the ocean! Chris, I wasn't even lying!", ANIMATION_CHEER);
   co_await dlg(co, C, "That's great, Ty. See it from back here. I only came along to hold your belt.");
-  co_await evt(co, "A helmet rises over the ledge, upside down. Crash is in it.", "");
+  co_await evt(co, "A helmet rises over the ledge. Crash is in it.", "");
   co_await dlg(co, U, "Crash, meet Tyler. He's thinking about stunts. What are you rigging?");
   co_await dlgA(co, CR, "Zipline for the police raid! It's going great! The last watermelon almost made it!", ANIMATION_CHEER);
   co_await dlgA(co, C, "Is that what that is? On the bank?", ANIMATION_SURPRISED);
@@ -234,7 +234,7 @@ Task inter_lisa(Context& co) {
   co_await evt(co, "The jackhammer stops. A man in a hard hat taps on the window to ask if someone's trapped.", "");
   co_await dlgA(co, U, "Which way did the milk go, Tyler?", ANIMATION_SURPRISED);
   co_await dlgA(co, "TYLER", "Down. Quite a bit.", ANIMATION_SAD);
-  co_await dlgA(co, "LISA", "That's the worst thing I've ever heard, and you did it with your whole heart. Give me your phone.", ANIMATION_GIRLFLIRT);
+  co_await dlgA(co, "LISA", "That was horrible, and you did it with your whole heart. Give me your phone.", ANIMATION_GIRLFLIRT);
   co_await evt(co, "She taps in her number, adds a row of stars and tucks the phone back into his shirt pocket.", "");
   co_await dlgA(co, "TYLER", "Is that for lessons?", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "No, you're hopeless. It's for dinner. I've never met a person who knows where food comes from.", ANIMATION_GIRLFLIRT);

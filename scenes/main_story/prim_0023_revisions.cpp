@@ -69,7 +69,7 @@ Task outro_prim_0023_revisions_2(Context& co) {
   co_await dlgA(co, A, "He asks about you. He asks if you're ~eating~. And I have to say I don't know, because I don't!", ANIMATION_ANGRY);
   co_await dlg(co, U, "You see me every day.");
   co_await dlgA(co, A, "I see you on the call sheet. You live in a mansion you can't explain, with a woman who times my bathroom breaks.", ANIMATION_ANGRY);
-  co_await dlgA(co, A, "You found Tyler a whole life in one day, and Holly a home, and I love that, it's so you. You're great with ~new~ people.", ANIMATION_SAD);
+  co_await dlgA(co, A, "You found Tyler a whole life in one day, and Holly a home, and I love that. You're great with ~new~ people.", ANIMATION_SAD);
   co_await dlgA(co, A, "Some of us are just the old friends. We were here when you had one shoe.", ANIMATION_SAD);
   co_await dlgA(co, U, "Addison, if I could tell you, I would.", ANIMATION_SAD);
   co_await dlgA(co, A, "I told you the worst thing that ever happened to me.", ANIMATION_SAD);
@@ -87,7 +87,7 @@ Task outro_prim_0023_revisions_2(Context& co) {
   co_await dlg(co, U, "So you slowed down.");
   co_await dlgA(co, "SAMANTHA", "One day at mile two, he sat down on somebody's lawn. They had children. I kept going.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "You ~kept going~?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "SAMANTHA", "I run a six now. Your friends have sat down, {YOU}. Find them a nice lawn.", ANIMATION_ANGRY);
+  co_await dlgA(co, "SAMANTHA", "I run a five now. Your friends have sat down, {YOU}. Find them a nice lawn.", ANIMATION_ANGRY);
 
   const int reply = co_await showTextMenu(co, "What do you say to Samantha?", "I don't leave my friends behind.|You abandoned your DOG?");
   if (reply == 0) {
@@ -252,8 +252,8 @@ Task outro_prim_0023_revisions_5(Context& co) {
   co_await dlgA(co, U, "Let it. They showed me a shortcut, and I never asked whose yard it went through.", ANIMATION_SAD);
   co_await dlg(co, U, "Addison, sit down. There's a secret society called the Silver Circle, and I'm in it.");
   co_await dlgA(co, E, "We took an oath! They'll... Oh, what are they going to do, take the dog? Start with the riddles.", ANIMATION_SAD);
-  co_await evt(co, "Between you, you tell her all of it: the coals, the mansion, the blackout, the two low stools. Pumpernickel falls asleep on her foot.", "");
-  co_await dlgA(co, A, "So you didn't stop liking us. You just joined a ~cult~. Oh, thank goodness!", ANIMATION_CHEER);
+  co_await evt(co, "You tell her all of it: the coals, the mansion, the two low stools. Pumpernickel falls asleep on her foot.", "");
+  co_await dlgA(co, A, "So you didn't stop liking us. You just joined a ~cult~. That's such a relief!", ANIMATION_CHEER);
   co_await dlgA(co, U, "I should have told you the first night. I'm so sorry.", ANIMATION_SAD);
   co_await dlgA(co, A, "You should have, and I'm going to be furious for a week, and I'm going to do it right next to you.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I'm going over there tonight. They give Ethan back his clients and get rid of Samantha, or I quit.", ANIMATION_ANGRY);
@@ -278,12 +278,12 @@ Task intro_prim_0023_revisions_6(Context& co) {
 Task outro_prim_0023_revisions_6(Context& co) {
   co_await evt(co, "Kip strolls up until you can smell the conditioner. He removes one glove, a finger at a time.", "");
   co_await dlgA(co, "KIP", "You seem confused about what a mentor is. I acquired you. You are practically mine, like the umbrella stand.", ANIMATION_ANGRY);
-  co_await dlgA(co, "KIP", "I made six telephone calls, and your Mr. Dresner ceased to exist. Imagine what I could do with seven. Boop.", ANIMATION_HAPPY);
+  co_await dlgA(co, "KIP", "I made twenty telephone calls, and your Mr. Dresner ceased to exist. Imagine twenty-one. Boop.", ANIMATION_HAPPY);
   co_await evt(co, "He flicks you on the nose.", "");
 
   const int answer = co_await showPremiumTextMenu(co, "Kip just flicked your nose.", "Keep your composure.|Insult him.|[rings:15]Slap him.");
   if (answer == 0) {
-    co_await dlg(co, U, "Umbrella stand. Boop. Six calls. I want to be sure I have it all.");
+    co_await dlg(co, U, "Umbrella stand. Boop. Twenty calls. I want to be sure I have it all.");
     co_await dlg(co, U, "I've saved every insult since the day we met, Kip. Members aren't allowed to give them back.");
     co_await dlgA(co, U, "So you'd better hope I stay a member.", ANIMATION_HAPPY);
     co_await evt(co, "You smile pleasantly. Kip puts his glove back on, and gets two fingers in the same hole.", "");

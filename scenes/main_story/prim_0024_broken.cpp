@@ -70,7 +70,7 @@ Task outro_prim_0024_broken_2(Context& co) {
   co_await dlgA(co, CR, "Surprise! We're ready for the whole day, and I've only fallen down the stairs for practice!", ANIMATION_CHEER);
   co_await dlgA(co, A, "That's yesterday's shirt, and it's been through something. {YOU}, what did they say?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "They said to choose, so I did. Everybody, I'm sorry. The people who lent us this house are taking it back.", ANIMATION_SAD);
-  co_await dlg(co, H, "Good for you. I feel sick, but good for you. We'll finish in a parking lot.");
+  co_await dlg(co, H, "Good for you. I feel sick, but good for you. We'll finish in a broom closet.");
   co_await dlgA(co, "SAMANTHA", "With what? The cameras are ours. So is everything that went through them. I want the footage in the car in ten minutes.", ANIMATION_ANGRY);
   co_await dlgA(co, "ZOE", "I broke two ribs for that footage. One was mine.", ANIMATION_ANGRY);
   co_await dlgA(co, "KIP", "It will be placed in a vault, under some other things. ~Permanent Wound~ will never be finished, or seen, or mentioned.", ANIMATION_ANGRY);
@@ -89,10 +89,10 @@ Task outro_prim_0024_broken_2(Context& co) {
   co_await dlgA(co, U, "ETHAN!", ANIMATION_CHEER);
   co_await dlgA(co, "SAMANTHA", "This is a closed set. Who let him in? Why is that dog looking at me?", ANIMATION_ANGRY);
   co_await dlgA(co, A, "I invited him! And I pressed the suit, and I burned the sweatpants, it's been a huge night.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Some light reading. {YOU} and Holly signed this contract the night of the hearing, before you people turned up. It covers every frame.");
+  co_await dlg(co, E, "Some light reading. {YOU} and Holly signed it the night of the hearing, before you turned up. It covers every frame.");
   co_await dlgA(co, E, "Now show me yours. Oh, that's right. A secret society can't put anything in writing. Legally, you're a rumor.", ANIMATION_HAPPY);
   co_await dlg(co, "DEAN", "Also, I back everything up. There are copies in three places, and I wouldn't, um, dig near any of them.");
-  co_await evt(co, "While Samantha reads, you unwrap a very old granola bar and hold it out. Ethan takes exactly one bite, and has to look at the ceiling.", "");
+  co_await evt(co, "While Samantha reads, you unwrap a very old granola bar. Ethan takes exactly one bite, and has to look at the ceiling.", "");
   co_await dlgA(co, E, "It's terrible. It's the best deal I ever closed.", ANIMATION_HAPPY);
   co_await dlg(co, "SAMANTHA", "This is airtight, Dresner. I'd have been proud of clause four. Keep the footage. It's two-thirds of a film.");
   co_await dlg(co, "SAMANTHA", "The other third needs your star, and your star is still one of ours. Members don't work with people who leave.");
@@ -102,10 +102,10 @@ Task outro_prim_0024_broken_2(Context& co) {
 
 Task intro_prim_0024_broken_3(Context& co) {
   co_await evt(co, "Every head in the hall turns to Zoe. She checks the exits, out of habit.", "");
-  co_await dlg(co, "SAMANTHA", "Get your jacket, Zoe. You start ~Maximum Recoil 6~ on Monday.");
+  co_await dlg(co, "SAMANTHA", "Get your jacket, Zoe. You start ~Maximum Recoil 7~ on Monday.");
   co_await dlgA(co, "ZOE", "Don't like being surrounded by people I can't hit.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I can lose the house and the cameras. I can't lose Maria. There's no movie without you.", ANIMATION_SAD);
-  co_await dlgA(co, H, "I heard her voice in my head for six years. Now when I try, I get yours. You've ruined her for anyone else.", ANIMATION_SAD);
+  co_await dlgA(co, H, "I heard her voice in my head for years. Now when I try, I get yours. You've ruined her for anyone else.", ANIMATION_SAD);
   co_await dlg(co, "SAMANTHA", "Touching. Are you going to walk out on the Silver Circle for somebody's ~homework~? Thirty seconds.");
   co_await evt(co, "The stopwatch clicks. Nobody has ever given Zoe a countdown that wasn't attached to a bomb.", "");
 }
@@ -232,7 +232,7 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await dlg(co, U, "We'll get better at it. We could say the whole last act is a fever.");
   co_await dlgA(co, H, "I could see it, {YOU}. For six years, every night. It had ~corners~. People's feet touched things.", ANIMATION_SAD);
   co_await dlgA(co, H, "I'm not blaming you. You did the right thing. I just wish it had a higher resolution.", ANIMATION_SAD);
-  co_await evt(co, "The door bangs open. Lisa sweeps in, arm in arm with Aria Sheridan, who is beaming behind sunglasses worth more than the building.", "");
+  co_await evt(co, "Lisa sweeps in, arm in arm with Aria Sheridan, who is beaming behind sunglasses worth more than the building.", "");
   co_await dlgA(co, "ARIA", "Is this it? Is this a real movie? It's the most beautiful thing I've ever seen! What are the sheets for?", ANIMATION_CHEER);
   co_await dlgA(co, "LISA", "{YOU}, I promised Aria a big glamorous film shoot. Where's the mansion? Did you leave it somewhere?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "We've had a parting with our backers. We're in an exciting, lean new phase.");
@@ -256,7 +256,7 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await evt(co, "Ethan drops his sandwich. Pumpernickel takes ninety percent.", "");
   co_await dlgA(co, E, "Richard Sheridan. The one man who can match Anders check for check. I didn't think he had a ~phone~!", ANIMATION_SURPRISED);
   co_await dlgA(co, "ARIA", "He has a man who has one!", ANIMATION_HAPPY);
-  co_await evt(co, "Ethan smiles at her with all his teeth and tows you behind a bedsheet.", "");
+  co_await evt(co, "Ethan smiles at her with all his teeth and nudges you behind a bedsheet.", "");
   co_await dlg(co, E, "This is it. This is the cavalry. Why do you have that face on?");
   co_await dlgA(co, U, "Because I've had two billionaires. One stole my movie, and the other one tried to confiscate you.", ANIMATION_SAD);
   co_await dlgA(co, U, "They always start out nice, Ethan. I've been free for one day. I don't want a new leash.", ANIMATION_SAD);
@@ -277,7 +277,7 @@ Task outro_prim_0024_broken_6(Context& co) {
   co_await dlgA(co, U, "Ethan, I know the back of that head. I know where the hair came from.", ANIMATION_SURPRISED);
   co_await evt(co, "Anders Stone turns around, behind a wall of chips.", "");
   co_await dlgA(co, "ANDERS", "Who let in the caddies? I heard you'd been disowned, {YOU}. I opened a ten-thousand-dollar cognac.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "This is a private club. Leave now, with your dog walker, or I'll arrange for you both to be found at the bottom of the duck pond.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "This is a private club. Leave now, with your dog walker, or you'll both be found in the duck pond.", ANIMATION_ANGRY);
   co_await dlgA(co, "RICHARD", "Now, Anders. If they came with my daughter, they're my guests. Don't be such a ~club~ sandwich.", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "Hi, Dad! This is {YOU}, who's making the best movie ever, and I'm desperate!", ANIMATION_CHEER);
   co_await dlgA(co, "RICHARD", "Hello, Desperate. I'm Richard.", ANIMATION_HAPPY);
@@ -316,7 +316,7 @@ Task outro_prim_0024_broken_6(Context& co) {
     co_await dlgA(co, "RICHARD", "Really? You're sure? Have another look. Take the good light.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "He hasn't twitched once. There's no tell at all.", ANIMATION_SAD);
     co_await dlgA(co, H, "Oh, for the love of subtext. That ~is~ the tell! Have you learned nothing from me?", ANIMATION_ANGRY);
-    co_await dlg(co, H, "A man with good cards gloats. That one's carrying his face like a full bowl. He's got nothing.");
+    co_await dlg(co, H, "Anyone with good cards gloats. That one's carrying his face like a full bowl. He's got nothing.");
     co_await dlgA(co, "ANDERS", "No coaching! Who is this person? She's not even wearing a collar!", ANIMATION_ANGRY);
     co_await dlgA(co, U, "Can I change my answer?", ANIMATION_SURPRISED);
     co_await dlgA(co, "RICHARD", "No need. I always get expert advice, and it's a great comfort to ignore it. All in!", ANIMATION_HAPPY);
@@ -332,7 +332,7 @@ Task outro_prim_0024_broken_6(Context& co) {
   co_await dlgA(co, U, "Mr. Sheridan, you said--", ANIMATION_SAD);
   co_await dlgA(co, "RICHARD", "I think ~Anders~ should. Write another, old man, and make it out to {YOU}. Nice and legible.", ANIMATION_HAPPY);
   co_await dlgA(co, "ANDERS", "Pay for my own competition? I'd sooner eat the table!", ANIMATION_ANGRY);
-  co_await dlg(co, "RICHARD", "Or we can post your name in the lobby as a man who doesn't settle. With your date of birth.");
+  co_await dlg(co, "RICHARD", "Or we can post your name in the lobby for not paying up. With your date of birth.");
   co_await evt(co, "Anders writes. The pen goes through the paper twice. He holds the check out to you without turning his head.", "");
   co_await dlgA(co, U, "Thank you. We'll put you in the credits, right where you put me.", ANIMATION_HAPPY);
   co_await dlgA(co, "ANDERS", "Enjoy it. Finish your film. I want it finished. Where is my coat? ~That's~ my coat.", ANIMATION_ANGRY);

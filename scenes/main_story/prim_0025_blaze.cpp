@@ -9,7 +9,7 @@ namespace {
 using namespace qan;
 
 Task outro_prim_0025_blaze_1(Context& co) {
-  co_await evt(co, "You walk out of the country club holding five million dollars with both hands, in case of wind.", "");
+  co_await evt(co, "You walk out of the country club hugging five million dollars to your chest, in case of wind.", "");
   co_await dlg(co, E, "Now, Mr. Sheridan, terms. You'll want a share of the profits. I'll say ten, you'll say sixty, I'll clutch my chest.");
   co_await dlgA(co, "RICHARD", "No terms, son. I won it, and I'm giving it away. It's a gift.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "I'm not familiar with that structure.", ANIMATION_SURPRISED);
@@ -31,7 +31,7 @@ Task outro_prim_0025_blaze_1(Context& co) {
   co_await dlgA(co, CR, "AWESOME! Do you know how many tanks that is?", ANIMATION_CHEER);
   co_await dlgA(co, "LISA", "Wait, that little paper is the money? You can just ~write~ it? Why doesn't everybody?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "It's no tanks, Crash. And I'm holding the check until Lisa's had that explained.");
-  co_await dlgA(co, "DEAN", "So I can delete the hovering? Oh, good. I'd started seeing it when I shut my eyes.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "So I can delete the hovering? Thanks. I'd started seeing it when I shut my eyes.", ANIMATION_HAPPY);
   co_await dlg(co, H, "Before anyone gets attached to being rich, remember where I moved the ending.");
   co_await dlgA(co, U, "'Exterior, Fablemere.' The ~whole~ theme park. I miss the penthouse.", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Could it be a miniature golf course? They have castles. I could shoot from low down.");
@@ -208,7 +208,7 @@ Task outro_prim_0025_blaze_3(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, U, "CUT! We got it! Stunt crew, that was the most beautiful dying I've ever seen. Is everybody alive?", ANIMATION_CHEER);
-  co_await dlgA(co, Q1, "I saw the whole park upside down! There's a gnome I didn't know about!", ANIMATION_CHEER);
+  co_await dlgA(co, Q1, "I saw the whole park on the way down! There's a gnome I didn't know about!", ANIMATION_CHEER);
   co_await dlg(co, H, "I did not write 'takes a toll.' I'm furious at how well it plays. And nobody relax, those were only the employees.");
   co_await dlg(co, H, "Maria still has to face John Black. Four pages, two people. If they don't work, we've made a very loud nothing.");
   co_await dlg(co, "ZOE", "They'll work. Got Maria locked in. Nothing on earth could shake her loose.");
@@ -227,7 +227,7 @@ Task inter_action(Context& co) {
   co_await evt(co, "The boy keeps them open. Maria's arm trembles, and sinks an inch.", "");
   co_await evt(co, "~BANG.~ There's a smoking hole in Black's coat pocket. She folds slowly against a plaster moon.", "");
   co_await dlgA(co, C, "'There's the policewoman. I knew she was in there. Now watch closely, son. This is how you make someone disappear.'", ANIMATION_ANGRY);
-  co_await evt(co, "He takes aim. The boy looks up at him, then swings his souvenir wand with both hands. The gun spins away into the water.", "");
+  co_await evt(co, "He takes aim. The boy looks up at him, then swings his souvenir wand like a bat. The gun spins into the water.", "");
   co_await dlgA(co, C, "'Johnny? Johnny, come back here. It's Dad. It's only Dad!'", ANIMATION_SURPRISED);
   co_await evt(co, "Small footsteps splash off into the dark. Behind the monitor, nobody is breathing. It's the best take of your life.", "");
   co_await dlgA(co, "ZOE", "'Look at that, Mr. Black. You finally did it. You made him--'", ANIMATION_SAD);
@@ -261,7 +261,7 @@ Task outro_prim_0025_blaze_4(Context& co) {
     co_await dlg(co, U, "That's annoyingly close to a real feeling. Two minutes, and only if she wants to hear it.");
     co_await dlgA(co, "CHANCE", "Two minutes is a lifetime! I've won whole games in less!", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, U, "I begged you for ten minutes. You led the airport in a cheer and got on the plane.", ANIMATION_ANGRY);
+    co_await dlgA(co, U, "I begged you for one morning. You led the airport in a cheer and got on the plane.", ANIMATION_ANGRY);
     co_await dlgA(co, "CHANCE", "But you pulled it out, right? I said you were clutch!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "I was one signature from being expelled.", ANIMATION_ANGRY);
     co_await dlgA(co, "CHANCE", "You were wide open, and I didn't pass. I'm sorry, {YOU}. No excuses. That one's on me.", ANIMATION_SAD);
@@ -400,7 +400,7 @@ Task outro_prim_0025_blaze_5(Context& co) {
 Task outro_prim_0025_blaze_6(Context& co) {
   co_await evt(co, "That night, every light in Fablemere is on. Holly is riding the carousel with her spider plant, and has been seen to wave.", "");
   co_await dlgA(co, E, "A toast! I always wanted to discover somebody great. For once, I'd like to claim a hundred percent of being right.", ANIMATION_CHEER);
-  co_await dlgA(co, A, "To {YOU}, who I found lost on the first day in a truly frightened outfit, and look at you now, you're soaked, you're perfect!", ANIMATION_LOVE);
+  co_await dlgA(co, A, "To {YOU}, who I found on the first day in terrified socks, and look at you now, you're soaked, you're perfect!", ANIMATION_LOVE);
   co_await dlgA(co, CR, "And good news! The teapot ride goes way faster if you take one part out!", ANIMATION_CHEER);
   co_await dlgA(co, "LISA", "I worked on something, and now it's ~over~, and I'm ~sad~? Is this a job? Do people know about this?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "A stranger picked me to come here. You're the part I picked myself. Now drink, before I get any worse.", ANIMATION_HAPPY);

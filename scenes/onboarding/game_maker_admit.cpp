@@ -10,7 +10,7 @@ using namespace qan;
 Task admit_aria(Context& co) {
   co_await dlgA(co, "ARIA", "I'm in the Entourage! This is the best day of my entire life, and yesterday was ~so~ good!", ANIMATION_CHEER);
   co_await dlgA(co, "ARIA", "We have to have a party right now. Would it be weird if I'd brought a teeny orchestra?", ANIMATION_HAPPY);
-  co_await dlgA(co, "ARIA", "Oh, good, because they've been in your hedge since breakfast! Hit it, everybody!", ANIMATION_DANCE);
+  co_await dlgA(co, "ARIA", "Yay, because they've been in your hedge since breakfast! Hit it, everybody!", ANIMATION_DANCE);
 }
 
 Task admit_harrison(Context& co) {

@@ -1,4 +1,4 @@
-// The quest log's help: for each requirement, where to go and what to tap.
+// The Quest Log's help: for each requirement, where to go and what to tap.
 
 #include "scenes/common.h"
 

@@ -15,16 +15,16 @@ Task outro_tutorial_1(Context& co) {
 }
 
 Task outro_tutorial_2(Context& co) {
-  co_await dlgA(co, U, "Well? Give me the verdict. The shoes are half a size big, but they were the last pair.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "You look like somebody I'd pretend to know! And the shoes will be fine as long as you only ever go forward.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Well? The shoes are half a size big, but they were the last pair.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "You look like somebody I'd pretend to know! The shoes are fine, just never go backward.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "BAM. BAM. BAM. Something hits your door hard enough to set the hangers swinging.", "");
   co_await dlgA(co, A, "Who is ~that~? Did you order a battering ram?", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "I can't think who it could be! Everyone I like is already in this room!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "No idea! Everyone I like is already in this room!", ANIMATION_SURPRISED);
   co_await evt(co, "You start for the door. Addison catches you by the sleeve, careful of the fabric.", "");
-  co_await dlgA(co, A, "Bianca does pranks. The last girl who crossed her is still finding glitter. Please take somebody with you.", ANIMATION_SAD);
+  co_await dlgA(co, A, "Bianca does pranks. The last girl who crossed her is still finding glitter. Take somebody with you.", ANIMATION_SAD);
 }
 
 Task intro_tutorial_3(Context& co) {
@@ -37,28 +37,28 @@ Task intro_tutorial_3(Context& co) {
 }
 
 Task outro_tutorial_3(Context& co) {
-  co_await dlgA(co, Q2, "There's nobody! The whole hall's empty! Just this envelope on the mat, and it's sealed with actual wax.", ANIMATION_SURPRISED);
+  co_await dlgA(co, Q2, "There's nobody! Just this envelope on the mat, sealed with actual wax.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "That has to be the prank. Hold it level. Does it sound like glitter?", ANIMATION_SURPRISED);
   co_await dlgA(co, "FIRST_CLASSMATE", "Open it, {YOU}! Worst case, we all go to the club sparkly!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "The wax is silver, stamped with a plain ring. It breaks with a click, like a key turning.", "");
-  co_await dlg(co, U, "'Dear {YOU}. I trust the room suits you. I am your benefactor, and it was my pleasure to pay for your first year.'");
+  co_await dlg(co, U, "'Dear {YOU}. I am your benefactor. It was my pleasure to pay for your first year.'");
 
   if (slotHolds("QUEST_CHAR_2", A)) {
-    co_await dlgA(co, A, "No name, no stamp, that's so mysterious, and is that a ~quill~? Who's this old-fashioned and still alive?", ANIMATION_SURPRISED);
+    co_await dlgA(co, A, "No name, so mysterious, and is that a ~quill~? Who's this old-fashioned and still alive?", ANIMATION_SURPRISED);
   } else {
     co_await dlgA(co, Q2, "No name? No stamp? That's a real live mystery, and I touched it!", ANIMATION_SURPRISED);
     co_await dlg(co, A, "Such an old-fashioned one, too. Feel that paper. I could make a blazer out of it.");
   }
 
-  co_await dlg(co, U, "'I have invested a great deal in your future, and in Velmora's. Kindly help me raise the university's prestige.'");
-  co_await dlg(co, U, "'You will wonder who I am. I ask that you trust me instead. It takes so much less of your time. Your Benefactor.'");
+  co_await dlg(co, U, "'I have invested heavily in your future, and in Velmora's. Kindly help me raise its prestige.'");
+  co_await dlg(co, U, "'You will wonder who I am. Trust me instead. It takes so much less time. Your Benefactor.'");
   co_await dlgA(co, Q2, "Raise its prestige? You just got here! What does this person want you to ~do~?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "There's a map on the back. I'm supposed to visit an empty plot of land, just off campus.");
+  co_await dlg(co, U, "There's a map on the back. It leads to an empty plot just off campus.");
   co_await dlgA(co, "FIRST_CLASSMATE", "A stranger wants us to come stand in a field! I'll get my jacket!", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Now? But what about Dissolve? We made a vow, and I did not put {YOU} in those shoes for ~dirt~!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "Now? What about Dissolve? I did not put {YOU} in those shoes for ~dirt~!", ANIMATION_SURPRISED);
   co_await dlg(co, U, "So we do both. I owe my benefactor a favor, and I owe Bianca a terrible evening.");
   co_await evt(co, "~Several quests are now open!~ They can run at the same time, so start with whichever you like.", "");
 }

@@ -253,7 +253,7 @@ Task tutorial_2_confirm_and_prepare_admission(Context& co) {
 
   co_await dlgA(co, U, "Velmora University, where the stars get their start. I'm really here! And is that a film crew?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Ooh, brave shirt, terrified socks. You're new! Hi, I'm Addison, and please don't get in that line.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "I stood in one just like it on my first day, for three hours, and it turned out to be a crowd scene.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "I stood in one like it for three hours on my first day. It was a crowd scene.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You were in a movie before you were even enrolled?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "I flee a volcano, holding my housing form! Come on, let's get you to the real ~Admissions Office~.", ANIMATION_HAPPY);
 
@@ -274,13 +274,13 @@ Task tutorial_3_finish_admit_you(Context& co) {
   const auto type = getCharacterType(U);
   if (type == CharacterType::FASHIONISTA) {
     co_await dlgA(co, U, "Fashion, same as you. I've been trying not to ask who did your buttonholes.", ANIMATION_HAPPY);
-    co_await dlgA(co, A, "ME! I did! Oh, we're going to be neighbors, and you can borrow all my scissors but one!", ANIMATION_CHEER);
+    co_await dlgA(co, A, "ME! I did! Oh, we'll be neighbors! You can borrow all my scissors but one!", ANIMATION_CHEER);
   } else if (type == CharacterType::DIRECTOR) {
     co_await dlgA(co, U, "Directing. I want to make the kind of movie where nobody gets up during the credits.", ANIMATION_HAPPY);
-    co_await dlg(co, A, "Then you want the Director Dorm. It's lovely, only everyone has notes on how you load the dishwasher.");
+    co_await dlg(co, A, "Then you want the Director Dorm. It's lovely, only everyone has notes on how you make toast.");
   } else if (type == CharacterType::MOVIE_STAR) {
     co_await dlgA(co, U, "Acting. Someday I want to be the one who saves that crowd from the volcano.", ANIMATION_HAPPY);
-    co_await dlg(co, A, "Then you want the Movie Star Dorm. If you hear sobbing through the wall, just clap, it's homework.");
+    co_await dlg(co, A, "Then you want the Movie Star Dorm. If you hear sobbing, just clap, it's homework.");
   } else {
     error("Type not understood");
   }
@@ -298,7 +298,7 @@ Task tutorial_4_finish_place_you(Context& co) {
 
   co_await dlgA(co, U, "I get to ~live~ here? I can see the ocean! And it isn't a painted backdrop, I checked!", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Isn't it gorgeous? I still knock on my view some mornings, just to be sure.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Now you need friends, because you can't hold your own spotlight, and I know just who you should meet!", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Now you need friends, because you can't hold your own spotlight. And I know just who!", ANIMATION_HAPPY);
   co_await evt(co, "Every star has an ~Entourage~: the friends who help you rise to the top. Yours starts today.", "");
 
   setup_character_store_step("Add a friend to your Entourage!", "Tap on the Store Button", "Deselect the building by tapping on the grass.");
@@ -334,14 +334,14 @@ Task tutorial_4c_dress_yourself(Context& co) {
 
   co_await dlg(co, A, "{FIRST_CLASSMATE_NAME}, this is {YOU}. {YOU}, {FIRST_CLASSMATE_NAME}. Stand closer? Yes, I thought so. You go together.");
   co_await dlgA(co, "FIRST_CLASSMATE", "Hi! Whatever we're doing, I'm in. What are we doing?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "See? Up for anything. We once took a mannequin across town, and I wasn't asked why until the second bus.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "See? Up for anything. We once took a mannequin across town, and 'why' never came up.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then welcome to the Entourage. The position pays half a granola bar.", ANIMATION_HAPPY);
   co_await dlgA(co, "FIRST_CLASSMATE", "I get ~paid~? That's dinner taken care of!", ANIMATION_HAPPY);
-  co_await dlg(co, A, "We're all a little broke. It's the tuition. When my bill came, I thought it was the school's phone number.");
-  co_await dlg(co, U, "There's a bill? I never paid any tuition. I just got a card in the mail that said 'Settled.'");
-  co_await dlgA(co, A, "Somebody paid it ~for~ you? In secret? People here don't give away a bench without a plaque!", ANIMATION_SURPRISED);
-  co_await dlgA(co, "FIRST_CLASSMATE", "You have a mysterious benefactor! I thought that only happened to orphans in old books!", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "And you've saved so much money that it would be reckless not to shop. New outfit! Now!", ANIMATION_HAPPY);
+  co_await dlg(co, A, "We're all a little broke. I thought my tuition bill was the school's phone number.");
+  co_await dlg(co, U, "There's a bill? I never paid tuition. I just got a card that said 'Settled.'");
+  co_await dlgA(co, A, "Somebody paid it ~for~ you? In secret? People here put a plaque on everything!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "FIRST_CLASSMATE", "You have a mysterious benefactor! Like an orphan in an old book!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "And you've saved so much that it'd be reckless not to shop. New outfit! Now!", ANIMATION_HAPPY);
 
   tutorialAddArrow(TutorialArrowTypes::YOU_CHARACTER);
   tutorialAddArrow(TutorialArrowTypes::CLOTHING_BUTTON_AND_ITEMS);
@@ -367,24 +367,24 @@ Task tutorial_6_gig_setup(Context& co) {
   helper_reset_starting_and_clothing();
   helper_save("tutorial_6_gig_setup");
 
-  co_await dlgA(co, A, "Oh, ~there~ you are! That's the look of a person with plans. Even the socks have calmed down.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Oh, ~there~ you are! That's a person with plans. Even the socks have calmed down.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I do have plans. Big ones. By the time I leave this place, I'm going to be...", ANIMATION_HAPPY);
 
   co_await showTextMenu(co, "I'm going to be...", "...famous on every continent.|...an artist they teach classes about.|...a TV star, married to a celebrity.");
 
   co_await dlgA(co, A, "By ~graduation~? That's so much work! I've been here a year and I've mostly achieved a skirt!", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "But I love it, so we start today. First you need a ~Workshop~, where you can take on gigs and get good.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "But I love it, so we start today. First you need a ~Workshop~, for taking on gigs.", ANIMATION_HAPPY);
 
   const auto type = getCharacterType(U);
   const bool male = isMale(U);
   if (type == CharacterType::MOVIE_STAR && male) {
-    co_await dlg(co, A, "They'll be small gigs, but Duke Ferraday's first part was a pair of legs sticking out from under a piano.");
+    co_await dlg(co, A, "They'll be small gigs, but Duke Ferraday started out as two legs under a piano.");
   } else if (type == CharacterType::MOVIE_STAR) {
-    co_await dlg(co, A, "They'll be small gigs, but Imogen Sayle's first part was the 'before' in a cough drop commercial.");
+    co_await dlg(co, A, "They'll be small gigs, but Imogen Sayle started as the 'before' in a cough drop ad.");
   } else if (type == CharacterType::FASHIONISTA) {
-    co_await dlg(co, A, "They'll be small gigs, but Paloma Quist sewed her first collection out of a laundromat's lost and found.");
+    co_await dlg(co, A, "They'll be small gigs, but Paloma Quist's first collection came from a laundromat's lost and found.");
   } else if (type == CharacterType::DIRECTOR) {
-    co_await dlg(co, A, "They'll be small gigs, but Anselm Krogh's first film was about forklift safety. People still cry at it.");
+    co_await dlg(co, A, "They'll be small gigs, but Anselm Krogh started with a forklift safety film. People wept.");
   }
 
   co_await dlgA(co, "FIRST_CLASSMATE", "Start small! I'm great at small! Let's go build that Workshop!", ANIMATION_HAPPY);
@@ -450,22 +450,22 @@ Task tutorial_11_buy_classmate(Context& co) {
   helper_save("tutorial_11_buy_classmate");
   emitTutorialCheckpoint("09 Second Friend");
 
-  co_await dlgA(co, A, "You were so good in there! One gig, and you're already walking like the sidewalk was your idea.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "You were so good! One gig, and you're walking like the sidewalk was your idea.", ANIMATION_HAPPY);
   co_await dlgA(co, "FIRST_CLASSMATE", "We have to celebrate! I vote yes. What are the options?", ANIMATION_HAPPY);
   co_await dlg(co, A, "Well, there's this club called Dissolve, and absolutely everybody goes, so maybe tonight we could--");
 
-  co_await evt(co, "Heels click on the path. A young woman in enormous sunglasses arrives, with three people exactly one step behind her.", "");
+  co_await evt(co, "Heels click. A young woman in enormous sunglasses arrives, with three people exactly one step behind.", "");
   co_await dlgA(co, B, "Dissolve? Oh, Addison, sweetie, no. They already have someone to take the coats.", ANIMATION_ANGRY);
   co_await dlg(co, "JENNI", "Say it again, Bianca, I had it on selfie. #CoatCheck #RealityCheck");
-  co_await dlgA(co, "SHAE", "Can we insult them in the shade, Bianca? I spent two hours on your makeup, and it's melting.", ANIMATION_ANGRY);
-  co_await dlgA(co, "LANCE", "Yeah! And the coat guy's really good, so you probably wouldn't even get an interview!", ANIMATION_HAPPY);
+  co_await dlgA(co, "SHAE", "Can we insult them in the shade, Bianca? Your makeup took me hours, and it's melting.", ANIMATION_ANGRY);
+  co_await dlgA(co, "LANCE", "Yeah! And the coat guy's really good, so you wouldn't even get an interview!", ANIMATION_HAPPY);
   co_await dlgA(co, A, "We weren't bothering you, Bianca. You crossed a whole lawn to say that.", ANIMATION_SAD);
   co_await evt(co, "The sunglasses swivel. Bianca has noticed you staring.", "");
   co_await dlgA(co, B, "And what are ~you~ looking at? Most people have the manners to go through my publicist.", ANIMATION_ANGRY);
 
   const int comeback = co_await showTextMenu(co, "What are you looking at?", "Someone with nowhere better to be.|Nothing. We don't want trouble.|My next date, I hope.");
   if (comeback == 0) {
-    co_await dlgA(co, B, "I have SIX better places to be, and I am keeping every one of them waiting!", ANIMATION_ANGRY);
+    co_await dlgA(co, B, "I have FIVE better places to be, and I am keeping them all waiting!", ANIMATION_ANGRY);
   } else if (comeback == 1) {
     co_await dlgA(co, B, "Nothing? You looked directly at me and saw ~nothing~?", ANIMATION_ANGRY);
   } else {
@@ -477,11 +477,11 @@ Task tutorial_11_buy_classmate(Context& co) {
   co_await dlgA(co, B, "And I've been so happy. Enjoy your evening! I hear the vending machine has a new row.", ANIMATION_HAPPY);
   co_await evt(co, "They sweep off, laughing. Bianca's boyfriend goes on a little too long and has to be told.", "");
   co_await dlgA(co, U, "Who was that, and who do I see about it?", ANIMATION_ANGRY);
-  co_await dlgA(co, A, "Bianca Stone. Her dad, Anders, runs Stonecrown Studios. She's so spoiled, she had a nanny fired for winning at checkers.", ANIMATION_SAD);
-  co_await dlgA(co, U, "I don't care what he runs. She doesn't get to talk to you like that. We're getting into that club tonight.", ANIMATION_ANGRY);
-  co_await dlgA(co, A, "You know what? Yes, we are, and through the front, and I'm keeping my coat ON.", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "Bianca Stone. Her dad, Anders, runs Stonecrown Studios. She's so spoiled, she fired a nanny for winning at checkers.", ANIMATION_SAD);
+  co_await dlgA(co, U, "I don't care what he runs. Nobody talks to you like that. We're getting into that club tonight.", ANIMATION_ANGRY);
+  co_await dlgA(co, A, "Yes, we are! Through the front! And I'm keeping my coat ON.", ANIMATION_ANGRY);
   co_await dlgA(co, "FIRST_CLASSMATE", "Yeah! I've had an enemy for two minutes and I'm giving it everything I've got!", ANIMATION_ANGRY);
-  co_await dlg(co, A, "Only, three people just look like they're waiting for a table. To get in, we need a bigger Entourage.");
+  co_await dlg(co, A, "Only, three people look like they're waiting for a table. We need a bigger Entourage.");
 
   setup_character_store_step("Add a Friend to your Entourage!", "Tap on the Store Button", "Deselect the building by tapping on the grass.");
   const auto type = getCharacterType(U);
