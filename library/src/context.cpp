@@ -65,11 +65,6 @@ Task Context::perform(Context& co, Scene scene) {
   co_await scene(co);
 }
 
-Callback Context::callback() {
-  ready_ = false;
-  return {*this, weak_from_this(), ++request_};
-}
-
 Answer<Value> Context::suspend() const {
   return {*this, [](const Value& answer) { return answer; }};
 }

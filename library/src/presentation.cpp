@@ -51,7 +51,8 @@ Wait dlg(Context& co, std::string_view characterName, std::string_view text, int
   return showDialog(co, characterName, text, position, eventDialog, animation, rewardType, rewardAmount);
 }
 
-Wait detail::speak(Context& co, std::string_view characterName, std::string_view text, int animation) {
+// Nearly every line comes through here or `narrate`; flattened, they shed the tests that their constants decide.
+[[gnu::flatten]] Wait detail::speak(Context& co, std::string_view characterName, std::string_view text, int animation) {
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation);
 }
 
@@ -60,7 +61,7 @@ Wait dlgA(Context& co, std::string_view characterName, std::string_view text, in
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation, rewardType, rewardAmount);
 }
 
-Wait detail::narrate(Context& co, std::string_view text, std::string_view url) {
+[[gnu::flatten]] Wait detail::narrate(Context& co, std::string_view text, std::string_view url) {
   return showEventDialog(co, text, url);
 }
 

@@ -76,7 +76,10 @@ class Context : public std::enable_shared_from_this<Context> {
   Context(Environment& environment, NamedScene scene);
 
   /// Opens the run's next request and gives the callback that completes it. Earlier callbacks lapse.
-  Callback callback();
+  Callback callback() {
+    ready_ = false;
+    return {*this, weak_from_this(), ++request_};
+  }
 
   /// Waits for that callback and gives what it carried.
   Answer<Value> suspend() const;
