@@ -235,7 +235,7 @@ Task outro_prim_0015_wedding_5(Context& co) {
     co_await evt(co, "Twenty thousand voices hush. The arena organ begins the wedding march.", "");
     co_await dlgA(co, U, "Bridal party, line up! Shoulders back, hems clear, and the bride takes her hands out at the altar!", ANIMATION_CHEER);
   } else {
-    co_await evt(co, "Until airtime, you are everywhere. Grown men flatten themselves against walls.", "");
+    co_await evt(co, "For the next ten minutes, you are everywhere. Grown men flatten themselves against walls.", "");
     co_await dlgA(co, U, "Camera four, you're drifting! Blimp two, I can see you! Somebody get that mascot out of my shot!", ANIMATION_ANGRY);
     co_await dlg(co, E, "Photographers checked. I have thirty-one lens caps, and the mascot's the best man.");
     co_await dlgA(co, U, "Then comb him!", ANIMATION_ANGRY);

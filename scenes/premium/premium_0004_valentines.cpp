@@ -214,13 +214,13 @@ Task intro_premium_0004_valentines_4(Context& co) {
     co_await dlgA(co, U, "Ohhh, he's gone. That's heavenly. I think I'm taller.", ANIMATION_HAPPY);
   } else if (massage == 1) {
     co_await dlg(co, U, "Hot stones. I've always thought lizards had the right idea.");
-    co_await dlgA(co, "ARIA", "That's the one I always get! They've all got names. Ask for Mortimer!", ANIMATION_CHEER);
+    co_await dlgA(co, "ARIA", "That's the one I always get! They've all got names. Ask for Fitzgerald!", ANIMATION_CHEER);
     co_await evt(co, "The masseuse pads away and returns with a steaming bowl of smooth black stones.", "");
     co_await evt(co, "She sets them in a line down your spine. The heat sinks through you like butter into toast.", "");
     co_await dlgA(co, U, "Oh, that's wonderful. I've never been so happy to be a patio.", ANIMATION_HAPPY);
     co_await evt(co, "As each stone cools, she whisks it away and slips a hot one into its place. The last is broad, flat and perfect.", "");
     co_await dlgA(co, U, "Who is ~that~?", ANIMATION_LOVE);
-    co_await dlgA(co, "ARIA", "That's Mortimer.", ANIMATION_HAPPY);
+    co_await dlgA(co, "ARIA", "That's Fitzgerald.", ANIMATION_HAPPY);
   } else {
     co_await dlg(co, U, "Swedish. I'd like to be gently taken apart and put back together with a few pieces left over.");
     co_await dlgA(co, "ARIA", "That's the one I always get! I loved it so much I sent Sweden a card!", ANIMATION_CHEER);
