@@ -61,7 +61,7 @@ Task outro_date_0007_blind_1(Context& co) {
   co_await dlg(co, "VICTORIA", "My father. How fast can you walk without appearing to flee?");
   co_await evt(co, "She seizes your hand and smuggles you through the party, behind the harp and down the kitchen stairs.", "");
   co_await evt(co, "Lights flicker on across a garage. At the far end crouches a silver sports car, about knee high.", "");
-  co_await dlgA(co, U, "Is that yours? It looks like it's speeding ~now~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Is that yours? It looks like it's speeding ~now~.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "Catch. You're driving. I always know where I'm going, and it spoils the trip.", ANIMATION_HAPPY);
   co_await evt(co, "You breathe on the pedal. The estate shoots backward, spraying the front steps with gravel.", "");
   co_await dlgA(co, U, "That'll give Graham something to talk about.", ANIMATION_HAPPY);
@@ -91,10 +91,10 @@ Task outro_date_0007_blind_2(Context& co) {
     co_await dlgA(co, U, "And I'm sure they're all very proud of you, Sweet Pea.", ANIMATION_HAPPY);
   } else if (question == 1) {
     co_await dlg(co, "VICTORIA", "A bridal shoot in Finland. They posed me on a dogsled, and the photographer shouted 'Go!'");
-    co_await dlgA(co, U, "Meaning you.", ANIMATION_SURPRISED);
+    co_await dlg(co, U, "Meaning you.");
     co_await dlg(co, "VICTORIA", "The dogs felt otherwise. Twelve miles, in a veil. We merged with a race.");
     co_await dlg(co, U, "How did you do?");
-    co_await dlgA(co, "VICTORIA", "Second, by a nose. They had to check the pictures.", ANIMATION_SAD);
+    co_await dlg(co, "VICTORIA", "Second, by a nose. They had to check the pictures.");
     co_await dlgA(co, U, "So it was a photo Finnish.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, "VICTORIA", "A crocodile.", ANIMATION_HAPPY);
@@ -104,7 +104,7 @@ Task outro_date_0007_blind_2(Context& co) {
   }
 
   co_await evt(co, "Her shoulders give one small jump. She presses her lips together, and all that gets out is a smile.", "");
-  co_await dlgA(co, U, "You were about to laugh.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You were about to laugh.", ANIMATION_HAPPY);
   co_await dlg(co, "VICTORIA", "That was a pothole.");
   co_await dlg(co, U, "Come to think of it, I've never seen you laugh. Not even in the yogurt ads. What does it take?");
   co_await dlgA(co, "VICTORIA", "If I told you, you might do it.", ANIMATION_HAPPY);
@@ -118,7 +118,7 @@ Task outro_date_0007_blind_2(Context& co) {
 Task intro_date_0007_blind_3(Context& co) {
   co_await evt(co, "At every candlelit table, one diner wears a blindfold and waits, mouth open. The other has the only fork.", "");
   co_await dlgA(co, "VICTORIA", "So one of us is at the other's mercy. Look, that woman's making her husband hunt for a shrimp.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "I swear I didn't know. All Marisol talks about is the ovens.", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "I swear I didn't know. All Marisol talks about is the ovens.");
   co_await dlgA(co, "VICTORIA", "Don't spoil it by being innocent. You'll decide who wears the thing, {YOU}. I'll draw conclusions.", ANIMATION_HAPPY);
 }
 
@@ -139,9 +139,9 @@ Task outro_date_0007_blind_3(Context& co) {
     co_await dlgA(co, U, "You trusted me with the car.", ANIMATION_HAPPY);
     co_await evt(co, "She steps behind your chair. The room goes black, and her fingers take their time over the knot.", "");
     co_await dlgA(co, "VICTORIA", "Open.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "Mm. Chocolate. That's lovely, that's... getting warmer. Victoria, why is it getting ~warmer~?", ANIMATION_SURPRISED);
+    co_await dlg(co, U, "Mm. Chocolate. That's lovely, that's... getting warmer. Victoria, why is it getting ~warmer~?");
     co_await dlgA(co, "VICTORIA", "The card has three little chilies on it. Here, this one's cold.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "Lemon ice. Bless you. And now it's exploding. There's a tiny war in my teeth.", ANIMATION_SURPRISED);
+    co_await dlg(co, U, "Lemon ice. Bless you. And now it's exploding. There's a tiny war in my teeth.");
     co_await dlgA(co, "VICTORIA", "You make the most marvelous faces. Everyone I know has just the one.", ANIMATION_HAPPY);
     co_await evt(co, "Next comes something like a cloud that's been near a campfire. Then a long pause, and her perfume, much closer.", "");
     co_await dlg(co, U, "Are you still there?");
@@ -156,7 +156,7 @@ Task outro_date_0007_blind_3(Context& co) {
     co_await dlgA(co, "VICTORIA", "I can't tell who's looking at me, {YOU}. I always know. I'm not sure what to do with my face.", ANIMATION_SAD);
     co_await dlg(co, U, "Half the room's blindfolded and the rest are aiming. It's only me. Say the word and it comes off.");
     co_await evt(co, "The hand finds your wrist and settles there. She opens her mouth, and you deliver a small golden bubble.", "");
-    co_await dlgA(co, "VICTORIA", "It burst! Is that passion fruit? And ~pepper~? Who allowed this?", ANIMATION_SURPRISED);
+    co_await dlgA(co, "VICTORIA", "It burst! Is that passion fruit? And ~pepper~? Who allowed this?", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Try this one. It's smoking a little, but I think it's supposed to.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "Burnt honey. Oh, that's wicked. Again. A bigger spoon, if they have one.", ANIMATION_HAPPY);
     co_await evt(co, "Five domes later, the most photographed nose on earth has meringue on it.", "");
@@ -216,12 +216,12 @@ Task outro_date_0007_blind_4(Context& co) {
   co_await dlgA(co, "VICTORIA", "You had your question in the car.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "These are international waters. Nearly.", ANIMATION_HAPPY);
   co_await dlg(co, "VICTORIA", "Very well. If it gets out, I'll know who to drown. I'm allergic to silk.");
-  co_await dlgA(co, U, "~Silk~? You're the face of silk! You're lying on an acre of it at the airport!", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "~Silk~? You're the face of silk! You're lying on an acre of it at the airport!");
   co_await dlg(co, "VICTORIA", "Hives from neck to knee. You know my famous smolder? The narrowed eyes, the parted lips?");
   co_await dlg(co, U, "Everyone knows it.");
   co_await dlgA(co, "VICTORIA", "That's me wanting to scratch.", ANIMATION_HAPPY);
   co_await dlg(co, U, "All those years? Why didn't you ever say anything?");
-  co_await dlgA(co, "VICTORIA", "I was new, and there were fifty girls in the hall who didn't itch. Then it was what I was known for.", ANIMATION_SAD);
+  co_await dlg(co, "VICTORIA", "I was new, and there were fifty girls in the hall who didn't itch. Then it was what I was known for.");
   co_await dlg(co, "VICTORIA", "It's why I started the line. Everything I make looks terribly grand and is secretly soft inside.");
   co_await dlgA(co, U, "So it takes after you.", ANIMATION_HAPPY);
   co_await evt(co, "She has no answer ready. Under the water, her fingers slide between yours. Then somebody on shore whoops.", "");
@@ -233,11 +233,11 @@ Task outro_date_0007_blind_4(Context& co) {
   co_await dlgA(co, U, "I'm so sorry. I've stranded a supermodel in her underwear. There's probably a special jail.", ANIMATION_SAD);
   co_await dlg(co, "VICTORIA", "My purse is locked in the car. What have they left us?");
   co_await dlgA(co, U, "Shoes. Wait, my ~shoes~! Phone in the left one, emergency money in the right!", ANIMATION_HAPPY);
-  co_await dlgA(co, "VICTORIA", "You've been walking on cash all evening? Even my father only sits on his.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "VICTORIA", "You've been walking on cash all evening? Even my father only sits on his.", ANIMATION_HAPPY);
   co_await dlg(co, U, "There's a clothing store that's open late. The bad news is it's eight blocks, and they're the popular ones.");
   co_await dlgA(co, "VICTORIA", "Long strides, no smiling, and look as if you're being paid. Go!", ANIMATION_HAPPY);
   co_await evt(co, "You sprint, dripping, past two sidewalk cafes and the entire line for a movie. Horns blare. A waiter salutes.", "");
-  co_await dlgA(co, U, "That man's looking from you to your billboard and back!", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "That man's looking from you to your billboard and back!");
   co_await dlgA(co, "VICTORIA", "Good evening! It also comes in plum!", ANIMATION_HAPPY);
   co_await evt(co, "Hand in hand, you skid around the last corner and tumble through the door of the store.", "");
 }
@@ -250,15 +250,15 @@ Task inter_clothes(Context& co) {
   co_await dlgA(co, U, "Two mustard sweatsuits. They say 'Dunkleman Family Reunion.'", ANIMATION_SAD);
   co_await dlgA(co, "VICTORIA", "Canceled, I imagine, when they saw the sweatsuits.", ANIMATION_SAD);
   co_await evt(co, "'Or there's our evening wear.' She unveils an emerald velvet gown, and a sleek black outfit in just your size.", "");
-  co_await dlgA(co, U, "Oh, those are gorgeous. And the price tag has a second page.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Oh, those are gorgeous. And the price tag has a second page.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "It's your shoe, {YOU}. You're paying, so you choose. I can wear anything. It's been tested.", ANIMATION_HAPPY);
 
   const int outfits = co_await showPremiumTextMenu(co, "What do you buy?", "The mustard sweatsuits.|[rings:10]The evening wear.");
   if (outfits == 0) {
     co_await dlg(co, "VICTORIA", "Dunklemans it is. Hand me the one with more legs.");
     co_await evt(co, "Two curtains close, and two curtains open. You look like a pair of condiments.", "");
-    co_await dlgA(co, U, "Go ahead. I can take it.", ANIMATION_SAD);
-    co_await dlgA(co, "VICTORIA", "It's fuzzy inside. And the waist simply ~agrees~ with you. Have people had these all along?", ANIMATION_SURPRISED);
+    co_await dlg(co, U, "Go ahead. I can take it.");
+    co_await dlgA(co, "VICTORIA", "It's fuzzy inside. And the waist simply ~agrees~ with you. Have people had these all along?", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You've made it look expensive. That's really annoying.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "And you look like a rainy Sunday with the phone off. I've always wanted one of those.", ANIMATION_HAPPY);
     co_await evt(co, "She pulls up your hood and ties the strings in a bow, much more slowly than the job requires.", "");
@@ -293,15 +293,15 @@ Task outro_date_0007_blind_5(Context& co) {
 Task intro_date_0007_blind_6(Context& co) {
   co_await evt(co, "The taxi stops at her family's gate. The party is over, and someone is loading the harp into a van.", "");
   co_await dlgA(co, "VICTORIA", "You did it, {YOU}. A whole night. I'd like very much to have another.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Great! Why did that sound like a eulogy?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "VICTORIA", "Because you never made me laugh. No laugh, no second date. It's my one real rule.", ANIMATION_SAD);
-  co_await dlgA(co, U, "That wasn't in the terms! What about the pothole?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "VICTORIA", "A near miss. I once made an exception for a near miss, and spent two years smiling politely.", ANIMATION_SAD);
-  co_await dlgA(co, "VICTORIA", "I'm sorry. I've never hated the rule before. Good night.", ANIMATION_SAD);
+  co_await dlg(co, U, "Great! Why did that sound like a eulogy?");
+  co_await dlg(co, "VICTORIA", "Because you never made me laugh. No laugh, no second date. It's my one real rule.");
+  co_await dlg(co, U, "That wasn't in the terms! What about the pothole?");
+  co_await dlg(co, "VICTORIA", "A near miss. I once made an exception for a near miss, and spent two years smiling politely.");
+  co_await dlg(co, "VICTORIA", "I'm sorry. I've never hated the rule before. Good night.");
   co_await evt(co, "She starts up the drive. For a woman who walks for a living, she is making terrible time.", "");
   co_await evt(co, "At the first lamp, she looks back. At the second, she looks back again.", "");
   co_await evt(co, "You have nothing left but a joke from second grade. You throw open the taxi door and run.", "");
-  co_await dlgA(co, U, "Victoria! Wait! I want one more minute!", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "Victoria! Wait! I want one more minute!");
 }
 
 Task outro_date_0007_blind_6(Context& co) {
@@ -314,10 +314,10 @@ Task outro_date_0007_blind_6(Context& co) {
   co_await dlg(co, U, "What do cows drink?");
   co_await dlgA(co, "VICTORIA", "Milk. Honestly, {YOU}, if that's all you--", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Water. Cows drink water.", ANIMATION_HAPPY);
-  co_await dlgA(co, "VICTORIA", "They... I speak five languages. I ~own~ cows.", ANIMATION_SURPRISED);
+  co_await dlg(co, "VICTORIA", "They... I speak five languages. I ~own~ cows.");
   co_await evt(co, "Her shoulders jump. She clamps a hand over her mouth, but it comes out through her nose. HONK.", "");
   co_await evt(co, "It sounds like a tugboat in distress. She folds in half and does it again. All down the hill, dogs wake up.", "");
-  co_await dlgA(co, U, "~That's~ what you've been hiding?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "~That's~ what you've been hiding?", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "It's hideous. There's a clause about it in my perfume contract. HONK. Oh, don't look at me.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I can't stop. I saw you in moonlight and lace tonight, and this is the part I'll lie awake over.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "Then there's something wrong with you. Did you run all this way just to embarrass me?", ANIMATION_HAPPY);

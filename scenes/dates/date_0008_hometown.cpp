@@ -115,7 +115,7 @@ Task claimThePrize(Context& co) {
 
 Task outro_date_0008_hometown_2(Context& co) {
   co_await dlgA(co, C, "Three!", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Wait, I've thought of a--", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "Wait, I've thought of a--");
   co_await evt(co, "The lake closes over your head and rings you like a bell. You come up still holding his hand.", "");
   co_await dlg(co, U, "I c-can feel my skeleton. I can c-count it.");
   co_await dlg(co, C, "Come here. I run warm. The barn cats used to fight over me.");
@@ -123,13 +123,13 @@ Task outro_date_0008_hometown_2(Context& co) {
   co_await dlg(co, C, "Better?");
   co_await dlgA(co, U, "Mostly. My lips are still cold.", ANIMATION_HAPPY);
   co_await evt(co, "He sees to that. While his eyes are shut, you quietly draw back one arm and load it with lake.", "");
-  co_await dlgA(co, C, "Pfah! During a ~kiss~? Even Wade had rules!", ANIMATION_SURPRISED);
+  co_await dlgA(co, C, "Pfah! During a ~kiss~? Even Wade had rules!", ANIMATION_HAPPY);
   co_await evt(co, "The war is brief and total. A heron leaves in disgust.", "");
   co_await dlgA(co, U, "Truce! Truce! What's that hanging from the big tree?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Well, I'll be. It's still up. Wade and I built that swing when I was ten.", ANIMATION_HAPPY);
   co_await dlg(co, C, "He climbed out and tied it. I spent the rest of that summer working up the nerve.");
   co_await evt(co, "He scrambles up the bank, swings out over the water and lets go into a long, lazy backflip.", "");
-  co_await dlgA(co, U, "That was a lot more than fourteen inches!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "That was a lot more than fourteen inches!", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Don't tell the studio. They think I'm fragile. Your turn!", ANIMATION_HAPPY);
   co_await dlg(co, C, "Grab above the knot, and decide what you're doing before you get to the top.");
   co_await evt(co, "You grab, you run, and the bank drops away. Here comes the top.", "");
@@ -230,7 +230,7 @@ Task outro_date_0008_hometown_3(Context& co) {
 
 Task inter_tour(Context& co) {
   co_await evt(co, "At the end of a long lane stands a big white farmhouse, with a wraparound porch and not one crooked board.", "");
-  co_await dlgA(co, U, "This is the humble farm? It has a balcony!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "This is the humble farm? It has a balcony!", ANIMATION_HAPPY);
   co_await dlg(co, C, "It used to be humbler. When it rained, we each had a pot to look after.");
   co_await dlgA(co, C, "So when I got my first real paycheck, I had it rebuilt for Mom and Dad. Cellar to roof.", ANIMATION_HAPPY);
   co_await dlg(co, U, "The whole check? What did you get for yourself?");
@@ -242,7 +242,7 @@ Task inter_tour(Context& co) {
   co_await dlg(co, U, "Can you really ride? Or is it a sawhorse and a fan?");
   co_await dlgA(co, C, "Since before I could walk. Horses were the one thing I never thought to be scared of.", ANIMATION_HAPPY);
   co_await evt(co, "On a shelf in the tack room, a gilt cowboy is being used to hold rubber bands.", "");
-  co_await dlgA(co, U, "'County Junior Rodeo, First Place.' You won a ~rodeo~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "'County Junior Rodeo, First Place.' You won a ~rodeo~?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Barrel racing. It's the only trophy I've got that nobody voted on.", ANIMATION_HAPPY);
   co_await dlg(co, U, "And the three saddles? One's a lot shinier than the others.");
   co_await dlg(co, C, "That's mine. Wade and Tyler use theirs. They love this life, right down to the mud.");
@@ -260,7 +260,7 @@ Task inter_tour(Context& co) {
   co_await evt(co, "He rests his hand on the wall, about where a light switch would be if you were small. You put yours over it.", "");
   co_await dlg(co, U, "It's a beautiful house. But I already know the man who paid for it.");
   co_await dlg(co, U, "I came to meet the one from before the bus. He must have left something somewhere.");
-  co_await dlgA(co, C, "No, it all went in the... hang on. He did. He sure did, if the squirrels haven't got it.", ANIMATION_SURPRISED);
+  co_await dlgA(co, C, "No, it all went in the... hang on. He did. He sure did, if the squirrels haven't got it.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Squirrels? Where did you keep your childhood?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Where no builder would find it. It's the real me, I promise. But we'll have to ride there.", ANIMATION_HAPPY);
 
@@ -272,7 +272,7 @@ Task outro_date_0008_hometown_4(Context& co) {
   co_await dlgA(co, U, "You did that buckle one-handed, without looking. Do another.", ANIMATION_HAPPY);
   co_await dlg(co, C, "I'm out of horses. This is Marmalade. She's yours, and she's never hurried in her life.");
   co_await evt(co, "Marmalade looks you over, walks to the trough, and takes a long, noisy drink.", "");
-  co_await dlgA(co, U, "Chris. Chris, it's happening. ~Il mio cavallo ha sete~, and it's actually true!", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "Chris. Chris, it's happening. ~Il mio cavallo ha sete~, and it's actually true!");
   co_await dlgA(co, C, "I may have given her some pretzels. I've been planning this since Venice.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I have never felt so understood. Now, how do I get on top of her?", ANIMATION_HAPPY);
   co_await dlg(co, C, "Left foot in the stirrup. It's a long way up, so here's a hand if you want it.");
@@ -300,7 +300,7 @@ Task outro_date_0008_hometown_4(Context& co) {
 
   co_await evt(co, "The trail runs past an old orchard. Chris drops his voice and walks a little faster.", "");
   co_await dlg(co, C, "Those are Mrs. Ostrander's. My brothers and I used to steal her apples by the shirtful.");
-  co_await dlgA(co, U, "You told me the sidewalk was your only crime!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You told me the sidewalk was your only crime!", ANIMATION_HAPPY);
   co_await dlg(co, C, "I was just the lookout. And I'd go back after and leave a quarter on the fence.");
   co_await dlgA(co, U, "That's called shopping, Chris.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Don't tell Wade. He thinks we were a gang.", ANIMATION_HAPPY);
@@ -312,7 +312,7 @@ Task outro_date_0008_hometown_4(Context& co) {
   co_await dlg(co, U, "Who else knows about this place?");
   co_await dlg(co, C, "Counting you? You.");
   co_await evt(co, "He spreads a blanket and settles you on it. Then he spits on his palms, jumps, and catches the oak's lowest branch.", "");
-  co_await dlgA(co, U, "You can't say a thing like that and then go up a tree!", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "You can't say a thing like that and then go up a tree!");
   co_await dlgA(co, C, "Honestly, it's when I most want to. Back in a minute!", ANIMATION_HAPPY);
 }
 
@@ -323,7 +323,7 @@ Task intro_date_0008_hometown_5(Context& co) {
   co_await dlg(co, C, "A time capsule. I hid it the night before I left for the city.");
   co_await dlg(co, C, "I was going to come get it once I'd turned out all right. I kept putting it off.");
   co_await dlgA(co, U, "You turned out fine! Come down before that changes!", ANIMATION_HAPPY);
-  co_await dlgA(co, C, "Here's a hollow. That's acorns. That's more acorns. That's... pardon me, ma'am.", ANIMATION_SURPRISED);
+  co_await dlg(co, C, "Here's a hollow. That's acorns. That's more acorns. That's... pardon me, ma'am.");
   co_await evt(co, "A squirrel storms out along a branch. There's a scrape, and a hollow clank.", "");
   co_await dlgA(co, C, "Got it! {YOU}, it's still here!", ANIMATION_HAPPY);
 }
@@ -333,12 +333,12 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await dlg(co, U, "'Property of C. Winters. Keep out, Tyler.' Are you sure you want me to see?");
   co_await dlg(co, C, "I'm sure. Only let me go through it first, because right on top there might be a--");
   co_await evt(co, "You already have the photo. A tiny, stricken wizard stands on a stage in a pointed hat and a cotton-ball beard.", "");
-  co_await dlgA(co, U, "That's you! You've got a ~wand~! This is where the name comes from, isn't it?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "That's you! You've got a ~wand~! This is where the name comes from, isn't it?", ANIMATION_HAPPY);
   co_await dlg(co, C, "Fourth-grade play. I had eighteen lines, and I knew them cold.");
   co_await dlg(co, C, "Opening night, I walked out and saw the whole town sitting there. And I got out one word.");
   co_await dlg(co, U, "'Presto.'");
-  co_await dlgA(co, C, "Then I stood there till they closed the curtain. The frog never did get turned back.", ANIMATION_SAD);
-  co_await dlgA(co, U, "And they've teased you with it ever since? I liked those people!", ANIMATION_SAD);
+  co_await dlg(co, C, "Then I stood there till they closed the curtain. The frog never did get turned back.");
+  co_await dlg(co, U, "And they've teased you with it ever since? I liked those people!");
   co_await dlg(co, C, "Hold on. There was a second night. Mom had to carry me in like a rolled-up rug.");
   co_await dlg(co, C, "I walk out, and every last one of them has come back. And I freeze again.");
   co_await dlg(co, C, "And Dutch stands up in the back row and hollers, 'Presto!' Like it's the best line he ever heard.");
@@ -350,14 +350,14 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await dlg(co, U, "And here at the end it jumps by two hundred dollars.");
   co_await dlg(co, C, "Some trucker left that on a cup of coffee. Dutch said I'd just missed him.");
   co_await dlg(co, U, "Chris.");
-  co_await dlgA(co, C, "What? He was passing through, and he... oh. Oh, that old ~liar~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, C, "What? He was passing through, and he... oh. Oh, that old ~liar~.", ANIMATION_HAPPY);
   co_await evt(co, "He looks at the horizon for a while. You find a ticket stub, worn as soft as cloth, and hold it until he's ready.", "");
   co_await dlg(co, C, "~Inferno Express~. One child, matinee. That's the one I watched from inside Wade's coat.");
   co_await dlgA(co, U, "The burning building! Where the hero swallows!", ANIMATION_HAPPY);
   co_await dlgA(co, C, "I came out and told Wade I was going to be in action pictures. He said, 'Okay, but zip up.'", ANIMATION_HAPPY);
   co_await evt(co, "The rest is small change: a marble, a horseshoe nail, a knob from a dresser. At the bottom lies a glue stick.", "");
   co_await dlg(co, C, "We'll say no more about that. Hey, now. Are you crying?");
-  co_await dlgA(co, U, "It's the rust. You thought there was no sign of you here, and you're all over the place.", ANIMATION_SAD);
+  co_await dlg(co, U, "It's the rust. You thought there was no sign of you here, and you're all over the place.");
   co_await dlg(co, C, "Well, that's him. That's the kid from before the bus. What do you think?");
   co_await dlgA(co, U, "I think he turned out all right. And I'd have been up on my chair, yelling with Dutch.", ANIMATION_HAPPY);
   co_await evt(co, "Chris slips the photo into your pocket and pats it flat.", "");
@@ -367,7 +367,7 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await evt(co, "The last red drains out of the west. The basket turns out to hold a pie and a jug of hot chocolate.", "");
   co_await dlg(co, C, "Get under the other blanket. Now shut your eyes for a count of twenty, and then look up.");
   co_await evt(co, "You look up. There are so many stars that the dark has to squeeze in between them.", "");
-  co_await dlgA(co, U, "Have those been there the whole time?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Have those been there the whole time?", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Every night. No agents or anything.", ANIMATION_HAPPY);
   co_await dlg(co, U, "How did you ever get on that bus? Don't you wish you'd stayed?");
   co_await dlg(co, C, "No. I've checked, now and then, like you'd check a gate. But I love what I do.");
@@ -382,7 +382,7 @@ Task outro_date_0008_hometown_5(Context& co) {
   co_await dlgA(co, C, "That sharing this with you means more to me than anything I left to go and get.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "There. Every word. Come here, wizard.", ANIMATION_HAPPY);
   co_await evt(co, "Your noses have just touched when a streak of white fire tears across the sky.", "");
-  co_await dlgA(co, U, "Whoa! Was that a photographer?", ANIMATION_SURPRISED);
+  co_await dlg(co, U, "Whoa! Was that a photographer?");
   co_await dlgA(co, C, "Shooting star. Even out here, we get interrupted.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Go on and make a wish, quick. In this county you're allowed to tell.");
 
