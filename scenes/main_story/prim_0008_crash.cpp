@@ -160,7 +160,7 @@ Task intro_prim_0008_crash_3(Context& co) {
   co_await evt(co, "You and {QUEST_CHAR_2_NAME} stand at the foot of Stonecrown Tower, sixty floors of black glass with a gold top.", "");
   co_await dlgA(co, U, "There's a cloud stuck on it.", ANIMATION_SURPRISED);
   co_await dlg(co, Q2, "Listen. People go up there with a movie and come down with a tote bag. Agree to nothing.");
-  co_await evt(co, "The elevator has one button. In the penthouse, a beautifully preserved man stands beneath a portrait of himself.", "");
+  co_await evt(co, "The elevator has one button. In the penthouse, a man in a velvet smoking jacket stands beneath a portrait of himself, holding the same glass.", "");
   co_await dlgA(co, "ANDERS", "{YOU}. Welcome. You'll join me in a cognac? It's a hundred years old, and four thousand dollars a glass.", ANIMATION_HAPPY);
 
   const int drink = co_await showTextMenu(co, WHAT_DO_YOU_SAY, "I'd love a glass.|A hundred years? I'll wait for a fresh one.");
