@@ -330,7 +330,7 @@ Task intro_sec_agent_5(Context& co) {
   co_await dlgA(co, U, "There you are! You won't believe what I just--", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I have a client! A whole one! She signed this coaster!", ANIMATION_CHEER);
   co_await dlgA(co, U, "What? Who?", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Nell Abara, from the play over the bowling alley! The best young actress on any stage, and she wants to try film.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Nell, from the play over the bowling alley! The best young actress on any stage, and she wants to try film.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "Three big agencies took her to lunch. I'm the only one who'd seen the play.");
   co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}, that's wonderful! Now you just need someone to want her.", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "Someone does! The producers of ~My Landlord's Wedding~. It's a comedy. We negotiate tomorrow!", ANIMATION_HAPPY);
@@ -484,7 +484,7 @@ Task outro_sec_agent_6(Context& co) {
   co_await evt(co, "You open the door of Bungalow 4. A tall chair swivels slowly around.", "");
   co_await dlgA(co, E, "I never get tired of that.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Do you bring that chair with you?", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "It's in my contract. One of the producers is a client, and he's very taken with your Ms. Abara.");
+  co_await dlg(co, E, "It's in my contract. One of the producers is a client, and he's very taken with your young Nell.");
   co_await dlgA(co, PARTNER, "So this is more practice?", ANIMATION_SAD);
   co_await dlg(co, E, "Real movie, real money. I like you, {CONNECTED_CHARACTER_NAME}, so fair warning: I won't go easy this time.");
   co_await dlgA(co, PARTNER, "~This~ time?", ANIMATION_SURPRISED);
@@ -532,7 +532,7 @@ Task outro_sec_agent_7(Context& co) {
 
   co_await dlgA(co, E, "It's a figure of speech. Nobody's actually... She's very sensitive, she can't go to strangers.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "You're bluffing. There's no Imogen on earth who can start on Monday.");
-  co_await dlgA(co, PARTNER, "You need Nell Abara. So sit up and make her a serious offer.", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "You need Nell. So sit up and make her a serious offer.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
 

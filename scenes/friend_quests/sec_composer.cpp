@@ -174,7 +174,7 @@ Task intro_sec_composer_4(Context& co) {
   co_await dlgA(co, PARTNER, "What a pity. Do you ever attend things that are expecting you?", ANIMATION_SAD);
   co_await dlg(co, Q1, "It's better after hours. No music to warn you. No cast, either.");
   co_await dlg(co, U, "So if anything moves in there...");
-  co_await dlgA(co, Q1, "It doesn't work here. After you!", ANIMATION_HAPPY);
+  co_await dlgA(co, Q1, "Then it isn't on the payroll. After you!", ANIMATION_HAPPY);
 }
 
 // How the prank ends unless the monster has been punched.
