@@ -1,3 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/quests.h"
 #include "tests/story/rows.h"
 
 namespace story {
@@ -73,6 +80,39 @@ const std::vector<Row> ROWS = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Dates, Branch, testing::ValuesIn(ROWS), rowName);
+
+// A partner's dates open one after another, in the order of their numbers.
+TEST(DateQuests, OpenInTurnForEachPartner) {
+  const std::vector<std::vector<std::string_view>> byPartner = {
+      {"date_0001_premiere", "date_0005_santamonica"},
+      {"date_0002_pool", "date_0006_formal"},
+      {"date_0003_vegas", "date_0004_italy", "date_0008_hometown", "date_0010_thailand", "date_0012_storm",
+       "date_0015_london"},
+      {"date_0007_blind", "date_0014_rio"},
+      {"date_0009_masquerade", "date_0011_trapped", "date_0013_auction"},
+  };
+  for (const auto& lines : byPartner) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const host::QuestLine* line = host::findQuestLine(lines[i]);
+      ASSERT_NE(line, nullptr) << lines[i];
+      EXPECT_EQ(line->follows, lines[i - 1]) << lines[i];
+    }
+  }
+}
+
+// A one-step date is a line of its own, whose only step is named after its module.
+TEST(DateQuests, RunOneStepDatesAsTheirFirstStep) {
+  for (const std::string_view partner : {"addison", "chris", "ethan", "may"}) {
+    const std::string module = "date_" + std::string(partner);
+    const host::QuestLine* line = host::findQuestLine(module);
+    ASSERT_NE(line, nullptr) << module;
+    const auto steps = line->allSteps();
+    ASSERT_EQ(steps.size(), 1U) << module;
+    EXPECT_EQ(steps[0].id, module + "_1");
+    EXPECT_EQ(steps[0].outro, "outro_" + std::string(partner) + "_1");
+    EXPECT_THAT(steps[0].requirements, testing::IsEmpty()) << module;
+  }
+}
 
 }  // namespace
 }  // namespace story
