@@ -141,6 +141,21 @@ TEST(Properties, AddingStoresASumOrReportsWhyNot) {
   EXPECT_EQ(log, Log{"error Do not have property"});
 }
 
+TEST(Platform, IsTheArgumentSpelledExactly) {
+  for (const auto& [platform, answers] : {std::pair<Value, std::string>{"IOS", "true false false"},
+                                          {"GOOGLE", "false true false"},
+                                          {"AMAZON", "false false true"},
+                                          {"google", "false false false"},
+                                          {{}, "false false false"}}) {
+    const Log log = play({.args = {{"PLATFORM", platform}}}, [](Context&) -> Task {
+      note(Value(isPlatformIOS()).toString() + " " + Value(isPlatformGoogle()).toString() + " " +
+           Value(isPlatformAmazon()).toString());
+      co_return;
+    });
+    EXPECT_EQ(log, Log{noted(answers)}) << platform.toString();
+  }
+}
+
 TEST(Values, CompareOnlyWithinTheirKind) {
   EXPECT_TRUE(Value(4) >= 4 && Value(4) > 0 && Value(4) == 4 && Value("TRUE") == "TRUE");
   for (const Value& other : {Value(), Value("1"), Value(true)}) {
@@ -156,6 +171,17 @@ TEST(Tutorial, StopLiftsEverythingFirst) {
   EXPECT_EQ(log, (Log{"removeAllBuildingArrows", "clearMarkedStoreItem", "removeAllTutorialArrows", "clearProTips",
                       "showAllTutorialElements", "removeAllScriptTriggers", "enableAllTutorialElements",
                       "enableTutorialBuildTimes false", "stopTutorial"}));
+}
+
+TEST(Tutorial, TipsTapsAndCheckpointsCarryTheirFixedWords) {
+  const Log log = play({}, [](Context& co) -> Task {
+    tutorialAddProTip("Title", "Text", TutorialProTipLocationTypes::TOP_RIGHT);
+    emitTutorialCheckpoint("01 Start");
+    co_await tutorialWaitForTap(co);
+  });
+  EXPECT_EQ(
+      log, (Log{"addProTip Title Text TOP_RIGHT NONE",
+                "emitGenericTelemetryEvent checkpoint_tutorial tutorial_checkpoint 01 Start", "showFullscreenImage "}));
 }
 
 TEST(Tutorial, WaitsForAPanButNotForAScreen) {

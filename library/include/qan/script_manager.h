@@ -34,12 +34,14 @@ class MenuRequest {
  public:
   virtual ~MenuRequest() = default;
 
+  /// The title as the scene wrote it: the library fills no placeholders in a menu.
   virtual void setTitle(std::string_view title) = 0;
   /// `choices` and an image menu's `frames` are lists parted by '|'. The host resolves placeholders in the entries, and
   /// shows them shuffled if `randomize`. A premium menu has its step's id as `choiceName`; an entry of it that begins
   /// with "[rings:N]" costs N diamonds, which the host shows and charges.
   virtual void setChoices(std::string_view choices, std::optional<std::string_view> frames, bool randomize,
                           bool showShadows, bool femaleShadow, const Value& choiceName) = 0;
+  /// A note to show with an image menu. It may be empty text; text menus never have one.
   virtual void setNote(std::string_view note) = 0;
   /// Answer -1 when this many seconds pass without a choice.
   virtual void setDuration(int seconds) = 0;
@@ -124,6 +126,7 @@ class ScriptManager {
   virtual std::string getCharacterReferenceNameById(const Value& id) = 0;
   /// Empty for a character without a partner.
   virtual std::string getDatingPartnerReferenceName(std::string_view referenceName) = 0;
+  /// The same for a host character id.
   virtual std::string getDatingPartnerReferenceNameById(const Value& id) = 0;
   /// Whether the character has joined the player's entourage.
   virtual bool isCharacterAdmitted(std::string_view referenceName) = 0;
@@ -134,6 +137,7 @@ class ScriptManager {
 
   /// The configured value, or the default when there is none.
   virtual bool getBoolConfigVariable(std::string_view name, bool defaultValue) = 0;
+  /// The configured text, or the default when there is none.
   virtual std::string getStringConfigVariable(std::string_view name, std::string_view defaultValue) = 0;
   /// Pays the promotional starting reward. No scene looks at the answer.
   virtual Value grantPromoReward() = 0;
@@ -160,6 +164,7 @@ class ScriptManager {
   /// stays until it is removed.
   virtual void addScriptTrigger(std::string_view alias, std::string_view sceneName, std::string_view trigger,
                                 std::optional<bool> showsOtherUi) = 0;
+  /// Removes the trigger registered under that alias, if there is one.
   virtual void removeScriptTrigger(std::string_view alias) = 0;
   virtual void removeAllScriptTriggers() = 0;
 
@@ -167,25 +172,31 @@ class ScriptManager {
 
   /// An arrow over a building on the map.
   virtual void addBuildingArrow(std::string_view buildingType, int buildingId) = 0;
+  /// Lifts that building's arrow, or every building's.
   virtual void removeBuildingArrow(std::string_view buildingType, int buildingId) = 0;
   virtual void removeAllBuildingArrows() = 0;
   /// An arrow at an element of the interface.
   virtual void addTutorialArrow(std::string_view arrowType) = 0;
+  /// Lifts that element's arrow, or every element's. Some identifiers name two members of `TutorialArrowTypes`.
   virtual void removeTutorialArrow(std::string_view arrowType) = 0;
   virtual void removeAllTutorialArrows() = 0;
   /// A tip shown while its condition holds. Of the tips under one title, the one with NONE is the default.
   virtual void addProTip(std::string_view title, std::string_view text, std::string_view location,
                          std::string_view condition) = 0;
+  /// Removes every tip, of every title.
   virtual void clearProTips() = 0;
   /// A hidden element is gone from the screen.
   virtual void hideTutorialElement(std::string_view visibleType) = 0;
+  /// Brings a hidden element back, animated if `animate`; `showAllTutorialElements` brings back every one.
   virtual void showTutorialElement(std::string_view visibleType, bool animate) = 0;
   virtual void showAllTutorialElements() = 0;
   /// A disabled element stays visible and does nothing.
   virtual void setEnabledTutorialElement(std::string_view enableType, bool enabled) = 0;
+  /// Every disabled element works again.
   virtual void enableAllTutorialElements() = 0;
   /// Restricts the store to what the mark allows, in place of any earlier mark.
   virtual void markStoreItem(std::string_view storeItemType) = 0;
+  /// The whole store is open again.
   virtual void clearMarkedStoreItem() = 0;
   /// Switches the tutorial's own build durations on or off.
   virtual void enableTutorialBuildTimes(bool enable) = 0;
@@ -204,6 +215,7 @@ class ScriptManager {
   virtual void queueCollectOnAdmissionsBuilding() = 0;
   /// Pans the map camera; calls back when the pan ends.
   virtual void panToCharacter(std::string_view referenceName, Callback done) = 0;
+  /// The same for a building (`TutorialBuildingTypes`) and its id.
   virtual void panToBuilding(std::string_view buildingType, int buildingId, Callback done) = 0;
   /// Ends a pan to that character at once.
   virtual void finishPanToCharacter(std::string_view referenceName) = 0;
@@ -218,6 +230,7 @@ class ScriptManager {
   virtual bool isStateInStack(std::string_view stateName) = 0;
   /// Shows this layout behind the tutorial until it is marked seen.
   virtual void setTutorialBackdrop(std::string_view image) = 0;
+  /// The backdrop counts as seen from now on.
   virtual void markSeenTutorialBackdrop() = 0;
   /// Asks whether to keep the character; calls back with true or false.
   virtual void showConfirmCharacterDialog(Callback done) = 0;
@@ -229,12 +242,14 @@ class ScriptManager {
 
   // ---- Set-up for the developer warps. No scene looks at the answers.
 
+  /// Sets the player's experience level and their coins, stars and hearts to these amounts.
   virtual Value setPlayerLevels(int xpLevel, int numCoins, int numStars, int numHearts) = 0;
   /// The building is finished at once if `skipConstruction`.
   virtual Value addBuilding(std::string_view type, int level, bool skipConstruction) = 0;
   /// An empty reference name means none.
   virtual Value addCharacter(std::string_view type, std::string_view gender, std::string_view name,
                              std::string_view referenceName) = 0;
+  /// The same for a character who is enrolled at once.
   virtual Value addEnrolledCharacter(std::string_view type, std::string_view gender, std::string_view name,
                                      std::string_view referenceName) = 0;
   /// The step counts as finished, and triggers that wait for its completion fire.
