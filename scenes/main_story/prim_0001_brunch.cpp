@@ -153,9 +153,9 @@ Task outro_prim_0001_5(Context& co) {
     co_await evt(co, "You try on everything you own, some of it twice. In the hall, Ethan adds floats to the parade.", "");
     co_await dlgA(co, U, "Well? Was I worth the wait?", ANIMATION_HAPPY);
     if (isMale(U)) {
-      co_await dlgA(co, E, "I hate to reward this, but you could be Nico Larkspur's brother. The one who gets some sun.", ANIMATION_HAPPY);
+      co_await dlgA(co, E, "I hate to reward this, but you could be Nico Larkspur's kid brother. The one who gets some sun.", ANIMATION_HAPPY);
     } else {
-      co_await dlgA(co, E, "I hate to reward this, but you could be Imogen Sayle's sister. The one she worries about.", ANIMATION_HAPPY);
+      co_await dlgA(co, E, "I hate to reward this, but you could be Imogen Sayle's little sister. The one she worries about.", ANIMATION_HAPPY);
     }
 
     co_await dlg(co, E, "Now move. We were due twenty minutes ago, and I've already used up the elephants.");

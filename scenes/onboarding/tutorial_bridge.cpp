@@ -174,7 +174,7 @@ Task outro_tutorial_bridge_3(Context& co) {
 }
 
 Task inter_agent(Context& co) {
-  co_await dlg(co, E, "I only get paid when my clients do. Ten percent of a nice try is nothing.");
+  co_await dlg(co, E, "Here's the deal. I eat when my clients eat, and ten percent of a nice try is a breath mint.");
   co_await dlg(co, E, "So if I sign you, I'm betting my rent. What have you got?");
   co_await dlg(co, U, "That's easy. I've got...");
 

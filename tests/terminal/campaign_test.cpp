@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -103,6 +104,48 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
     std::erase_if(unseen, [&](const std::string& step) { return game.finishedSteps.contains(step); });
   }
   EXPECT_THAT(unseen, IsEmpty());
+}
+
+TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
+  // The quest triggers name no quest, so each step takes the next quest event for its own.
+  const std::pair<std::string_view, std::string_view> questScenes[] = {{"tutorial_1", "outro_tutorial_1"},
+                                                                       {"tutorial_2", "outro_tutorial_2"},
+                                                                       {"tutorial_3", "intro_tutorial_3"},
+                                                                       {"tutorial_3", "outro_tutorial_3"}};
+  std::vector<std::string> played;  ///< Each quest scene, after the step that was waiting for it.
+  std::set<std::string> seen;
+  std::map<std::string, Game> atStep;  ///< The game when a resume point was first saved.
+  const auto save = [&](const Game& game) {
+    for (const auto& [step, scene] : questScenes) {
+      const std::string key = std::string(step) + "/" + std::string(scene);
+      const bool done =
+          scene.starts_with("outro_") ? game.finishedSteps.contains(step) : game.finishedScenes.contains(key);
+      if (done && seen.insert(key).second) {
+        played.push_back(game.resumePoint + " " + key);
+      }
+    }
+    atStep.try_emplace(game.resumePoint, game);
+    if (game.resumePoint.empty()) {
+      throw Quit{};
+    }
+  };
+  Player steady;
+  EXPECT_THROW(Campaign({}, save, steady.screen, steady, 1).play(), Quit);
+
+  EXPECT_THAT(played, testing::ElementsAre("tutorial_15_open_quest_log tutorial_1/outro_tutorial_1",
+                                           "tutorial_16_start_second_quest tutorial_2/outro_tutorial_2",
+                                           "tutorial_17_complete_second_quest tutorial_3/intro_tutorial_3",
+                                           "tutorial_18_wait_active_quest tutorial_3/outro_tutorial_3"));
+
+  // The first classmate speaks from step 4c on; the second is bought in step 11.
+  ASSERT_TRUE(atStep.contains("tutorial_4c_dress_yourself") && atStep.contains("tutorial_14_learn_about_quest"));
+  Game& dressing = atStep["tutorial_4c_dress_yourself"];
+  ASSERT_NE(dressing.find("FIRST_CLASSMATE"), nullptr);
+  EXPECT_EQ(dressing.find("FIRST_CLASSMATE")->traits.gender, qan::Gender::MALE);
+  EXPECT_EQ(dressing.find("FIRST_CLASSMATE")->traits.type, qan::CharacterType::DIRECTOR);
+  Game& questing = atStep["tutorial_14_learn_about_quest"];
+  ASSERT_NE(questing.find("SECOND_CLASSMATE"), nullptr);
+  EXPECT_NE(questing.find("SECOND_CLASSMATE")->traits.type, questing.player.traits.type);
 }
 
 TEST(Campaign, AWarpGoesOnToTheEndOfTheTutorial) {
