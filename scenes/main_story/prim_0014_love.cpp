@@ -188,9 +188,9 @@ Task intro_prim_0014_love_4(Context& co) {
   co_await evt(co, "You lead your guests and camera crew up to Desiree's mansion. It's wearing ten thousand peonies and an arch of pink balloons.", "");
   co_await dlgA(co, Q1, "Even the mailbox has a little veil. Am I underdressed for the mailbox?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "She ironed the ribbons. You can tell! Somebody loved every one of these ribbons!", ANIMATION_LOVE);
-  co_await dlgA(co, U, "That's how they get you. A Stone lives here. Stay together, and don't sign the guest book.", ANIMATION_ANGRY);
-  co_await dlgA(co, Q2, "There's a basket of slippers, in case our feet are tired.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "So we can't run. Oh, she's good.", ANIMATION_ANGRY);
+  co_await dlgA(co, Q2, "And there's a basket of slippers by the door, in case our feet get tired.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "That's how they get you. Soft slippers, so nobody can run. Oh, she's good.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "A Stone lives here. Stay together, keep your shoes on, and don't sign the guest book.", ANIMATION_ANGRY);
 }
 
 Task outro_prim_0014_love_4(Context& co) {

@@ -387,7 +387,7 @@ Task intro_prim_0015_wedding_8(Context& co) {
   co_await evt(co, "Outside, Ethan is leaning on the horn. He shoves the passenger door open with one hand and waves his phone with the other.", "");
   co_await dlgA(co, E, "Get in! Blabberazzi has Chance at the airport! He's boarding a plane in half an hour!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "A plane to where? The airport's an hour away!", ANIMATION_SURPRISED);
-  co_await dlg(co, E, "It's an hour if you love your car. Forgive me, sweetheart. {YOU}, seat belt.");
+  co_await dlg(co, E, "It's an hour if you love your car. Forgive me, sweetheart. And you, seat belt. Both hands.");
   co_await evt(co, "You're still reaching for it when the gym disappears from the mirror.", "");
 }
 

@@ -246,7 +246,7 @@ Task outro_prim_0024_broken_5(Context& co) {
   co_await dlg(co, "ARIA", "I do like the first one better, though. Why don't you just make it all like that?");
   co_await dlg(co, U, "We're a little short. About five million dollars.");
   co_await dlgA(co, "ARIA", "Oh, thank goodness, I thought it was something serious! Just get another teeny producer.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "I've called every producer in town. The Circle got to half of them, and the rest are scared of Anders Stone.", ANIMATION_SAD);
+  co_await dlgA(co, E, "I've been through every producer I've got. Half of them owe the Circle, and the other half owe Anders Stone.", ANIMATION_SAD);
   co_await dlg(co, H, "We need someone rich, fearless and completely out of the loop. It isn't a character I could make believable.");
   co_await dlgA(co, "LISA", "Aria, who's that man who's always at your house? With the puns?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ARIA", "My dad! Oh my gosh, use my dad! He does movies when he's tired of hotels!", ANIMATION_CHEER);
@@ -274,7 +274,7 @@ Task outro_prim_0024_broken_5(Context& co) {
 Task outro_prim_0024_broken_6(Context& co) {
   co_await evt(co, "The card room of the country club is all green felt and famous chins. Every player but two has folded.", "");
   co_await dlgA(co, E, "That's Duke Ferraday. That's Warren Oakhurst. Dame Verity Thrale has lost her shoes. Act like we belong.", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Ethan, I know the back of that head. I know where the hair came from.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Ethan, I know the back of that head. It's usually on its way out through a side door.", ANIMATION_SURPRISED);
   co_await evt(co, "Anders Stone turns around, behind a wall of chips.", "");
   co_await dlgA(co, "ANDERS", "Who let in the caddies? I heard you'd been disowned, {YOU}. I opened a ten-thousand-dollar cognac.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "This is a private club. Leave now, with your dog walker, or you'll both be found in the duck pond.", ANIMATION_ANGRY);
@@ -299,7 +299,7 @@ Task outro_prim_0024_broken_6(Context& co) {
 
   co_await evt(co, "You study Anders. A minute ago he was sneering and swirling his glass. Now he's so rigid that he's forgotten to blink.", "");
   co_await dlgA(co, "ANDERS", "Stare all you like. I am entirely relaxed.", ANIMATION_ANGRY);
-  co_await dlg(co, "RICHARD", "He's a hard read. Most of that face is only a few years old. What's the verdict?");
+  co_await dlg(co, "RICHARD", "He's a hard read. Thirty years I've played him, and he's never once admitted losing a hand. What's the verdict?");
   co_await dlgA(co, "ANDERS", "Yes, do tell us. Quickly. It's warm in here.", ANIMATION_ANGRY);
   co_await dlg(co, U, "I've seen him win, and I know what he's like when he's winning. Mr. Sheridan...");
 
@@ -330,9 +330,9 @@ Task outro_prim_0024_broken_6(Context& co) {
   co_await evt(co, "He tears the check neatly in half.", "");
   co_await dlgA(co, E, "Is this one of the jokes? Somebody tell me if I should be laughing.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Mr. Sheridan, you said--", ANIMATION_SAD);
-  co_await dlgA(co, "RICHARD", "I think ~Anders~ should. Write another, old man, and make it out to {YOU}. Nice and legible.", ANIMATION_HAPPY);
+  co_await dlgA(co, "RICHARD", "I think ~Anders~ should. Write another, old friend, and make it out to {YOU}. Nice and legible.", ANIMATION_HAPPY);
   co_await dlgA(co, "ANDERS", "Pay for my own competition? I'd sooner eat the table!", ANIMATION_ANGRY);
-  co_await dlg(co, "RICHARD", "Or we can post your name in the lobby for not paying up. With your date of birth.");
+  co_await dlg(co, "RICHARD", "Or I put your name on the lobby board for welshing. We're low on S's, so you'd go up as Anders Tone.");
   co_await evt(co, "Anders writes. The pen goes through the paper twice. He holds the check out to you without turning his head.", "");
   co_await dlgA(co, U, "Thank you. We'll put you in the credits, right where you put me.", ANIMATION_HAPPY);
   co_await dlgA(co, "ANDERS", "Enjoy it. Finish your film. I want it finished. Where is my coat? ~That's~ my coat.", ANIMATION_ANGRY);

@@ -80,7 +80,7 @@ Task outro_prim_0025_blaze_2(Context& co) {
   co_await dlgA(co, B, "They can't, Lance. But it's so sweet of them to come and look through the bars. It's like a zoo, with us winning.", ANIMATION_HAPPY);
   co_await dlgA(co, B, "Daddy, you'll go on the carousel with me, won't you? You said maybe.", ANIMATION_HAPPY);
   co_await dlg(co, "ANDERS", "Not now, Bianca. I'm on the ride I came for.");
-  co_await evt(co, "He steps down from the swan, strolls over to the gate and smirks at you through it, as far as his face allows.", "");
+  co_await evt(co, "He steps down from the swan, strolls over to the gate and smirks at you through the bars, the way he smirks at a bill he has no plans to pay.", "");
   co_await dlgA(co, "ANDERS", "Nothing to say? You were so chatty when you had my check.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You know what, Anders?", ANIMATION_ANGRY);
 
