@@ -306,7 +306,7 @@ Task outro_sec_make_up_6(Context& co) {
     co_await dlg(co, U, "How did you even know?");
     co_await dlg(co, "SHAE", "I'm still in Bianca's group chat. Removing people used to be my job.");
     co_await dlg(co, "SHAE", "She posted a picture of herself stealing it. Then a retake, in better light.");
-    co_await dlgA(co, "SHAE", "So have mine. I've got plenty, now that I'm not holding that face together.", ANIMATION_HAPPY);
+    co_await dlgA(co, "SHAE", "So here, have mine. I've got plenty, now that I'm not holding that face together.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Your own can. It has your initials on it, in eyeliner. Oh, Shae.", ANIMATION_LOVE);
   } else {
     co_await evt(co, "You weigh the can in your hand. An hour ago, its owner was carrying Bianca's coat.", "");
