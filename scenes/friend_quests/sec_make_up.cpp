@@ -293,11 +293,6 @@ Task outro_sec_make_up_5(Context& co) {
   co_await dlgA(co, PARTNER, "Don't talk. Don't frown. Think about winter.", ANIMATION_SAD);
 }
 
-Task shaeSetsTerms(Context& co) {
-  co_await dlg(co, "SHAE", "This is one makeup artist lending another a can of spray. It's mine, and I've marked the level.");
-  co_await dlgA(co, "SHAE", "We aren't friends now. If you wave at me in the cafeteria, I'll look behind me.", ANIMATION_ANGRY);
-}
-
 Task outro_sec_make_up_6(Context& co) {
   co_await evt(co, "Five minutes to shooting. You've searched the whole building, and the monster is being fanned with a script.", "");
   co_await dlgA(co, PARTNER, "It's the best thing I ever made. I'd have liked to get a picture before it slid.", ANIMATION_SAD);
@@ -311,7 +306,7 @@ Task outro_sec_make_up_6(Context& co) {
     co_await dlg(co, U, "How did you even know?");
     co_await dlg(co, "SHAE", "I'm still in Bianca's group chat. Removing people used to be my job.");
     co_await dlg(co, "SHAE", "She posted a picture of herself stealing it. Then a retake, in better light.");
-    co_await dlgA(co, "SHAE", "So have mine. I've got plenty, now that I'm not holding that face together.", ANIMATION_HAPPY);
+    co_await dlgA(co, "SHAE", "So here, have mine. I've got plenty, now that I'm not holding that face together.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Your own can. It has your initials on it, in eyeliner. Oh, Shae.", ANIMATION_LOVE);
   } else {
     co_await evt(co, "You weigh the can in your hand. An hour ago, its owner was carrying Bianca's coat.", "");
@@ -320,12 +315,15 @@ Task outro_sec_make_up_6(Context& co) {
     if (reply == 0) {
       co_await dlgA(co, U, "Thanks, Shae. If Bianca finds out, she'll be awful to you.", ANIMATION_HAPPY);
       co_await dlg(co, "SHAE", "How would I tell? And stop looking at me with your whole heart.");
+      co_await dlg(co, "SHAE", "This is one makeup artist lending another a can of spray. It's mine, and I've marked the level.");
+      co_await dlgA(co, "SHAE", "We aren't friends now. If you wave at me in the cafeteria, I'll look behind me.", ANIMATION_ANGRY);
     } else {
       co_await dlgA(co, U, "We don't need anything from Bianca's side. For all I know, this is oven cleaner.", ANIMATION_ANGRY);
       co_await dlg(co, "SHAE", "Fine. Give it back. I love a monster you can pour.");
       co_await dlgA(co, PARTNER, "{YOU}, I'm head of this department, and this is my first order ever. Hush. We're keeping it.", ANIMATION_ANGRY);
+      co_await dlg(co, "SHAE", "This is one makeup artist lending another a can of spray. It's mine, and I've marked the level.");
+      co_await dlgA(co, "SHAE", "We aren't friends now. If you wave at me in the cafeteria, I'll look behind me.", ANIMATION_ANGRY);
     }
-    co_await shaeSetsTerms(co);
   }
 
   co_await dlgA(co, PARTNER, "One makeup artist to another. I'd do the same for you.", ANIMATION_HAPPY);

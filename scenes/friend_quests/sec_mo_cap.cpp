@@ -39,7 +39,7 @@ Task outro_sec_mo_cap_1(Context& co) {
   } else if (playerIs(CharacterType::DIRECTOR)) {
     co_await dlg(co, U, "I just finished filming the student testimonials. Only two of them cried. What's up?");
   } else {
-    co_await dlg(co, U, "I'm free, unless another actor tries a lunge in his skinny jeans. What's up?");
+    co_await dlg(co, U, "I'm free, unless another actor splits his skinny jeans mid-lunge again. What's up?");
   }
 
   co_await dlg(co, PARTNER, "First things first. Do you know how motion capture works?");

@@ -38,7 +38,7 @@ Task outro_sec_model_1(Context& co) {
 Task intro_sec_model_2(Context& co) {
   co_await evt(co, "The photo studio is white, bare and blessedly cold. {QUEST_CHAR_1_NAME} and {QUEST_CHAR_2_NAME} are waiting behind two cameras.", "");
   co_await dlg(co, Q1, "We'll do some test shots first. I like to know what I'm up against.");
-  co_await dlgA(co, Q2, "Just be natural! Then we'll know what to fix.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "Just be natural, {YOU}! Then we'll know what to fix.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Of course. I have four naturals. Stop me when you see one you like.", ANIMATION_HAPPY);
 
   if (isMale("_MODEL_")) {
@@ -47,7 +47,7 @@ Task intro_sec_model_2(Context& co) {
     co_await evt(co, "She turns to {QUEST_CHAR_1_NAME}'s lens. Her mouth doesn't move, but her eyes light up as if you'd come home from the sea.", "");
   }
 
-  co_await dlgA(co, U, "What was that? I nearly bought something.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "What was that, {CONNECTED_CHARACTER_NAME}? I nearly bought something.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "You smile with your eyes. The mouth stays out of it. Mouths make creases.");
   co_await dlg(co, U, "My eyes do two things: open and shut.");
   co_await dlgA(co, PARTNER, "Lift the lower lids a hair, and imagine you can see your food coming across a restaurant.", ANIMATION_HAPPY);
@@ -150,7 +150,7 @@ Task outro_sec_model_2(Context& co) {
 Task intro_sec_model_3(Context& co) {
   co_await evt(co, "Hunt has arranged a lunch with the board of Marchetti-Vane. You walk there on the shady side of the street.", "");
   co_await dlgA(co, U, "At least there's no posing today. We just eat and answer questions.", ANIMATION_HAPPY);
-  co_await dlgA(co, PARTNER, "Oh, how sweet. No. The interview is a gig, {YOU}. It's a two-hour photo shoot where they let you hold a fork.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "Oh, how sweet. No. The interview is the gig. It's a two-hour photo shoot where they let you hold a fork.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "How you sit, what you order, it's all the audition. I once lost a jeans campaign to a bread roll.");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} stops at a shop window and touches one cheek, very lightly, the way you'd check a pocket.", "");
   co_await dlg(co, U, "You look fine. What do you like to eat, anyway? When it's up to you?");
@@ -281,7 +281,7 @@ Task outro_sec_model_4(Context& co) {
 }
 
 Task outro_sec_model_5(Context& co) {
-  co_await evt(co, "Three hours later, two chairs spin around. You both look like the last people to leave a wonderful wedding.", "");
+  co_await evt(co, "Three hours later, two chairs spin around. You and {CONNECTED_CHARACTER_NAME} look like the last people to leave a wonderful wedding.", "");
   co_await dlgA(co, PARTNER, "Oh, I love it. Do I? Yes, you're nodding. I love it!", ANIMATION_CHEER);
   co_await dlgA(co, U, "I keep wanting to ask the mirror if it knows the host.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "I have walked around you twice, looking for an objection. You may pass. I expect it will come to me in the night.");

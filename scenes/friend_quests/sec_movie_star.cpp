@@ -242,9 +242,9 @@ Task outro_sec_movie_star_5(Context& co) {
   co_await dlgA(co, U, "It's the thing you're already best at, with less notice. Go on, she's nearly done with her olive.", ANIMATION_HAPPY);
 
   if (isMale("_MOVIE_STAR_")) {
-    co_await evt(co, "He goes as if walking the plank. Soon the woman is clutching his arm and gasping. He comes back astonished.", "");
+    co_await evt(co, "He goes as if walking the plank. Soon the woman is gasping and gripping him by both arms. He comes back astonished.", "");
   } else {
-    co_await evt(co, "She goes as if walking the plank. Soon the woman is clutching her arm and gasping. She comes back astonished.", "");
+    co_await evt(co, "She goes as if walking the plank. Soon the woman is gasping and gripping her by both arms. She comes back astonished.", "");
   }
 
   co_await dlgA(co, PARTNER, "It worked. She believed me! She wanted ~details~, and there were details in me!", ANIMATION_SURPRISED);
