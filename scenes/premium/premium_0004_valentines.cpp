@@ -157,7 +157,7 @@ Task intro_premium_0004_valentines_3(Context& co) {
   co_await dlgA(co, "LISA", "The floor goes around by itself! You can stand still and it counts!", ANIMATION_DANCE);
   co_await dlgA(co, A, "A Cupid just winked at me! He has a mustache and a union card and I feel so blessed!", ANIMATION_DANCE);
   co_await dlgA(co, U, "Aria, are those arrows real?", ANIMATION_DANCE);
-  co_await dlgA(co, "ARIA", "Only a teeny bit! Wait, why isn't Ethan moving? Is he hurt? Did they get him?", ANIMATION_DANCE);
+  co_await dlgA(co, "ARIA", "Only the tips! Wait, why isn't Ethan moving? Is he hurt? Did they get him?", ANIMATION_DANCE);
   co_await dlg(co, E, "I'm holding up this pillar. It's a supporting role.");
   co_await dlgA(co, U, "Come on, Ethan! One shoulder! We'll work up to the other one!", ANIMATION_DANCE);
   co_await dlgA(co, A, "He thinks if he bends, the suit will find out.", ANIMATION_DANCE);

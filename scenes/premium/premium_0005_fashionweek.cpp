@@ -371,7 +371,7 @@ Task outro_premium_0005_fashionweek_6(Context& co) {
     co_await dlgA(co, U, "Nothing says snow like six feet of cold man in a white tuxedo.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, U, "He loves how simple the gray is! An elegant twist on his theme: Hunt's the winter, and the flower is ~inside~!", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "You can't go wrong with a classic Harrowgate. It's made a stranger think Hunt has a flower inside.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "You can't go wrong with a classic Harrowgate. Not even on a man who's against spring.", ANIMATION_HAPPY);
   }
 
   co_await dlgA(co, A, "After all that fuss! The designer himself is petting his sleeve, and he has to stand there and take it!", ANIMATION_CHEER);
