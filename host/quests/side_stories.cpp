@@ -22,7 +22,7 @@ std::vector<QuestLine> sideStoryQuests() {
       {.module = "daily_2014_12_31", .title = "Up Goes the Old Year"},
       {.module = "daily_2015_01_01", .title = "Tags Still On"},
       {.module = "message_0001_launchbonus", .title = "Here from the Start"},
-      {.module = "message_0002_fblike", .title = "Six Hearts for a Blazer"},
+      {.module = "message_0002_fblike", .title = "Fourteen Hearts for a Blazer"},
   };
   // clang-format on
 }

@@ -210,7 +210,7 @@ Task inter_tree(Context& co) {
   co_await dlg(co, U, "Then why are you at a tree farm?");
   co_await dlg(co, "SHAE", "Her father throws a giant party every year, and we get sent for the giant tree. Guess who holds the heavy end.");
   co_await dlg(co, "SHAE", "And we stopped for a blowout, so now there's hardly any left.");
-  co_await dlgA(co, "JENNI", "Which means anything taller than Lance is ours. Don't even look up.", ANIMATION_ANGRY);
+  co_await dlgA(co, "JENNI", "Which means anything taller than Lance is ours. Don't even look up. #Dibs #TallOrNothing", ANIMATION_ANGRY);
   co_await dlgA(co, "LISA", "I've cared about trees for twenty minutes, and I am getting the BEST one!", ANIMATION_ANGRY);
   co_await evt(co, "She ducks under Lance's arm and bolts past the lot of them. You and Addison tear after her.", "");
   co_await dlgA(co, A, "There! That big gorgeous one, behind Santa's workshop!", ANIMATION_SURPRISED);
@@ -253,7 +253,7 @@ Task inter_tree(Context& co) {
     co_await dlg(co, D, "That's true, Ethan's always with you. Solid guy. He read my SCREENPLAY, right to the end.");
     co_await dlgA(co, D, "You're on the list. The tree is yours.", ANIMATION_HAPPY);
     co_await dlgA(co, B, "I don't believe this. I've been bounced from a ~shrub~!", ANIMATION_ANGRY);
-    co_await dlgA(co, "JENNI", "Enjoy your one-star review. 'Rude staff, too many needles.'", ANIMATION_ANGRY);
+    co_await dlgA(co, "JENNI", "Enjoy your one-star review. 'Rude staff, too many needles.' #NeverAgain #Sappy", ANIMATION_ANGRY);
     co_await dlgA(co, "LANCE", "Fine! We'll buy a fake one somewhere else! From a fake farm!", ANIMATION_ANGRY);
     co_await dlgA(co, A, "Thank you, Diego! Oh, wait until my mom sees it.", ANIMATION_HAPPY);
   } else if (bargain == 1) {

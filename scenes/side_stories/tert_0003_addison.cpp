@@ -66,7 +66,7 @@ Task outro_tert_0003_addison_2(Context& co) {
   co_await dlg(co, A, "That's our location. It can't be. It's supposed to be a rock.");
   co_await evt(co, "You top the rise. The valley swarms with stylists, photographers and an entire construction crew.", "");
   co_await dlg(co, U, "I don't see a lawn chair. Who's the one in the white hard hat, pointing at things?");
-  co_await dlgA(co, A, "She's wearing flats. {YOU}, Bianca doesn't own flats. Those shoes got up at dawn.", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "She's wearing flats. Bianca doesn't own flats. Those shoes got up at dawn.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Oh, no. She's ~working~.", ANIMATION_SAD);
 }
 
@@ -338,7 +338,7 @@ Task outro_tert_0003_addison_7(Context& co) {
 
   co_await dlg(co, A, "And one chance left. ~Aplomb~ is putting on a runway show, and Odile decides when it's over.");
   co_await dlg(co, U, "Bianca will probably build a volcano.");
-  co_await dlgA(co, A, "Let her. It's a runway, {YOU}. It's about clothes. That's where I win this job.", ANIMATION_HAPPY);
+  co_await dlgA(co, A, "Let her. Nobody at a runway show watches the volcano. They watch the clothes, and that's where I win this job.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "And I'm going to be ~awake~ for it!", ANIMATION_CHEER);
   co_await evt(co, "Can Addison beat Bianca when the lights come up on the runway?", "");
   co_await evt(co, "Keep playing for more stories from your friends at Velmora U!", "");
