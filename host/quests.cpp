@@ -49,6 +49,11 @@ std::vector<Step> QuestLine::allSteps() const {
   return steps;
 }
 
+std::string_view QuestLine::buttonOf(std::string_view scene) const {
+  const auto found = std::ranges::find(requirements, scene, &Requirement::scene);
+  return found == requirements.end() ? std::string_view{} : found->button;
+}
+
 std::string QuestLine::stepIdOf(std::string_view scene) const {
   for (const Step& step : allSteps()) {
     if (scene == step.intro || scene == step.outro || std::ranges::count(step.requirements, scene) > 0) {

@@ -16,6 +16,7 @@ namespace host {
 struct Requirement {
   int step = 0;
   std::string_view scene;
+  std::string_view button = {};  ///< The quest log's button that plays it, if it has one.
 };
 
 /// One form of a step, played under `word` in place of the step's number while `when` is stored.
@@ -53,6 +54,9 @@ struct QuestLine {
 
   /// Every step in order, with every variant.
   std::vector<Step> allSteps() const;
+
+  /// The label of the quest log's button for a requirement scene; empty if the step plays it unasked.
+  std::string_view buttonOf(std::string_view scene) const;
 
   /// The id of the step that plays this scene; empty if none does.
   std::string stepIdOf(std::string_view scene) const;

@@ -200,13 +200,17 @@ void Campaign::playIntro(const QuestLine& line, const Step& step) {
 /// False if the player gives up for now.
 bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
   for (const std::string_view scene : step.requirements) {
+    const std::string_view button = line.buttonOf(scene);
     while (!game_.hasFinished(step, scene)) {
+      if (!button.empty() && !goesOn(line.title, button)) {
+        return false;
+      }
       const bool met = stage_.play(line.module, scene);
       if (met) {
         game_.finish(step, scene);
       }
       save_(game_);
-      if (!met && !goesOn("This step is still open.", "Try again")) {
+      if (!met && button.empty() && !goesOn("This step is still open.", "Try again")) {
         return false;
       }
     }

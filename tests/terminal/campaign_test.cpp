@@ -17,6 +17,7 @@
 namespace host::terminal {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -95,6 +96,7 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
 
     EXPECT_TRUE(player.shown.view().ends_with("You have finished every quest at Velmora U.\n"));
     EXPECT_EQ(player.shown.view().find_first_of("{}"), std::string_view::npos);
+    EXPECT_THAT(player.shown.str(), AllOf(HasSubstr(". Preview!\n"), HasSubstr(". Meet with Ethan!\n")));
     EXPECT_EQ(game.properties.get("FAME_TRACKER", "SHAE_LEFT"), 1);
     EXPECT_EQ(game.properties.get("FAME_TRACKER", "ZOE_DATING_CHANCE"), 0);
     EXPECT_NE(game.hasBegun(*findQuestLine("premium_0001_aria")),
