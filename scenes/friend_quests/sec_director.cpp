@@ -208,7 +208,7 @@ Task outro_sec_director_5(Context& co) {
   co_await dlgA(co, U, "I'd pick you again. I'd hold the egg, but I'd pick you.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Aw, chief. That one got me right in the fuse. Let's go cut this thing.", ANIMATION_HAPPY);
   co_await evt(co, "Hours slide by in the editing room. Little by little, the footage begins to look as if you meant it.", "");
-  co_await dlgA(co, PARTNER, "Love those birds you put on the soundtrack. Very realistic. They keep going when I hit pause.", ANIMATION_YAWN);
+  co_await dlg(co, PARTNER, "Love those birds you put on the soundtrack. Very realistic. They keep going when I hit pause.");
   co_await dlgA(co, PARTNER, "...That's MORNING! We've got three minutes! Export! EXPORT!", ANIMATION_SURPRISED);
 
   setQuestProperty("eggChoice", eggChoice);
