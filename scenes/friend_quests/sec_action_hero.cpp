@@ -27,7 +27,7 @@ Task outro_sec_action_hero_1(Context& co) {
   co_await dlg(co, PARTNER, "Too quiet. In my kind of movie, the only reason to enter a library is through the skylight.");
   co_await dlgA(co, U, "Does your kind of movie... ever sit down?", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Keep up, rookie. We're only halfway through the montage.");
-  co_await dlgA(co, U, "Why are we doing this at dawn?", ANIMATION_YAWN);
+  co_await dlg(co, U, "Why are we doing this at dawn?");
   co_await dlg(co, PARTNER, "Heroes always train at dawn. Orange light, long shadows. Sweat at noon and you're only damp.");
   co_await dlg(co, U, "We've been running straight at the sun for a mile. Can you even see?");
   co_await dlgA(co, PARTNER, "Not a thing. That's how you get the squint.", ANIMATION_SAD);
@@ -368,7 +368,7 @@ Task outro_sec_action_hero_5(Context& co) {
 
 Task outro_sec_action_hero_6(Context& co) {
   co_await evt(co, "You sit on the cold floor, tied back to back with {CONNECTED_CHARACTER_NAME}. Lance has finished the knot with a bow.", "");
-  co_await dlgA(co, PARTNER, "Ugh. How long was I out? What year is it?", ANIMATION_YAWN);
+  co_await dlg(co, PARTNER, "Ugh. How long was I out? What year is it?");
   co_await dlg(co, U, "It's ten to five.");
   co_await dlgA(co, PARTNER, "So much has changed. The script?", ANIMATION_SAD);
   co_await dlgA(co, U, "Gone. I've tried yelling, but you picked a really good hideout. Nobody will find us for hours.", ANIMATION_SAD);

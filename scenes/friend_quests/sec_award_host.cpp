@@ -128,11 +128,11 @@ Task inter_sec_award_host_2_music(Context& co) {
   co_await dlgA(co, PARTNER, "You can just ~get~ her? The multi-platinum recording artist and former fish?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Leave that out of the intro. And let's stage it like a scene from one of this year's big movies.", ANIMATION_HAPPY);
 
-  const int movie = co_await showTextMenu(co, "Which movie do you stage?", "Dirigibot, the cartoon about an inflatable super-robot.|Junk Moon, the space adventure with the talking badger.|Food Court Justice, the mall security comedy.");
+  const int movie = co_await showTextMenu(co, "Which movie do you stage?", "Dirigibot, the cartoon about an inflatable super-robot.|Junk Moon, the space adventure with the talking raccoon.|Food Court Justice, the mall security comedy.");
   if (movie == 0) {
     co_await dlgA(co, PARTNER, "A whole chorus line of balloon robots! I'll confiscate every brooch at the door.", ANIMATION_CHEER);
   } else if (movie == 1) {
-    co_await dlgA(co, PARTNER, "Oh, that's lovely. When the badger gave the tree his last oxygen, a whole theater sobbed on me.", ANIMATION_LOVE);
+    co_await dlgA(co, PARTNER, "Oh, that's lovely. When the raccoon gave the tree his last oxygen, a whole theater sobbed on me.", ANIMATION_LOVE);
     co_await dlgA(co, PARTNER, "We'll call it a salute to why we all fell for the movies in the first place.", ANIMATION_HAPPY);
   } else {
     co_await dlgA(co, PARTNER, "Of every film this year? The one where he tackles a pretzel?", ANIMATION_SURPRISED);
@@ -334,7 +334,7 @@ Task intro_sec_award_host_6(Context& co) {
   co_await dlg(co, PARTNER, "I noticed that wasn't the word 'promise.'");
 
   if (movie == 1) {
-    co_await evt(co, "The curtain rises on ~Junk Moon~. Lisa is the captain, {QUEST_CHAR_2_NAME} the badger, {QUEST_CHAR_1_NAME} the pilot and {QUEST_CHAR_3_NAME} the tree.", "");
+    co_await evt(co, "The curtain rises on ~Junk Moon~. Lisa is the captain, {QUEST_CHAR_2_NAME} the raccoon, {QUEST_CHAR_1_NAME} the pilot and {QUEST_CHAR_3_NAME} the tree.", "");
     co_await dlgA(co, Q2, "Five, six, seven, blast off! Watch the tail on the turns!", ANIMATION_DANCE);
     co_await dlgA(co, Q1, "I can't see a thing in this helmet, and I've never danced better!", ANIMATION_DANCE);
     co_await dlg(co, Q3, "Three weeks of rehearsal, and my whole part is 'rustle.'");

@@ -228,7 +228,7 @@ Task outro_sec_celebutante_3(Context& co) {
   co_await dlg(co, U, "That sounds exhausting.");
   co_await dlgA(co, PARTNER, "That's nineteen minutes. Drink up, before we turn into customers.", ANIMATION_SAD);
   co_await evt(co, "Next morning, a text from {CONNECTED_CHARACTER_NAME} wakes you: 'Beach. Noon. Dress like you didn't try. Try very hard.'", "");
-  co_await dlgA(co, U, "I used to be able to do that without trying.", ANIMATION_YAWN);
+  co_await dlg(co, U, "I used to be able to do that without trying.");
 }
 
 Task intro_sec_celebutante_4(Context& co) {

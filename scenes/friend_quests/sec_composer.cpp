@@ -243,7 +243,7 @@ Task outro_sec_composer_5(Context& co) {
   co_await evt(co, "~Eee-aww-eee.~ You shoulder open the studio door next morning with a coffee in each hand.", "");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} is asleep on the sound board. Each snore nudges up the bass.", "");
   co_await dlg(co, U, "Morning. You have 'REVERB' printed on your cheek.");
-  co_await dlgA(co, PARTNER, "It is no more than I deserve. I have been at it all night, and I have failed.", ANIMATION_YAWN);
+  co_await dlg(co, PARTNER, "It is no more than I deserve. I have been at it all night, and I have failed.");
   co_await dlg(co, PARTNER, "I collected everything. The spoon, the gravel, the scream. One of them had to be my true sound.");
   co_await dlgA(co, PARTNER, "I could not choose, so I combined them. Here is the one sound that defines me.", ANIMATION_SAD);
   co_await evt(co, "It is the noise of a dishwasher falling down a well.", "");

@@ -21,7 +21,7 @@ Task outro_sec_director_1(Context& co) {
     co_await dlgA(co, PARTNER, "Can you do a tux that goes through a windshield? I use real crashes. The fake ones look safe.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Sure. I'll do the fitting from behind the camera. Behind a wall, behind the camera.");
   }
-  co_await dlg(co, PARTNER, "I've got three heroes, chief. Buck Dunnigan, early Buck Dunnigan, and me.");
+  co_await dlg(co, PARTNER, "Three posters over my bed: Buck Dunnigan, early Buck Dunnigan, and a mirror.");
   co_await dlgA(co, PARTNER, "And Hunt's got a project for us! I hope it's flammable!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
@@ -170,7 +170,7 @@ Task outro_sec_director_4(Context& co) {
 
   co_await dlgA(co, PARTNER, "Action, done! Romance, done! Explosion now?", ANIMATION_HAPPY);
   co_await dlg(co, U, "Not yet. We still need a finale, and it has to have a dragon egg in it.");
-  co_await dlgA(co, PARTNER, "Already on its way. Trust me, chief, the egg is the easy part.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Already on its way! The egg's the easy part. It can't fall off a horse.", ANIMATION_HAPPY);
 }
 
 Task intro_sec_director_5(Context& co) {
@@ -208,7 +208,7 @@ Task outro_sec_director_5(Context& co) {
   co_await dlgA(co, U, "I'd pick you again. I'd hold the egg, but I'd pick you.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Aw, chief. That one got me right in the fuse. Let's go cut this thing.", ANIMATION_HAPPY);
   co_await evt(co, "Hours slide by in the editing room. Little by little, the footage begins to look as if you meant it.", "");
-  co_await dlgA(co, PARTNER, "Love those birds you put on the soundtrack. Very realistic. They keep going when I hit pause.", ANIMATION_YAWN);
+  co_await dlg(co, PARTNER, "Love those birds you put on the soundtrack. Very realistic. They keep going when I hit pause.");
   co_await dlgA(co, PARTNER, "...That's MORNING! We've got three minutes! Export! EXPORT!", ANIMATION_SURPRISED);
 
   setQuestProperty("eggChoice", eggChoice);
@@ -232,7 +232,7 @@ Task outro_sec_director_6(Context& co) {
 
   co_await evt(co, "That night the campus theater looks like an airport in a blizzard. One team is asleep in a heap, still dressed as pirates.", "");
   co_await evt(co, "You sit through a western about a stapler and a musical about a rake. Then your own names fill the screen.", "");
-  co_await dlgA(co, PARTNER, "There it is. ~Yolk of Destiny~. Chief, what if it bombs? In the bad way?", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "There it is. ~Yolk of Destiny~. What if it bombs? The bad kind, with no fireball?", ANIMATION_SAD);
   co_await dlg(co, U, "You're crushing my hand, and it's the only part of me the horse missed.");
 
   if (shotType == 0) {
@@ -269,7 +269,7 @@ Task outro_sec_director_6(Context& co) {
 
   co_await evt(co, "The lights come up. Professor Hunt walks to the front, carrying a scorecard with most of it crossed out.", "");
   co_await dlgA(co, PARTNER, "Awards time! Do I look humble? Tell me when I hit it.", ANIMATION_CHEER);
-  co_await dlg(co, PARTNER, "Only one team worries me. That period drama. Chief, when the second sister opened the letter, I ~wept~.");
+  co_await dlg(co, PARTNER, "Only one team scares me. The period drama. Not one explosion, and the letter scene still made me ~weep~.");
 }
 
 Task intro_sec_director_7(Context& co) {

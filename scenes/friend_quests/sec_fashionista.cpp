@@ -335,14 +335,14 @@ Task outro_sec_fashionista_7(Context& co) {
 
   co_await evt(co, "At five in the morning, {CONNECTED_CHARACTER_NAME} bites off the last thread.", "");
   co_await dlgA(co, PARTNER, "Done. Oh, look at her. Wait until you see her move!", ANIMATION_CHEER);
-  co_await dlgA(co, U, "Can't wait. Who's moving her?", ANIMATION_YAWN);
+  co_await dlg(co, U, "Can't wait. Who's moving her?");
   co_await dlgA(co, PARTNER, "The model, obviously. The model that we... {YOU}, we don't have a model.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Let's find out which of my friends sleeps with the ringer on.");
 }
 
 Task intro_sec_fashionista_8(Context& co) {
   co_await evt(co, "Backstage, dozens of models in white gowns are shuffling about in tiny steps. You steer {QUEST_CHAR_2_NAME} through the drifts.", "");
-  co_await dlgA(co, Q2, "You said 'emergency,' so I brought jumper cables. Is this a wedding? Is it ~everybody's~ wedding?", ANIMATION_YAWN);
+  co_await dlg(co, Q2, "You said 'emergency,' so I brought jumper cables. Is this a wedding? Is it ~everybody's~ wedding?");
   co_await dlg(co, U, "It's a runway, and you're on last. Here's what you're wearing.");
   co_await dlgA(co, Q2, "It's blue. It's ~short~. Did you two get a different assignment?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "Keep your voice down and put it on. Then come here. I've had a thought about your entrance.", ANIMATION_HAPPY);

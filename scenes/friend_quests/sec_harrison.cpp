@@ -139,7 +139,7 @@ Task outro_sec_harrison_3(Context& co) {
 
   if (tutorialIsQuestFinished(VICTORIA_FIRST_DATE)) {
     co_await dlgA(co, U, "To Victoria. Wherever they ranked you, they can't count.", ANIMATION_HAPPY);
-    co_await dlgA(co, "VICTORIA", "Second. But that was nicely put. I drift out of range in five seconds, so hold still.", ANIMATION_GIRLFLIRT);
+    co_await dlg(co, "VICTORIA", "Second. But that was nicely put. I drift out of range in five seconds, so hold still.");
     co_await evt(co, "She hooks a finger under your chin and kisses you for six. Harrison's drink pours slowly into the pool.", "");
     co_await dlgA(co, "HARRISON", "You're dating ~Victoria~? I was giving you tips in the car!", ANIMATION_SURPRISED);
     co_await shakeThePlayersHand(co);
@@ -430,7 +430,7 @@ Task outro_sec_harrison_7(Context& co) {
   co_await dlg(co, "KENDRA", "That was new. I'd like to ask some follow-up questions.");
   co_await dlg(co, "KENDRA", "I'm back in town next month. An in-depth interview, say eight o'clock, somewhere with a dessert cart.");
   co_await dlgA(co, "HARRISON", "That sounds suspiciously like dinner.", ANIMATION_SURPRISED);
-  co_await dlgA(co, "KENDRA", "I can neither confirm nor deny.", ANIMATION_GIRLFLIRT);
+  co_await dlg(co, "KENDRA", "I can neither confirm nor deny.");
   co_await dlgA(co, "HARRISON", "Yes. On the record, yes! And to think, if I'd only watched where I was walking...", ANIMATION_CHEER);
   co_await dlg(co, "KENDRA", "I'd have had to move farther left. You're harder to get hit by than you'd think.");
   co_await evt(co, "She flips back one page. Under the heading 'Operation Splash' is a map of the lawn, with an X on it.", "");

@@ -333,7 +333,7 @@ Task outro_sec_make_up_6(Context& co) {
 
   co_await evt(co, "The monster comes up the driveway sixteen times, under Bianca's extra lamps. At the wrap, the only face that has run is hers.", "");
   co_await dlgA(co, U, "We did it! Now go to bed. The screening's tomorrow, and you've got stakeout eyes.", ANIMATION_CHEER);
-  co_await dlgA(co, PARTNER, "In a minute. I only have to wash ninety brushes.", ANIMATION_YAWN);
+  co_await dlg(co, PARTNER, "In a minute. I only have to wash ninety brushes.");
   co_await dlgA(co, U, "I'll wash them. You rest. You're going to have a lot of hands to shake.", ANIMATION_HAPPY);
 }
 
