@@ -300,7 +300,7 @@ Task outro_prim_0021_agent_5(Context& co) {
 Task outro_prim_0021_agent_6(Context& co) {
   co_await evt(co, "By two, the dining room is lit and the prop lobster is sweating. You wait on the porch, turning over a granola bar.", "");
   co_await dlgA(co, U, "Chris is never late. He shows up early to help carry things.", ANIMATION_SAD);
-  co_await dlgA(co, "SAMANTHA", "Seven minutes, {YOU}. I'd call him, but he seems to have left his new phone in a flower bed.", ANIMATION_ANGRY);
+  co_await dlgA(co, "SAMANTHA", "Seven minutes, {YOU}. I'd call him, but his phone is still part of the staircase.", ANIMATION_ANGRY);
   co_await evt(co, "Chris's car rolls up the drive. In the passenger seat, a stranger has his whole head out the window, admiring the lawn.", "");
   co_await dlgA(co, A, "Who's that with him? He's got Chris's chin, and that flannel shirt has been on a bus for three days and loved it.", ANIMATION_SURPRISED);
   co_await dlgA(co, "SAMANTHA", "He isn't on the call sheet. I don't care whose chin he has.", ANIMATION_ANGRY);

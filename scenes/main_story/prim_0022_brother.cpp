@@ -234,10 +234,10 @@ Task inter_lisa(Context& co) {
   co_await evt(co, "The jackhammer stops. A man in a hard hat taps on the window to ask if someone's trapped.", "");
   co_await dlgA(co, U, "Which way did the milk go, Tyler?", ANIMATION_SURPRISED);
   co_await dlgA(co, "TYLER", "Down. Quite a bit.", ANIMATION_SAD);
-  co_await dlgA(co, "LISA", "That was horrible, and you did it with your whole heart. Give me your phone.", ANIMATION_GIRLFLIRT);
+  co_await dlgA(co, "LISA", "That was horrible, and you did it with your whole heart. Give me your phone.", ANIMATION_HAPPY);
   co_await evt(co, "She taps in her number, adds a row of stars and tucks the phone back into his shirt pocket.", "");
   co_await dlgA(co, "TYLER", "Is that for lessons?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "LISA", "No, you're hopeless. It's for dinner. I've never met a person who knows where food comes from.", ANIMATION_GIRLFLIRT);
+  co_await dlgA(co, "LISA", "No, you're hopeless. It's for dinner. I've never met a person who knows where food comes from.", ANIMATION_LOVE);
   co_await dlgA(co, "TYLER", "Well, it's, uh. It's mostly the ground.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Stop it. The ~ground~?", ANIMATION_LOVE);
   co_await dlgA(co, "TYLER", "I could show you a potato sometime.", ANIMATION_GUYFLIRT);

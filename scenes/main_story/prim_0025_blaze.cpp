@@ -148,7 +148,7 @@ Task outro_prim_0025_blaze_2(Context& co) {
   co_await evt(co, "The gates swing wide. A man dressed as a hedgehog escorts the ~Sisterhoods~ party out, collecting crowns.", "");
   co_await dlgA(co, B, "We didn't go on ~one thing~. I only wanted the carousel, Daddy. It's the one that stays near the ground.", ANIMATION_SAD);
   co_await dlgA(co, B, "And I am not sulking. This is how my face rests when it's been robbed.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "Get in the car. And you, my young friend, enjoy your day. It only takes one star having a bad afternoon.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "Get in the car. Enjoy your park, director. Triple buys you a day, but it only takes one star having a bad afternoon.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I don't know how to thank you, Mr. Sheridan. That was a fortune.", ANIMATION_HAPPY);
   co_await dlgA(co, "RICHARD", "Oh, it was a ~fair~ price. Fair! Because it's a... I'll leave you with that. I've got half a merger going cold.", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "Bye, Dad! You're the best! Mind the gnomes!", ANIMATION_CHEER);
@@ -431,12 +431,12 @@ Task outro_prim_0025_blaze_6(Context& co) {
   co_await dlgA(co, U, "Two undercover cop movies, seven days apart. He copied us, and we're going to look like the copy.", ANIMATION_ANGRY);
   co_await dlgA(co, A, "So we open sooner! It's all shot, it only needs sewing together, and there's exactly one editor alive who's that fast.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Dean could do it, if he starts right now and has absolutely nothing else on his mind. Where is he?", ANIMATION_HAPPY);
-  co_await evt(co, "Across the square, Dean's fireworks burst over the castle. He's missing all of them. Shae has him by both ears, and is kissing him.", "");
+  co_await evt(co, "Across the square, Dean's fireworks burst over the castle. He's missing all of them. Shae has her boyfriend by both ears, and is kissing him.", "");
   co_await dlgA(co, "SHAE", "...", ANIMATION_LOVE);
   co_await dlgA(co, "DEAN", "...!", ANIMATION_LOVE);
   co_await dlg(co, U, "We've beaten a review board, a secret society and a pair of twos. I just hope we can pry those two apart.");
   co_await dlgA(co, U, "...After the fireworks. Come here, everybody. We've earned the fireworks.", ANIMATION_HAPPY);
-  co_await evt(co, "Will ~Permanent Wound~ reach theaters in time? Or has the fastest editor in town finally found a reason to slow down?", "");
+  co_await evt(co, "Will ~Permanent Wound~ reach theaters in time? Or is the fastest editor in town too much in love to hurry?", "");
   co_await evt(co, "Keep playing to find out!", "");
 }
 

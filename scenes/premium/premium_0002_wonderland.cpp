@@ -185,8 +185,8 @@ Task sinkInTheLake(Context& co) {
 }
 
 Task walkBackWithChris(Context& co) {
-  co_await evt(co, "Minutes later you're trudging back to the lodge beside Chris, carrying all that's left: one mirror.", "");
-  co_await dlgA(co, U, "I'm so sorry about your snowmobile. Here. It still works, if you want to look at something.", ANIMATION_SAD);
+  co_await evt(co, "Minutes later you're trudging back to the lodge beside Chris. Behind you, a small crowd stares at where his snowmobile used to be.", "");
+  co_await dlgA(co, U, "I'm so sorry about your snowmobile. I'll pay you back, I swear. Do you take installments? Small ones? For decades?", ANIMATION_SAD);
   co_await dlg(co, C, "Ten fingers? Both ears? Then I'm happy. I about swallowed that bell, watching you jump.");
   co_await dlgA(co, C, "I can have another snowmobile here by morning, {YOU}. I wouldn't know who to call for another you.", ANIMATION_HAPPY);
 }
