@@ -39,7 +39,7 @@ Task intro_prim_0008_crash_1(Context& co) {
 
   co_await evt(co, "You head over to your two leads. Addison is pacing. Lisa is asleep against a sign that says LINE STARTS HERE.", "");
   co_await dlgA(co, A, "I thought I'd feel sick, but I smelled the hot lights and the bad coffee, and oh, I ~missed~ this.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LISA", "Present! I showed up! I came straight from a party so I couldn't oversleep.", ANIMATION_YAWN);
+  co_await dlgA(co, "LISA", "Present! I showed up! I came straight from a party so I couldn't oversleep.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "And look, I'm playing a human! All the way down! Two legs, and each one gets its own sock!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Then put them both on, and let's go make a movie.", ANIMATION_CHEER);
 }
