@@ -272,9 +272,9 @@ Task outro_prim_0008_crash_5(Context& co) {
 Task intro_prim_0008_crash_6(Context& co) {
   co_await dlgA(co, U, "Thanks for doing this, you two. It's simple. When you see the tank, scream your heads off.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "Got it. And it's cardboard, right? Over a golf cart or something?");
-  co_await dlgA(co, U, "It's completely real, and it's completely safe.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q3, "Real as in ~loaded~?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Of course not. I'm sure the army checks. They'd have a person for that.");
+  co_await dlgA(co, Q3, "And if it's real, it's not ~loaded~. Is it? Somebody say it isn't.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "It's completely real, and it's completely empty. Nothing in it but Crash.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "I'm sure the army checks before they lend one out. They'd have a person for that.");
   co_await dlgA(co, U, "Although Dean did have it overnight.", ANIMATION_SAD);
   co_await evt(co, "The tank thunders onto the set, right on time. It climbs a parked hatchback and leaves behind a sort of rug.", "");
   co_await dlgA(co, Q3, "Wow, that looked expensive! Is this the screaming part?", ANIMATION_SURPRISED);
