@@ -339,7 +339,7 @@ Task outro_prim_0008_crash_7(Context& co) {
   co_await dlgA(co, U, "My benefactor! Maybe it's another check. People who send one million usually have two, right?", ANIMATION_HAPPY);
   co_await evt(co, "~'Dear {YOU}. I gave you the means to make a film. I understand that you have bought a hole in a house. I am displeased.'~", "");
   co_await evt(co, "~'You will rescue the production, without my help. Otherwise there will be consequences, and I should hate to be thorough. Your Benefactor.'~", "");
-  co_await dlgA(co, E, "Shake the envelope. No? Then I'm out. I've called everyone I know, and the bank asked to hear the tank part again.", ANIMATION_SAD);
+  co_await dlgA(co, E, "Shake the envelope. Nothing? I already tried the bank. They made me tell the tank part twice, for the staff.", ANIMATION_SAD);
   co_await dlgA(co, U, "There's one person who has some money he isn't using.", ANIMATION_SAD);
   co_await dlgA(co, E, "No. {YOU}, he made you take the ~stairs~. He'll want twice as much now, and he'll want to watch you ask.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Addison waited a long time for that one day of acting. I'm not telling her it was the only one.");
