@@ -123,7 +123,7 @@ Task outro_prim_0003_3(Context& co) {
   co_await dlg(co, U, "Then we'd better start before you can think about it. Chris's beach house, tomorrow morning.");
   co_await dlgA(co, "LISA", "Tomorrow. Okay. I'm going to go home and practice on a nightstand.", ANIMATION_HAPPY);
   co_await evt(co, "Ethan sings all the way back to campus, until he sees what's taped to your door.", "");
-  co_await dlgA(co, E, "Silver wax. Your benefactor again. I haven't even told my mother yet.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Silver wax. Your benefactor again. We closed that deal an hour ago, and they've already sent a card.", ANIMATION_SURPRISED);
   co_await evt(co, "You break the seal. The envelope is thicker than last time.", "");
   co_await dlg(co, U, "'Dear {YOU}. My congratulations on the Bellandi matter. That door, for future reference, pulls.'");
   co_await dlg(co, U, "'You have my full support, a little of which is enclosed. I shall be watching. Your Benefactor.'");
