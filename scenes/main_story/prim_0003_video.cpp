@@ -123,7 +123,7 @@ Task outro_prim_0003_3(Context& co) {
   co_await dlg(co, U, "Then we'd better start before you can think about it. Chris's beach house, tomorrow morning.");
   co_await dlgA(co, "LISA", "Tomorrow. Okay. I'm going to go home and practice on a nightstand.", ANIMATION_HAPPY);
   co_await evt(co, "Ethan sings all the way back to campus, until he sees what's taped to your door.", "");
-  co_await dlgA(co, E, "Silver wax. Your benefactor again. I haven't even told my mother yet.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Silver wax. Your benefactor again. We closed that deal an hour ago, and they've already sent a card.", ANIMATION_SURPRISED);
   co_await evt(co, "You break the seal. The envelope is thicker than last time.", "");
   co_await dlg(co, U, "'Dear {YOU}. My congratulations on the Bellandi matter. That door, for future reference, pulls.'");
   co_await dlg(co, U, "'You have my full support, a little of which is enclosed. I shall be watching. Your Benefactor.'");
@@ -313,9 +313,9 @@ Task outro_prim_0003_7(Context& co) {
     co_await dlgA(co, Q1, "{YOU} means ~before~! In his prime! When he was a famously handsome lifeguard! ~Don't~ you, {YOU}?", ANIMATION_ANGRY);
     co_await dlgA(co, U, "No, I mean toward the end! You asked who he looks like!", ANIMATION_ANGRY);
     co_await evt(co, "The officer reaches for his handcuffs. The corner of a clipboard arrives between your ribs.", "");
-    co_await dlgA(co, U, "Oof. And everyone said Grandpa looked just like that president. The great one, with the monument.", ANIMATION_SURPRISED);
-    co_await dlgA(co, "OFFICER", "The one on the money? Well! I've always felt I could lead a nation, if it came up.", ANIMATION_HAPPY);
-    co_await evt(co, "He tucks a hand into his jacket and turns his profile to the room.", "");
+    co_await dlgA(co, U, "Oof. And everyone said Grandpa looked like a president. One of the great old ones, in the courthouse paintings.", ANIMATION_SURPRISED);
+    co_await dlgA(co, "OFFICER", "A president? In oils? Well! I've always felt I could lead a nation, if it came up.", ANIMATION_HAPPY);
+    co_await evt(co, "He lifts his chin, fixes his eyes on the curtains and holds very still, like a man being painted.", "");
     co_await dlgA(co, "OFFICER", "I ran for treasurer of my bowling league, you know. It was a divided time, and...", ANIMATION_HAPPY);
   }
 

@@ -75,7 +75,7 @@ Task intro_prim_0004_4(Context& co) {
   co_await dlg(co, E, "I made some calls. Let's just say the limousine community owes me.");
   co_await dlg(co, A, "Lisa sent it! There's a card. 'Thank you for my video. Is this enough car?'");
   co_await dlg(co, E, "I gave her the address. It was a tense negotiation.");
-  co_await dlg(co, E, "And Diego's on the door, from Dissolve. Be sure to ask about his screenplay.");
+  co_await dlg(co, E, "And Diego's on the door, from Dissolve. Ask how his writing's going. He notices who doesn't.");
   co_await dlg(co, U, "Then everybody in! Driver, to the party, if you can hear me from there!");
 }
 

@@ -27,7 +27,7 @@ Task outro_prim_0005_1(Context& co) {
   co_await dlgA(co, E, "That's a very hurtful thing to guess correctly. What means? Cut the string.", ANIMATION_ANGRY);
   co_await evt(co, "The paper falls open. Inside, packed as neatly as bricks, are bundles and bundles of hundred-dollar bills.", "");
   co_await dlgA(co, U, "Ethan. Ethan, it's money. It's money all the way down!", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "Ten thousand a bundle, ten across, ten deep... That's about a million dollars!", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Ten thousand a bundle, ten across, ten deep... That's a million dollars, on the nose!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "It was in the ~hall~! I've had yogurt stolen from that hall!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "I'm locking the door. Whatever you need to do right now, nobody will ever know.");
 

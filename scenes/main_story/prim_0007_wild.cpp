@@ -284,7 +284,7 @@ Task outro_prim_0007_9(Context& co) {
   co_await dlg(co, "LISA", "It's for you, Ethan. I went to the bank and got my money put in my own name. I stood in the line.");
   co_await dlgA(co, E, "You can't just wreck a man's car and then buy his forgiveness with... Are those heated seats?", ANIMATION_SURPRISED);
   co_await dlg(co, "LISA", "It's all paid for. So's the old one. And I had them put her hubcap in the glove box.");
-  co_await dlgA(co, E, "I own the doors? ~Both~ doors? Excuse me. I have to go sit in her and take a call from nobody.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Paid off? No more easy payments? Excuse me. I have to go sit in her and take a call from nobody.", ANIMATION_HAPPY);
   co_await evt(co, "Lisa turns to you and hands over an envelope stuffed with cash. It's addressed in glitter pen.", "");
   co_await dlgA(co, "LISA", "That's for the hotel. I shouldn't have left you there. I wrote to the housekeeper, too.", ANIMATION_SAD);
 

@@ -39,7 +39,7 @@ Task intro_prim_0008_crash_1(Context& co) {
 
   co_await evt(co, "You head over to your two leads. Addison is pacing. Lisa is asleep against a sign that says LINE STARTS HERE.", "");
   co_await dlgA(co, A, "I thought I'd feel sick, but I smelled the hot lights and the bad coffee, and oh, I ~missed~ this.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LISA", "Present! I showed up! I came straight from a party so I couldn't oversleep.", ANIMATION_YAWN);
+  co_await dlgA(co, "LISA", "Present! I showed up! I came straight from a party so I couldn't oversleep.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "And look, I'm playing a human! All the way down! Two legs, and each one gets its own sock!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Then put them both on, and let's go make a movie.", ANIMATION_CHEER);
 }
@@ -272,9 +272,9 @@ Task outro_prim_0008_crash_5(Context& co) {
 Task intro_prim_0008_crash_6(Context& co) {
   co_await dlgA(co, U, "Thanks for doing this, you two. It's simple. When you see the tank, scream your heads off.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "Got it. And it's cardboard, right? Over a golf cart or something?");
-  co_await dlgA(co, U, "It's completely real, and it's completely safe.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q3, "Real as in ~loaded~?", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Of course not. I'm sure the army checks. They'd have a person for that.");
+  co_await dlgA(co, Q3, "And if it's real, it's not ~loaded~. Is it? Somebody say it isn't.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "It's completely real, and it's completely empty. Nothing in it but Crash.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "I'm sure the army checks before they lend one out. They'd have a person for that.");
   co_await dlgA(co, U, "Although Dean did have it overnight.", ANIMATION_SAD);
   co_await evt(co, "The tank thunders onto the set, right on time. It climbs a parked hatchback and leaves behind a sort of rug.", "");
   co_await dlgA(co, Q3, "Wow, that looked expensive! Is this the screaming part?", ANIMATION_SURPRISED);
@@ -339,7 +339,7 @@ Task outro_prim_0008_crash_7(Context& co) {
   co_await dlgA(co, U, "My benefactor! Maybe it's another check. People who send one million usually have two, right?", ANIMATION_HAPPY);
   co_await evt(co, "~'Dear {YOU}. I gave you the means to make a film. I understand that you have bought a hole in a house. I am displeased.'~", "");
   co_await evt(co, "~'You will rescue the production, without my help. Otherwise there will be consequences, and I should hate to be thorough. Your Benefactor.'~", "");
-  co_await dlgA(co, E, "Shake the envelope. No? Then I'm out. I've called everyone I know, and the bank asked to hear the tank part again.", ANIMATION_SAD);
+  co_await dlgA(co, E, "Shake the envelope. Nothing? I already tried the bank. They made me tell the tank part twice, for the staff.", ANIMATION_SAD);
   co_await dlgA(co, U, "There's one person who has some money he isn't using.", ANIMATION_SAD);
   co_await dlgA(co, E, "No. {YOU}, he made you take the ~stairs~. He'll want twice as much now, and he'll want to watch you ask.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Addison waited a long time for that one day of acting. I'm not telling her it was the only one.");

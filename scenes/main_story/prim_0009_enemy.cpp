@@ -183,7 +183,7 @@ Task outro_prim_0009_enemy_4(Context& co) {
   co_await dlg(co, B, "Daddy hired seven coaches, and they all said there was nothing they could do.");
   co_await dlg(co, "SHAE", "You, with the goggles. Who are you, and who drew on that left eyebrow?");
   co_await dlgA(co, "DEAN", "D-Dean. I did. I do the, um. Effects. Things are there, and then I, and then they're n-not.", ANIMATION_SURPRISED);
-  co_await dlgA(co, "SHAE", "You get paid to make things go away. Huh. Come by my chair sometime, and I'll make those match.", ANIMATION_GIRLFLIRT);
+  co_await dlgA(co, "SHAE", "You get paid to make things go away. Huh. Come by my chair sometime, and I'll make those match.", ANIMATION_LOVE);
   co_await dlgA(co, B, "Sheila, don't talk to the equipment. {QUEST_CHAR_2_NAME}, my glass has been only mostly full for ages. Pour.", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "{YOU}, I'm holding a full pitcher, and I'm having ideas about where it goes.", ANIMATION_ANGRY);
   co_await dlgA(co, Q3, "Please let lunch be over. My tie is bonding with my neck.", ANIMATION_SAD);
@@ -191,7 +191,7 @@ Task outro_prim_0009_enemy_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, B, "Well, what a long day. I'll see you all tomorrow, at some point.", ANIMATION_YAWN);
+  co_await dlg(co, B, "Well, what a long day. I'll see you all tomorrow, at some point.");
   co_await dlgA(co, U, "It's one o'clock! We have a single take, and it has Ashleys in it!", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "You can't just leave! People wait around and their feelings get hurt! I found that out last week!", ANIMATION_ANGRY);
   co_await dlgA(co, E, "The crew's paid for the day. You're spending your father's money on thirty naps.", ANIMATION_ANGRY);
