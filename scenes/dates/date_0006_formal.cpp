@@ -36,15 +36,15 @@ Task outro_date_0006_formal_1(Context& co) {
   co_await dlgA(co, A, "Nothing. It was a disaster. There was a coatroom.", ANIMATION_SAD);
   co_await dlgA(co, A, "Can we not? I've got it folded very small, and I don't want to take it out.", ANIMATION_SAD);
   co_await dlgA(co, U, "Then it stays folded. Tell me about the tiny food.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Thank you. It's ~so~ tiny. Last year someone inhaled a quiche.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "Thank you. It's ~so~ tiny. Last year someone inhaled a quiche.");
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "On the evening of the ball, Addison comes by in a black cocktail dress, long gloves and a rope of pearls.", "");
   co_await dlg(co, U, "Wow. I had a greeting ready. It began with H.");
-  co_await dlgA(co, A, "You like it? It used to be my curtains. I wasn't using them anymore.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "You look like the reason a detective ruins his life.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "That's just what I was going for! And you look wonderful, although that bathrobe is having a panic attack.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "You like it? It used to be my curtains. I wasn't using them anymore.");
+  co_await dlg(co, U, "You look like the reason a detective ruins his life.");
+  co_await dlg(co, A, "That's just what I was going for! And you look wonderful, although that bathrobe is having a panic attack.");
   co_await dlg(co, U, "The bathrobe has been through my whole closet twice. What do I wear?");
   co_await dlg(co, A, "Well, what have you ruled out?");
 
