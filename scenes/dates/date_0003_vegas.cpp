@@ -126,7 +126,7 @@ Task outro_date_0003_vegas_2(Context& co) {
 
   const int dare = co_await showTextMenu(co, "The acrobat is waiting.", "Take his hand.|Stay right where I am.");
   if (dare == 0) {
-    co_await dlg(co, U, "Watch closely, Winters. I do my own stunts.");
+    co_await dlg(co, U, "Watch closely, Winters. All stunts performed by {YOU}.");
     co_await evt(co, "One tug and you're center stage. Five acrobats leap over you in a row, ruffling your collar.", "");
     co_await dlg(co, U, "Was that it? That wasn't so bad. Why is everyone holding my legs?");
     co_await evt(co, "They toss you straight up. For one long second you hang among the lights, weighing nothing.", "");

@@ -408,7 +408,7 @@ Task outro_date_0004_italy_5(Context& co) {
 
   const Value mask = getGameProperty("date_0004_italy_4", "mask");
   if (reaction == 3) {
-    co_await dlg(co, U, "Dressed, brushed and ready, with a whole minute to spare.");
+    co_await dlg(co, U, "Dressed, brushed, and a whole minute to spare. Nice work, {YOU}.");
     co_await evt(co, "There's a knock. Chris stands in the hall in a black cloak, passing a three-cornered hat from hand to hand.", "");
     co_await dlgA(co, C, "Wow. I speak two languages, and you've just cleaned me out of both.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Work on it in the boat. Take me to Carnevale, Scarecrow.", ANIMATION_HAPPY);

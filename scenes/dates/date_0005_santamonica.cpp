@@ -38,7 +38,7 @@ Task preview_date_0005_1(Context& co) {
   co_await dlgA(co, E, "I have the coupon. It's for the amusement park on the Santa Monica Pier.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And you're wearing cuff links to it?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "These are my beach cuff links. Do we have a deal?");
-  co_await dlgA(co, U, "Let me put these in water. Tell Winslow to hold your calls.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Let me put these in water. Tell Winslow to hold your calls.");
 
   markQuestScriptRequirementFinished();
 }
@@ -48,7 +48,7 @@ Task outro_date_0005_1(Context& co) {
   co_await evt(co, "Out over the water, the Ferris wheel lights up one spoke at a time.", "");
   co_await dlgA(co, U, "Look at it! It's doing the whole ocean in pink!", ANIMATION_CHEER);
   co_await dlg(co, E, "You could see the top of it from our roof. We never had the money to ride, so I thought of it as my night-light.");
-  co_await dlgA(co, E, "Even now, when I fly in, I'm not home until I spot that wheel. I've never brought anyone to meet it.", ANIMATION_HAPPY);
+  co_await dlg(co, E, "Even now, when I fly in, I'm not home until I spot that wheel. I've never brought anyone to meet it.");
 
   co_await showQuestComplete(co);
 
@@ -65,13 +65,13 @@ Task outro_date_0005_2(Context& co) {
   co_await dlg(co, E, "One ninety-four. Five foot eight, five-ten in those boots. You're fifty-three, and your headshot is thirty.");
   co_await evt(co, "The barker steps on his own scale. The needle stops on 194. So does the smirk.", "");
   co_await dlg(co, E, "You tell people you've given up funnel cake. You eat it behind the ring toss, facing the sea.");
-  co_await dlgA(co, E, "And you take tap on Wednesdays. Stick with it. You're better than you think.", ANIMATION_HAPPY);
+  co_await dlg(co, E, "And you take tap on Wednesdays. Stick with it. You're better than you think.");
   co_await evt(co, "With wet eyes, the barker climbs a ladder and brings down the biggest prize on the pier: a five-foot plush walrus.", "");
   co_await dlgA(co, U, "How did you ~do~ that?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Sugar on the vest, scuffs on the toes. Sizing people up is the whole job. The rest is lunch.");
   co_await evt(co, "He loads the walrus into your arms. It has a gray mustache and a look of deep reservations.", "");
   co_await dlgA(co, U, "He's for me? He looks like he's about to advise me against something.", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "Then his name is Legal. Run everything by him.", ANIMATION_HAPPY);
+  co_await dlg(co, E, "Then his name is Legal. Run everything by him.");
 
   co_await showQuestComplete(co);
 
@@ -378,7 +378,7 @@ Task intro_date_0005_6(Context& co) {
   co_await dlg(co, E, "Those people are already found, {YOU}. All that's left to do for them is answer the phone.");
   co_await dlg(co, E, "What I want is to see someone before anybody else does, and be so sure that it keeps me up at night.");
   co_await dlg(co, E, "And then there you were at Dissolve, with one shoe, one brand-new enemy and no idea how good you were.");
-  co_await dlgA(co, E, "I exaggerate all day long. Then I tell people about you, and it's all true. It's the only rest I get.", ANIMATION_HAPPY);
+  co_await dlg(co, E, "I exaggerate all day long. Then I tell people about you, and it's all true. It's the only rest I get.");
   co_await dlgA(co, "ZOE", "My people don't talk about me like that. And I pay them.", ANIMATION_SAD);
   co_await evt(co, "Zoe steps out from behind the churro cart and walks up, like an ordinary person, on the ground.", "");
   co_await dlgA(co, U, "How long have you been there? How were you ~ahead~ of us?", ANIMATION_SURPRISED);
@@ -427,14 +427,14 @@ Task outro_date_0005_6(Context& co) {
     co_await evt(co, "She lifts one hand and walks off toward the wheel, where twelve men are still going around.", "");
   }
 
-  co_await dlgA(co, U, "So. Anything you'd like to add to that?", ANIMATION_HAPPY);
+  co_await dlg(co, U, "So. Anything you'd like to add to that?");
   co_await dlgA(co, E, "I'd have to run it by Legal.", ANIMATION_HAPPY);
   co_await evt(co, "Somewhere a big switch clunks. The music winds down, and the stalls go dark one after another.", "");
   co_await dlgA(co, E, "No. No, they can't be closing. I had us on the wheel at ten. I finally had the money.", ANIMATION_SAD);
   co_await dlgA(co, E, "That's two dates. I slept through one, and the other got invaded.", ANIMATION_SAD);
   co_await dlg(co, U, "The wheel's waited this long. It gives us something to do next time.");
   co_await evt(co, "You take him by the shoulders and turn him around. One bulb is still burning, over a red curtain.", "");
-  co_await dlgA(co, U, "Besides, you owe me some proof.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Besides, you owe me some proof.");
   co_await dlg(co, E, "That booth has one very small stool.");
   co_await dlgA(co, E, "...An intimate venue. Yes. Lead the way.", ANIMATION_HAPPY);
 }

@@ -36,15 +36,15 @@ Task outro_date_0006_formal_1(Context& co) {
   co_await dlgA(co, A, "Nothing. It was a disaster. There was a coatroom.", ANIMATION_SAD);
   co_await dlgA(co, A, "Can we not? I've got it folded very small, and I don't want to take it out.", ANIMATION_SAD);
   co_await dlgA(co, U, "Then it stays folded. Tell me about the tiny food.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "Thank you. It's ~so~ tiny. Last year someone inhaled a quiche.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "Thank you. It's ~so~ tiny. Last year someone inhaled a quiche.");
 
   co_await showQuestComplete(co);
 
   co_await evt(co, "On the evening of the ball, Addison comes by in a black cocktail dress, long gloves and a rope of pearls.", "");
   co_await dlg(co, U, "Wow. I had a greeting ready. It began with H.");
-  co_await dlgA(co, A, "You like it? It used to be my curtains. I wasn't using them anymore.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "You look like the reason a detective ruins his life.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "That's just what I was going for! And you look wonderful, although that bathrobe is having a panic attack.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "You like it? It used to be my curtains. I wasn't using them anymore.");
+  co_await dlg(co, U, "You look like the reason a detective ruins his life.");
+  co_await dlg(co, A, "That's just what I was going for! And you look wonderful, although that bathrobe is having a panic attack.");
   co_await dlg(co, U, "The bathrobe has been through my whole closet twice. What do I wear?");
   co_await dlg(co, A, "Well, what have you ruled out?");
 
@@ -147,7 +147,7 @@ Task outro_date_0006_formal_2(Context& co) {
   co_await evt(co, "Bianca checks. She takes Lance by the bow tie and leaves.", "");
   co_await evt(co, "Addison is picking at the seam of one glove.", "");
   co_await dlgA(co, U, "Hey. She only bothered to come over because you scared her. Are you okay?", ANIMATION_SAD);
-  co_await dlg(co, A, "It's silly. It's a scrap of tin with glitter on it. I could make a better one in an hour.");
+  co_await dlgA(co, A, "It's silly. It's a scrap of tin with glitter on it. I could make a better one in an hour.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "But I want it. Is that awful? I'd just like to get picked, once, with everybody watching.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then let's go get you some tin.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Say that again later, leaning on something. Right now we have judges to find.", ANIMATION_HAPPY);
@@ -355,15 +355,15 @@ Task outro_date_0006_formal_5(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, A, "No crying, I'm not waterproof! I just need my shoes. They're right under the... huh.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "No crying, I'm not waterproof! I just need my shoes. They're right under the... huh.");
   co_await evt(co, "The space under her rack is empty. Her silver heels are across the room, side by side on a chair.", "");
   co_await dlg(co, U, "Did you leave them over there?");
   co_await dlg(co, A, "On upholstery? Never. Somebody must have been straightening up. Quick, we're on in five.");
   co_await evt(co, "She buckles them on and takes three perfect steps. On the fourth, there's a crack.", "");
   co_await evt(co, "The left heel shoots across the floor. Her ankle folds, and she goes down in a heap of petals.", "");
-  co_await dlgA(co, U, "Addison! Don't move. Where does it hurt?", ANIMATION_SURPRISED);
-  co_await dlgA(co, A, "Is the dress okay? Ow. Ow, it's my ankle. I twisted it. But is the dress okay?", ANIMATION_SAD);
-  co_await dlgA(co, B, "Oh, ~no~. And right before the runway. That's the trouble with a left heel, they just go.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Addison! Don't move. Where does it hurt?");
+  co_await dlg(co, A, "Is the dress okay? Ow. Ow, it's my ankle. I twisted it. But is the dress okay?");
+  co_await dlg(co, B, "Oh, ~no~. And right before the runway. That's the trouble with a left heel, they just go.");
   co_await evt(co, "You pick up the heel. Most of the break is perfectly smooth.", "");
   co_await dlgA(co, U, "This was cut. And you came in after she fell, Bianca. Who told you it was the left?", ANIMATION_ANGRY);
   co_await dlgA(co, B, "There are only two! It was a lucky guess!", ANIMATION_ANGRY);
@@ -372,7 +372,7 @@ Task outro_date_0006_formal_5(Context& co) {
   co_await dlgA(co, U, "You could have broken her leg. For a piece of tin!", ANIMATION_ANGRY);
   co_await dlgA(co, A, "You used to borrow these shoes, Bianca. You said they were lucky.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Did anyone see me touch them? Is there a picture? No? Then prove it, or stop making a scene on my floor.", ANIMATION_ANGRY);
-  co_await dlgA(co, "LANCE", "You should put ice on that. It's a really good dress.", ANIMATION_SAD);
+  co_await dlg(co, "LANCE", "You should put ice on that. It's a really good dress.");
   co_await evt(co, "She drags him off toward the runway. The door swings shut, and it's just the two of you and the racks.", "");
   co_await evt(co, "Addison tries to stand, goes white, and sits back down among the coats.", "");
   co_await dlgA(co, A, "Of course. Of course it's a coatroom.", ANIMATION_SAD);
@@ -380,7 +380,7 @@ Task outro_date_0006_formal_5(Context& co) {
   co_await dlgA(co, A, "I spent five months on my prom dress. It was pink. I'd never made anything with a lining.", ANIMATION_SAD);
   co_await dlgA(co, A, "My boyfriend said he'd get us some punch before the slow dance. I waited by the speaker so he could find me.", ANIMATION_SAD);
   co_await dlgA(co, A, "Then the song started, and there he was, out on the floor with someone else. That's how he dumped me.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Oh, Addison.", ANIMATION_SAD);
+  co_await dlg(co, U, "Oh, Addison.");
   co_await dlgA(co, A, "My mom had stayed up to hear about it, so I couldn't go home early. I sat in the coatroom for three hours.", ANIMATION_SAD);
   co_await dlgA(co, A, "I fixed everybody's loose buttons. Then I went home and told her it was magical.", ANIMATION_SAD);
   co_await evt(co, "She smooths the lowest row of petals, the old pink ones.", "");
@@ -389,9 +389,9 @@ Task outro_date_0006_formal_5(Context& co) {
   co_await dlg(co, U, "No. You ordered a date who'd be here the whole time.");
   co_await evt(co, "Out in the ballroom, the staff bangs twice. It's the last call for couples.", "");
   co_await dlg(co, U, "That dress is going down that runway, and you're going to be in it.");
-  co_await dlgA(co, A, "I can't walk. I can't even hop, it's cut on the bias.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Does it say anywhere in the rules whose feet we have to use?", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "...Why are you rolling up your sleeves? Those aren't meant to roll!", ANIMATION_SURPRISED);
+  co_await dlg(co, A, "I can't walk. I can't even hop, it's cut on the bias.");
+  co_await dlg(co, U, "Does it say anywhere in the rules whose feet we have to use?");
+  co_await dlg(co, A, "...Why are you rolling up your sleeves? Those aren't meant to roll!");
 }
 
 Task intro_date_0006_formal_6(Context& co) {

@@ -25,7 +25,7 @@ Task preview_date_0007_1(Context& co) {
     co_await dlg(co, E, "Walk, Addison. Never crowd a client who's been called in to read.");
     co_await evt(co, "Outside, Victoria is leaning on the rail with her back to the best view in the county.", "");
     co_await dlgA(co, "VICTORIA", "You were leaving. It's the only good idea anyone's had here, so I wanted a closer look.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "I have several a year. I'm {YOU}.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "I have several a year. I'm nobody you'd have heard of.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "I know. You're the one name on the list that doesn't own a marina.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Shouldn't you be inside? It's your father's party.");
     co_await dlg(co, "VICTORIA", "I've been to it before. He gives the same one every year and has the guests reupholstered.");

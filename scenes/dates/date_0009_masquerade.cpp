@@ -309,7 +309,7 @@ Task outro_date_0009_masquerade_4(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "He turns his back on the sunset to look at you instead.", "");
+  co_await evt(co, "He turns his back on the sunset to look at you instead, and takes both your hands in his.", "");
   co_await dlg(co, "THOMAS", "I told a roomful of people this morning that it never happens like this. I had slides.");
   co_await dlg(co, "THOMAS", "Yet I feel as if we had been in the middle of a conversation for months, and I had only now begun to listen.");
   co_await dlg(co, "THOMAS", "I keep looking for the obstacle. There doesn't seem to be one.");

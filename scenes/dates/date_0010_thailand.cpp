@@ -331,7 +331,7 @@ Task outro_date_0010_thailand_5(Context& co) {
   co_await dlg(co, U, "Then I'll ask you, and you'll tell me. If we trust each other, the rest is only pictures.");
   co_await dlg(co, C, "Ask first. That's the whole system?");
   co_await dlgA(co, U, "That's it. Goes both ways.", ANIMATION_HAPPY);
-  co_await evt(co, "He turns to face you. Then he swallows, the way he does outside burning buildings.", "");
+  co_await evt(co, "He turns to face you and takes both your hands. Then he swallows, the way he does outside burning buildings.", "");
   co_await dlg(co, C, "Okay. Number four. I've said this in a dozen movies, and the ground always held still.");
   co_await dlg(co, C, "Every morning, I work out what time it is for you before I look what time it is for me. And I... that's because I...");
   co_await dlg(co, U, "Go on, Presto.");
