@@ -300,7 +300,7 @@ Task outro_prim_0013_sundance_5(Context& co) {
   co_await dlgA(co, U, "People worked for weeks on a promise. ~My~ promise.", ANIMATION_SAD);
   co_await dlg(co, "ANDERS", "Then you've learned not to make them. And at no charge.");
   co_await dlgA(co, E, "You knew we were broke. You waited until we were drowning, and you threw us a pen.", ANIMATION_ANGRY);
-  co_await dlgA(co, Q2, "I've been an agent for some awful people, and even they wouldn't do this to ~students~.", ANIMATION_ANGRY);
+  co_await dlgA(co, Q2, "Even the sharks in this town leave ~students~ alone. You went out looking for some.", ANIMATION_ANGRY);
   co_await dlg(co, "ANDERS", "Whom else would I do it to? Everyone older has lawyers.");
   co_await dlgA(co, E, "We'll fight it.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "Do. You have a dollar.", ANIMATION_HAPPY);
