@@ -126,7 +126,7 @@ Task outro_prim_0013_sundance_2(Context& co) {
   co_await dlg(co, U, "What do I even say to her?");
   co_await dlg(co, "ANDERS", "Little. She prefers the company of action heroes. Bring one, as you might bring wine.");
   co_await dlg(co, U, "And you'll tell us how the meetings go?");
-  co_await dlgA(co, "ANDERS", "My young friend, you'll get everything that's coming to you.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ANDERS", "You will receive precisely what your contract says. I chose every word of it myself.", ANIMATION_HAPPY);
 }
 
 Task outro_prim_0013_sundance_3(Context& co) {
@@ -285,7 +285,7 @@ Task intro_prim_0013_sundance_5(Context& co) {
   co_await dlgA(co, "ANDERS", "But of course. I always pay what I owe, {YOU}, to the penny.", ANIMATION_HAPPY);
   co_await evt(co, "He uncaps a gold pen, writes for a worryingly short time, and slides the check across the table.", "");
   co_await dlgA(co, U, "One dollar? ONE DOLLAR?", ANIMATION_SURPRISED, REWARD_COINS, 1);
-  co_await dlg(co, "ANDERS", "I rounded up. Sit, my young friend, and I'll explain how the picture business works.");
+  co_await dlg(co, "ANDERS", "I rounded up. Do sit down. It's time somebody explained the picture business to you.");
 }
 
 Task outro_prim_0013_sundance_5(Context& co) {
