@@ -90,7 +90,7 @@ Task outro_prim_0012_woods_3(Context& co) {
 Task intro_prim_0012_woods_4(Context& co) {
   co_await evt(co, "The next day, {QUEST_CHAR_1_NAME} hauls Crash and eight sulking passengers up a mountain. The pines get thicker and the road gets thinner.", "");
   co_await dlg(co, Q1, "Three hours without a word back there. I've never had such well-behaved enemies.");
-  co_await dlgA(co, B, "Wake me at the spa.", ANIMATION_YAWN);
+  co_await dlg(co, B, "Wake me at the spa.");
   co_await dlgA(co, CR, "Stop the car! This is it! Everybody out!", ANIMATION_CHEER);
   co_await dlgA(co, Q1, "Here? Crash, the map's just showing green.", ANIMATION_SURPRISED);
   co_await evt(co, "You all climb out. There's a tree. Behind it, there are the rest of them.", "");
@@ -174,7 +174,7 @@ Task outro_prim_0012_woods_5(Context& co) {
   co_await evt(co, "By dark there's a lean-to under the pines. It mostly leans.", "");
   co_await dlgA(co, E, "I built that. With these. Is this a blister? Is this what they look like?", ANIMATION_SURPRISED);
   co_await dlgA(co, "LANCE", "I sewed the ferns together so we'd have a ceiling! It's a blanket stitch.", ANIMATION_HAPPY);
-  co_await dlgA(co, "SHAE", "I'm taking the end. Anyone who cuddles me wakes up with no eyebrows.", ANIMATION_YAWN);
+  co_await dlgA(co, "SHAE", "I'm taking the end. Anyone who cuddles me wakes up with no eyebrows.", ANIMATION_ANGRY);
   co_await dlgA(co, CR, "Night, everybody! If something licks you, hold still and let it finish!", ANIMATION_HAPPY);
 }
 
@@ -247,8 +247,8 @@ Task outro_prim_0012_woods_6(Context& co) {
 Task intro_prim_0012_woods_7(Context& co) {
   co_await evt(co, "Dean reaches into his shirt pocket and holds up a flash drive shaped like a stick of dynamite.", "");
   co_await dlg(co, "DEAN", "~Clash at Sunset~, all of it. At least, I'm fairly sure this is the flash drive.");
-  co_await dlgA(co, "LISA", "Yay. Can we be thrilled tomorrow? I miss beds.", ANIMATION_YAWN);
-  co_await dlgA(co, E, "Seconded. I believe something is nesting in my cuff.", ANIMATION_YAWN);
+  co_await dlgA(co, "LISA", "Yay. Can we be thrilled tomorrow? I miss beds.", ANIMATION_SAD);
+  co_await dlg(co, E, "Seconded. I believe something is nesting in my cuff.");
   co_await dlgA(co, U, "Bring it along, it can have a seat. We made a movie, and we're watching it right now!", ANIMATION_CHEER);
 }
 

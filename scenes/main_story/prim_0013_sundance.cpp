@@ -126,7 +126,7 @@ Task outro_prim_0013_sundance_2(Context& co) {
   co_await dlg(co, U, "What do I even say to her?");
   co_await dlg(co, "ANDERS", "Little. She prefers the company of action heroes. Bring one, as you might bring wine.");
   co_await dlg(co, U, "And you'll tell us how the meetings go?");
-  co_await dlgA(co, "ANDERS", "My young friend, you'll get everything that's coming to you.", ANIMATION_HAPPY);
+  co_await dlgA(co, "ANDERS", "You will receive precisely what your contract says. I chose every word of it myself.", ANIMATION_HAPPY);
 }
 
 Task outro_prim_0013_sundance_3(Context& co) {
@@ -285,7 +285,7 @@ Task intro_prim_0013_sundance_5(Context& co) {
   co_await dlgA(co, "ANDERS", "But of course. I always pay what I owe, {YOU}, to the penny.", ANIMATION_HAPPY);
   co_await evt(co, "He uncaps a gold pen, writes for a worryingly short time, and slides the check across the table.", "");
   co_await dlgA(co, U, "One dollar? ONE DOLLAR?", ANIMATION_SURPRISED, REWARD_COINS, 1);
-  co_await dlg(co, "ANDERS", "I rounded up. Sit, my young friend, and I'll explain how the picture business works.");
+  co_await dlg(co, "ANDERS", "I rounded up. Do sit down. It's time somebody explained the picture business to you.");
 }
 
 Task outro_prim_0013_sundance_5(Context& co) {
@@ -300,7 +300,7 @@ Task outro_prim_0013_sundance_5(Context& co) {
   co_await dlgA(co, U, "People worked for weeks on a promise. ~My~ promise.", ANIMATION_SAD);
   co_await dlg(co, "ANDERS", "Then you've learned not to make them. And at no charge.");
   co_await dlgA(co, E, "You knew we were broke. You waited until we were drowning, and you threw us a pen.", ANIMATION_ANGRY);
-  co_await dlgA(co, Q2, "I've been an agent for some awful people, and even they wouldn't do this to ~students~.", ANIMATION_ANGRY);
+  co_await dlgA(co, Q2, "Even the sharks in this town leave ~students~ alone. You went out looking for some.", ANIMATION_ANGRY);
   co_await dlg(co, "ANDERS", "Whom else would I do it to? Everyone older has lawyers.");
   co_await dlgA(co, E, "We'll fight it.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "Do. You have a dollar.", ANIMATION_HAPPY);

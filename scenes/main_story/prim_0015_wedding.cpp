@@ -361,10 +361,10 @@ Task outro_prim_0015_wedding_7(Context& co) {
   co_await evt(co, "He goes, whistling. Ethan sits down on the bench beside you and holds a slip of paper in front of your face.", "");
   co_await dlg(co, E, "The second half of the fee. He signed it before the ceremony. The contract says 'wedding,' it never says 'marriage.'");
   co_await dlgA(co, U, "I can't be happy about money right now.", ANIMATION_SAD);
-  co_await dlg(co, E, "Of course not. I'll just mention that it brought the movie fund to nine hundred ninety-nine thousand, nine ninety-nine.");
-  co_await dlgA(co, U, "You're kidding. We're ~one~ short?", ANIMATION_SURPRISED);
-  co_await dlgA(co, E, "We were. Then I finally cashed a certain check from Anders Stone. That's our first million, {YOU}.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Anders made us millionaires. Oh, he'd ~hate~ that.", ANIMATION_SURPRISED);
+  co_await dlg(co, E, "Of course not. I'll only mention, very quietly, that this check brings the movie fund to one million dollars.");
+  co_await dlgA(co, U, "You're kidding. A whole ~million~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "Six zeros, standing in a row like groomsmen. That's our first million, {YOU}.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Anders paid us one dollar, and we're millionaires anyway. Oh, he'd ~hate~ that.", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Stop looking at me. This is a sad room. My mouth is just tired.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "There it is. I've been working on that smile for five minutes, and you can keep all of it.", ANIMATION_GUYFLIRT);
 
