@@ -461,7 +461,7 @@ Task outro_sec_magician_7(Context& co) {
   }
 
   co_await evt(co, "A floorboard creaks. Hunt whirls, and catches {CONNECTED_CHARACTER_NAME} tiptoeing back into place.", "");
-  co_await dlgA(co, "THOMAS", "Aha! A diversion! And you have been off loading one sad rabbit into that hat. Bring it here.", ANIMATION_HAPPY);
+  co_await dlgA(co, "THOMAS", "Aha! A diversion! And behind it, you have been loading one sad rabbit into that hat. Bring it here.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I'd rather not, Professor. It's really quite empty.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "The hat. On my table. Now.", ANIMATION_ANGRY);
   co_await evt(co, "Head hanging, your partner takes it from you and sets it before him. He peers in. He raps the bottom. Nothing.", "");
