@@ -131,7 +131,7 @@ Task outro_sec_magician_2(Context& co) {
   co_await dlg(co, PARTNER, "This is a red ball. It's the only one I have, and it gets lonely.");
   co_await evt(co, "A turn of the wrist, and there are two. Then four. Then they're dropping from both sleeves and bouncing off the stage.", "");
   co_await dlgA(co, "LANCE", "It had ~babies~!", ANIMATION_SURPRISED);
-  co_await dlgA(co, B, "Magnets.", ANIMATION_YAWN);
+  co_await dlg(co, B, "Magnets.");
   co_await dlg(co, PARTNER, "The lady at table two would like something stronger. May I have a volunteer?");
   co_await evt(co, "Every hand in the house shoots up. Your two friends are standing on their chairs.", "");
   co_await dlgA(co, PARTNER, "How kind. One of you is going to be sawed in half by my assistant, {YOU}.", ANIMATION_HAPPY);
@@ -165,7 +165,7 @@ Task outro_sec_magician_2(Context& co) {
     co_await evt(co, "She lies down in a coffin-shaped box. You close the lid yourself, and do up every latch twice.", "");
     co_await dlgA(co, "LANCE", "Wait, don't! I won't know which one to drive home!", ANIMATION_SAD);
     co_await evt(co, "The chainsaw catches on the first pull. It has never sounded happier, and neither have you.", "");
-    co_await dlgA(co, B, "See? I can't feel a thing. This is so fake. It's like a bad massage.", ANIMATION_YAWN);
+    co_await dlg(co, B, "See? I can't feel a thing. This is so fake. It's like a bad massage.");
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} coughs and glances at the floor. Beside your foot is a small hidden pedal.", "");
     co_await dlg(co, PARTNER, "I save that for critics.");
     co_await evt(co, "You press it. Inside the box, something cold and buzzy rolls across Bianca's middle.", "");
@@ -444,7 +444,7 @@ Task outro_sec_magician_7(Context& co) {
 
   const int distraction = co_await showTextMenu(co, "Keep him on his feet!", "Walk away.|Burst into tears.|Insult him back.");
   if (distraction == 0) {
-    co_await dlgA(co, U, "Sounds like you've got this covered. I'm going to go get a sandwich.", ANIMATION_YAWN);
+    co_await dlg(co, U, "Sounds like you've got this covered. I'm going to go get a sandwich.");
     co_await evt(co, "You amble toward the wings. Hunt stalks along the footlights beside you, farther and farther from his table.", "");
     co_await dlgA(co, "THOMAS", "Nobody walks out on me in the B's! Come back here! Callow! Clownish! ~Cavalier~!", ANIMATION_ANGRY);
   } else if (distraction == 1) {
@@ -461,7 +461,7 @@ Task outro_sec_magician_7(Context& co) {
   }
 
   co_await evt(co, "A floorboard creaks. Hunt whirls, and catches {CONNECTED_CHARACTER_NAME} tiptoeing back into place.", "");
-  co_await dlgA(co, "THOMAS", "Aha! A diversion! And you have been off loading one sad rabbit into that hat. Bring it here.", ANIMATION_HAPPY);
+  co_await dlgA(co, "THOMAS", "Aha! A diversion! And behind it, you have been loading one sad rabbit into that hat. Bring it here.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I'd rather not, Professor. It's really quite empty.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "The hat. On my table. Now.", ANIMATION_ANGRY);
   co_await evt(co, "Head hanging, your partner takes it from you and sets it before him. He peers in. He raps the bottom. Nothing.", "");

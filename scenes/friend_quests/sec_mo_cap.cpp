@@ -71,7 +71,7 @@ Task outro_sec_mo_cap_1(Context& co) {
 Task intro_sec_mo_cap_2(Context& co) {
   co_await evt(co, "Four movies in, the dorm smells of burnt popcorn. {CONNECTED_CHARACTER_NAME} has watched them all from the top of the dresser.", "");
   co_await dlgA(co, PARTNER, "Boo! That dragon forgot his tail! You can see he's thinking about lunch from the hips down!", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "They're all starting to look like one long lizard. What's left?", ANIMATION_YAWN);
+  co_await dlg(co, U, "They're all starting to look like one long lizard. What's left?");
   co_await dlgA(co, PARTNER, "The best one. ~The Squires of Cinderpeak~. Sit up, he can tell.", ANIMATION_HAPPY);
   co_await evt(co, "It's a cartoon. An old silver dragon paces the length of his throne room, heels first, and you find that you have sat up.", "");
   co_await dlgA(co, U, "Who is ~that~? All he did was cross a room, and I want to apologize to him.", ANIMATION_SURPRISED);
@@ -144,7 +144,7 @@ Task outro_sec_mo_cap_2(Context& co) {
   co_await dlgA(co, PARTNER, "But this is wonderful! Do you know what gorillas have that dragons don't?", ANIMATION_CHEER);
   co_await dlg(co, U, "The board's support.");
   co_await dlgA(co, PARTNER, "An address! We can go study real ones! The zoo opens in three hours!", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Good. I can spend two of them getting out of this suit.", ANIMATION_YAWN);
+  co_await dlg(co, U, "Good. I can spend two of them getting out of this suit.");
   co_await dlg(co, PARTNER, "Keep the kneepads on.");
 }
 
@@ -494,7 +494,7 @@ Task outro_sec_mo_cap_7(Context& co) {
   if (liberty == 0) {
     co_await evt(co, "You part the most respected hair in cinema, pinch out an imaginary flea, and show it to him reproachfully.", "");
     co_await dlg(co, U, "Tsk.");
-    co_await evt(co, "You eat it. A vein stands up under his powder, but the smile never slips.", "");
+    co_await evt(co, "You eat it. Under the powder, his left eyebrow twitches twice. The smile never slips.", "");
     co_await dlgA(co, "THOMAS", "Yes, every student gets individual attention. As this one shortly will.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Hoo-hoo-hoo-hoo!", ANIMATION_CHEER);
   } else if (liberty == 1) {

@@ -403,12 +403,12 @@ Task outro_sec_stunt_7(Context& co) {
   co_await dlg(co, PARTNER, "Give it to us straight, Professor. I've buried majors before.");
   co_await dlg(co, "THOMAS", "You have not. The board saw ~Hard Shoulder~ this morning. It is a very stupid film.");
   co_await dlg(co, "THOMAS", "During the final jump, however, the treasurer screamed 'Look out' and threw himself across the provost.");
-  co_await dlgA(co, U, "Screamed in a good way?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "He has never before been moved by anything that was not a decimal. The stunt program stays.");
-  co_await dlgA(co, PARTNER, "Yee-haw! You hear that, kid? We keep the pit! I'm going to grow old in this business!", ANIMATION_CHEER);
-  co_await dlg(co, "THOMAS", "It would be a novel approach. I have also read your report on the hill. Under 'Cause,' you have written 'Me.'");
+  co_await dlg(co, "THOMAS", "I have also read your report on the hill. Under 'Cause,' you have written 'Me.'");
   co_await dlg(co, "THOMAS", "Concise, and accurate. I have given it an A.");
   co_await dlgA(co, "THOMAS", "Now kindly go outside and tell Crash that I can see him, and that he is to come down off my ledge.", ANIMATION_ANGRY);
+  co_await dlgA(co, PARTNER, "Hold on, back up a piece. The program ~stays~? Yee-haw! You hear that, kid? We keep the pit!", ANIMATION_CHEER);
+  co_await dlgA(co, U, "Celebrate on the stairs. When Crash hears, he'll come down off that ledge the fun way!", ANIMATION_SURPRISED);
 }
 
 }  // namespace
