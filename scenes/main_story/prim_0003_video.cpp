@@ -313,7 +313,7 @@ Task outro_prim_0003_7(Context& co) {
     co_await dlgA(co, Q1, "{YOU} means ~before~! In his prime! When he was a famously handsome lifeguard! ~Don't~ you, {YOU}?", ANIMATION_ANGRY);
     co_await dlgA(co, U, "No, I mean toward the end! You asked who he looks like!", ANIMATION_ANGRY);
     co_await evt(co, "The officer reaches for his handcuffs. The corner of a clipboard arrives between your ribs.", "");
-    co_await dlgA(co, U, "Oof. And everyone said Grandpa looked like a president. One of the great old ones, in the courthouse paintings.", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "Oof. And everyone said Grandpa looked like a president. One of the old greats, from the paintings in the courthouse.", ANIMATION_SURPRISED);
     co_await dlgA(co, "OFFICER", "A president? In oils? Well! I've always felt I could lead a nation, if it came up.", ANIMATION_HAPPY);
     co_await evt(co, "He lifts his chin, fixes his eyes on the curtains and holds very still, like a man being painted.", "");
     co_await dlgA(co, "OFFICER", "I ran for treasurer of my bowling league, you know. It was a divided time, and...", ANIMATION_HAPPY);

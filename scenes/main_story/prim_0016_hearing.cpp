@@ -345,7 +345,7 @@ Task outro_prim_0016_hearing_6(Context& co) {
 
   co_await evt(co, "Nobody moves. Under the forgotten pen, a blot spreads slowly across your name.", "");
   co_await dlgA(co, U, "Did that happen? Did everybody else hear it too?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "PRIYA", "Professor Hunt has sat on this bench for years without once conceding a point. The minutes will note this one.", ANIMATION_SAD);
+  co_await dlgA(co, "PRIYA", "Professor Hunt has sat on this bench for years without once conceding a point. The minutes will note this one.", ANIMATION_SURPRISED);
   co_await dlg(co, "PRIYA", "His words will be taken into account. The committee will confer. Nobody is to hug anybody.");
 }
 

@@ -163,7 +163,7 @@ Task outro_prim_0018_plot_3(Context& co) {
     co_await dlgA(co, U, "So she's got one swing left in her...", ANIMATION_SURPRISED);
     co_await dlgA(co, H, "She dies, and she takes the Boss with her. Oh, that's been lying there for years. Get back here.", ANIMATION_HAPPY);
   } else {
-    co_await dlg(co, U, "...a hero? She's got one night left, and she isn't scared to lose it.");
+    co_await dlg(co, U, "...on her feet. She's got one night left, and she isn't scared to lose it.");
     co_await dlg(co, U, "So she plays too weak to stand. Then she takes the whole syndicate down with her.");
     co_await dlgA(co, H, "The dropped gun is a ~feint~. She still dies, she just gets to aim it.", ANIMATION_SURPRISED);
     co_await dlg(co, U, "Should I start taking off my shoes for the harbor?");

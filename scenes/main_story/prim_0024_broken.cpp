@@ -207,7 +207,7 @@ Task outro_prim_0024_broken_4(Context& co) {
   co_await evt(co, "By nightfall there's nothing on your door but four corners of tape. You all sit on the floor, among the boxes.", "");
   co_await dlgA(co, U, "No mansion, no cameras, no benefactor. Why do I feel like I've put down a piano?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Because you've got us! And I'm still furious, so scoot over, I need to lean on you.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "I hate to bring arithmetic to a reunion. After the shoot and today's check, we have half a million left from Zoe and Chance's wedding.");
+  co_await dlg(co, E, "I hate to bring arithmetic to a reunion. Zoe and Chance's wedding paid us a million. The shoot and your tuition ate half of it.");
   co_await dlgA(co, E, "To finish the movie Holly wrote, we need five million. So we've raised exactly my commission.", ANIMATION_SAD);
   co_await dlg(co, U, "Then we fake the expensive parts. Dean's got a green screen. He can put a mansion behind anybody.");
   co_await dlg(co, E, "I once talked you into daytime television, so I'm in no position to object.");

@@ -148,7 +148,7 @@ Task outro_prim_0025_blaze_2(Context& co) {
   co_await evt(co, "The gates swing wide. A man dressed as a hedgehog escorts the ~Sisterhoods~ party out, collecting crowns.", "");
   co_await dlgA(co, B, "We didn't go on ~one thing~. I only wanted the carousel, Daddy. It's the one that stays near the ground.", ANIMATION_SAD);
   co_await dlgA(co, B, "And I am not sulking. This is how my face rests when it's been robbed.", ANIMATION_ANGRY);
-  co_await dlgA(co, "ANDERS", "Get in the car. Enjoy your park, director. Triple buys you a day, but it only takes one star having a bad afternoon.", ANIMATION_ANGRY);
+  co_await dlgA(co, "ANDERS", "Get in the car. As for you, enjoy the rental. Triple buys you a day, but it only takes one star having a bad afternoon.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I don't know how to thank you, Mr. Sheridan. That was a fortune.", ANIMATION_HAPPY);
   co_await dlgA(co, "RICHARD", "Oh, it was a ~fair~ price. Fair! Because it's a... I'll leave you with that. I've got half a merger going cold.", ANIMATION_HAPPY);
   co_await dlgA(co, "ARIA", "Bye, Dad! You're the best! Mind the gnomes!", ANIMATION_CHEER);
