@@ -80,7 +80,7 @@ Task outro_date_0005_2(Context& co) {
   co_await evt(co, "He steps close and studies your face for quite a bit longer than he needed for the barker.", "");
   co_await dlgA(co, E, "Tight jaw. A full week of Professor Hunt. You want to hit something with a hammer.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That was my second choice, but you talked through the first one.", ANIMATION_HAPPY);
-  co_await dlg(co, E, "Wait. What was the... {YOU}? Why are we walking to the arcade? What was the first one?");
+  co_await dlgA(co, E, "Wait. What was the... {YOU}? Why are we walking to the arcade? What was the first one?", ANIMATION_SURPRISED);
 }
 
 Task intro_date_0005_3(Context& co) {
@@ -295,7 +295,7 @@ Task outro_date_0005_5(Context& co) {
   co_await dlg(co, E, "And you said no, folded the contract into a plane, and hit a parked car with it.");
   co_await dlgA(co, "ZOE", "Good paper. Still think about it.", ANIMATION_HAPPY);
   co_await dlg(co, E, "So does the owner of the car. Have you changed your mind?");
-  co_await dlg(co, "ZOE", "No. Don't need another agent.");
+  co_await dlgA(co, "ZOE", "No. Don't need another agent.", ANIMATION_HAPPY);
   co_await dlgA(co, "ZOE", "Got an opening for a friend, though. You and me. Starting now.", ANIMATION_HAPPY);
 
   const Value zoe = zoeState();

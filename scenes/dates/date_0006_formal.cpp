@@ -15,11 +15,11 @@ Task preview_date_0006_1(Context& co) {
   co_await dlgA(co, A, "'Then you came along, and now nothing feels normal! So please, will you come as my date to the formal?'", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Addison! At the pool you were hiding behind your own headwear. Now you have a ~sound system~?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "I know, you've created a monster! It's on Friday, {YOU}. Will you?", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "I'm asking this time. What is it, exactly, and is there a pool?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "This time I ask first. What is it, exactly, and is there a pool?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Bone dry! It's the Fashionista Formal. We take over the campus ballroom once a year and overdo it.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "There's dancing, and tiny food, and at midnight the most fashionable couple gets the Runway Crown.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "So it's a date with scoring?", ANIMATION_SURPRISED);
-  co_await dlg(co, A, "All dates have scoring. This one just tells you.");
+  co_await dlgA(co, A, "All dates have scoring. This one just tells you.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Hmm. What happens if I need time to think?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Then there are sixteen more verses, {YOU}, and I sing them flat. 'Ohhh, YOU are the ZIPPER--'", ANIMATION_HAPPY);
   co_await evt(co, "A flock of pigeons leaves the roof. Upstairs, Professor Hunt closes a window.", "");
@@ -103,7 +103,7 @@ Task outro_date_0006_formal_2(Context& co) {
   co_await dlgA(co, A, "You can't just ~walk into~ a formal, like it's a bank. You descend.", ANIMATION_HAPPY);
   co_await evt(co, "You come out on a balcony, level with the chandeliers. A marble staircase sweeps down into a lake of upturned faces.", "");
   co_await dlgA(co, A, "Oh. That's more people than were in the drawing.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Missing the hat?");
+  co_await dlgA(co, U, "Missing the hat?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "A little. Give me your arm. It's nearly as good, and it goes with more.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Any tips for the stairs?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Chin up, and never look at your feet. If you fall, point your toes.", ANIMATION_HAPPY);
@@ -167,10 +167,10 @@ Task intro_date_0006_formal_3(Context& co) {
 
   co_await dlgA(co, U, "So do we stand here looking expensive until they notice?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "No, we go and chat. This is where we get our knowledge points, so drop in something clever.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Give me one fact that'll hold my weight.");
+  co_await dlgA(co, U, "Give me one fact that'll hold my weight.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "The color of the year. It's ~persimmon~. Sort of an orange that's been to college.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Persimmon. It's a fruit, and it starts with P.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "Please don't remember it that way. So many things are a fruit and start with P.");
+  co_await dlgA(co, A, "Please don't remember it that way. So many things are a fruit and start with P.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Too late, it's filed. Let's mingle.", ANIMATION_HAPPY);
 }
 
@@ -396,7 +396,7 @@ Task outro_date_0006_formal_5(Context& co) {
 
 Task intro_date_0006_formal_6(Context& co) {
   co_await evt(co, "Behind the curtain, Addison balances on one foot. Out front, Bianca is finishing her third lap.", "");
-  co_await dlg(co, A, "It's sixty feet, and it's polished. Are you sure about this?");
+  co_await dlgA(co, A, "It's sixty feet, and it's polished. Are you sure about this?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "You said I had shoulders. Let's find out if they do anything.", ANIMATION_HAPPY);
   co_await evt(co, "You put one arm behind her back and one under her knees, and sweep her off the floor.", "");
   co_await dlgA(co, A, "Eep! Oh, they ~work~!", ANIMATION_SURPRISED);
@@ -438,13 +438,13 @@ Task outro_date_0006_formal_6(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The lights go low. The pianist, who has been through a lot tonight, begins something soft.", "");
-  co_await dlg(co, A, "It's the slow dance. I finally got to it, and I've only got the one foot.");
+  co_await dlgA(co, A, "It's the slow dance. I finally got to it, and I've only got the one foot.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Stand on mine. I'm not going for punch.", ANIMATION_HAPPY);
   co_await evt(co, "She steps up onto your shoes and loops her arms around your neck. You sway in one small circle, crowns clinking.", "");
   co_await dlgA(co, A, "I've been sabotaged, and I smell like a bucket, and this beats prom by so much, {YOU}.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I'm going to call my mom and tell her it was magical. And this time I won't have to make any of it up.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "So what happens after midnight, Your Majesty?", ANIMATION_HAPPY);
-  co_await dlg(co, A, "I don't know. I usually have a pattern. I think I'd like to just keep sewing and see what it turns into.");
+  co_await dlgA(co, A, "I don't know. I usually have a pattern. I think I'd like to just keep sewing and see what it turns into.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Whatever it is, I'll wear it. You still owe me a last verse, you know.", ANIMATION_HAPPY);
   co_await evt(co, "She puts her lips to your ear and sings it very quietly, and perfectly in tune.", "");
   co_await dlgA(co, A, "'Oh, I was a button, and now I'm sewn on. The slow song began, and you still hadn't gone.'", ANIMATION_HAPPY);

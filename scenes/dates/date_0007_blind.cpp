@@ -27,8 +27,8 @@ Task preview_date_0007_1(Context& co) {
     co_await dlgA(co, "VICTORIA", "You were leaving. It's the only good idea anyone's had here, so I wanted a closer look.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I have several a year. I'm nobody you'd have heard of.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "I know. You're the one name on the list that doesn't own a marina.", ANIMATION_HAPPY);
-    co_await dlg(co, U, "Shouldn't you be inside? It's your father's party.");
-    co_await dlg(co, "VICTORIA", "I've been to it before. He gives the same one every year and has the guests reupholstered.");
+    co_await dlgA(co, U, "Shouldn't you be inside? It's your father's party.", ANIMATION_HAPPY);
+    co_await dlgA(co, "VICTORIA", "I've been to it before. He gives the same one every year and has the guests reupholstered.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Then what would you rather be doing?", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "If I could think of it, I'd have done it. That's where you come in.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "Keep me amused for one whole night, {YOU}. An astronaut once got as far as the salad.", ANIMATION_HAPPY);

@@ -21,7 +21,7 @@ Task outro_sec_director_1(Context& co) {
     co_await dlgA(co, PARTNER, "Can you do a tux that goes through a windshield? I use real crashes. The fake ones look safe.", ANIMATION_HAPPY);
     co_await dlg(co, U, "Sure. I'll do the fitting from behind the camera. Behind a wall, behind the camera.");
   }
-  co_await dlg(co, PARTNER, "Three posters over my bed: Buck Dunnigan, early Buck Dunnigan, and a mirror.");
+  co_await dlg(co, PARTNER, "I've got three heroes. Buck Dunnigan, early Buck Dunnigan, and me.");
   co_await dlgA(co, PARTNER, "And Hunt's got a project for us! I hope it's flammable!", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);

@@ -494,7 +494,7 @@ Task outro_sec_mo_cap_7(Context& co) {
   if (liberty == 0) {
     co_await evt(co, "You part the most respected hair in cinema, pinch out an imaginary flea, and show it to him reproachfully.", "");
     co_await dlg(co, U, "Tsk.");
-    co_await evt(co, "You eat it. Under the powder, his left eyebrow twitches twice. The smile never slips.", "");
+    co_await evt(co, "You eat it. His left eyebrow twitches twice, and a little powder drifts down. The smile never slips.", "");
     co_await dlgA(co, "THOMAS", "Yes, every student gets individual attention. As this one shortly will.", ANIMATION_HAPPY);
     co_await dlgA(co, PARTNER, "Hoo-hoo-hoo-hoo!", ANIMATION_CHEER);
   } else if (liberty == 1) {

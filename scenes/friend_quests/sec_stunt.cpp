@@ -408,7 +408,7 @@ Task outro_sec_stunt_7(Context& co) {
   co_await dlg(co, "THOMAS", "Concise, and accurate. I have given it an A.");
   co_await dlgA(co, "THOMAS", "Now kindly go outside and tell Crash that I can see him, and that he is to come down off my ledge.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Hold on, back up a piece. The program ~stays~? Yee-haw! You hear that, kid? We keep the pit!", ANIMATION_CHEER);
-  co_await dlgA(co, U, "Celebrate on the stairs. When Crash hears, he'll come down off that ledge the fun way!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Celebrate on the stairs. When Crash hears, he'll come down off that ledge the fun way!", ANIMATION_HAPPY);
 }
 
 }  // namespace
