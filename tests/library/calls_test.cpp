@@ -27,14 +27,15 @@ TEST(Lines, CarryOnlyWhatIsGiven) {
     co_await evt(co, "box", "https://example.com/", REWARD_COINS, 1);
     co_await dlgA(co, E, "no amount", ANIMATION_HAPPY, REWARD_COINS, 0);
     co_await dlgA(co, E, "no type", ANIMATION_HAPPY, NO_REWARD, 50);
-    co_await dlgA(co, E, "unknown type", ANIMATION_HAPPY, 9, 50);
+    co_await dlgA(co, E, "unknown type", ANIMATION_HAPPY, static_cast<RewardType>(9), 50);
   });
   const auto line = [&](std::size_t index) { return *host.calls().at(index).line(); };
-  EXPECT_THAT(line(1), FieldsAre("{QUEST_CHAR_1}", 0, 4, "Sam", 0, 0, ""));
-  EXPECT_THAT(line(2), FieldsAre("ETHAN", 2, 11, "placed", 2, 5, ""));
-  EXPECT_THAT(line(3), FieldsAre(std::nullopt, 0, 0, "box", 1, 1, "https://example.com/"));
+  EXPECT_THAT(line(1), FieldsAre("{QUEST_CHAR_1}", DIALOG_DEFAULT, ANIMATION_SURPRISED, "Sam", NO_REWARD, 0, ""));
+  EXPECT_THAT(line(2), FieldsAre("ETHAN", DIALOG_RIGHT, ANIMATION_YAWN, "placed", REWARD_RINGS, 5, ""));
+  EXPECT_THAT(line(3), FieldsAre(std::nullopt, DIALOG_DEFAULT, ANIMATION_DEFAULT, "box", REWARD_COINS, 1,
+                                 "https://example.com/"));
   for (const std::size_t unpaid : {4U, 5U, 6U}) {
-    EXPECT_THAT(line(unpaid), FieldsAre("ETHAN", 0, 1, testing::_, 0, 0, ""));
+    EXPECT_THAT(line(unpaid), FieldsAre("ETHAN", DIALOG_DEFAULT, ANIMATION_HAPPY, testing::_, NO_REWARD, 0, ""));
   }
 }
 
@@ -68,7 +69,7 @@ TEST(Screens, OnlyTheNumberOneIsATimeBonus) {
 
 Task challenge(Context& co) {
   startChallenge();
-  const int score = co_await showChallenge(co, 3, E, "{YOU}", 1, A, "{YOU}", "right", "w1", "w2", "w3");
+  const int score = co_await showChallenge(co, 3, E, "{YOU}", ANIMATION_HAPPY, A, "{YOU}", "right", "w1", "w2", "w3");
   endChallenge(score);
   note(isHighScore(score));
   note(isHighScore(score + 1));
@@ -123,7 +124,7 @@ TEST(Properties, AddingStoresASumOrReportsWhyNot) {
       {Limits::min(), -1, "error Cannot add to property P/n: the sum is out of range"},
   };
   for (const auto& [held, delta, outcome] : cases) {
-    host::Situation situation{.args = {{"delta", delta}}};
+    Situation situation{.args = {{"delta", delta}}};
     if (!held.isAbsent()) {
       situation.properties = {{"P", "n", held}};
     }
