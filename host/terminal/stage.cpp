@@ -45,14 +45,15 @@ std::string describe(const Character& character) {
 }
 
 bool Stage::play(std::string_view module, std::string_view scene) {
-  return play(module, scene, [&](qan::Environment& environment) { scenes::load(environment, module); });
+  return perform(module, scene, [&](qan::Environment& environment) { scenes::load(environment, module); });
 }
 
-bool Stage::play(qan::Module module, std::string_view scene) {
-  return play("", scene, [&](qan::Environment& environment) { environment.load(module); });
+bool Stage::play(std::string_view module, std::string_view scene, qan::Module load) {
+  return perform(module, scene, [&](qan::Environment& environment) { environment.load(load); });
 }
 
-bool Stage::play(std::string_view module, std::string_view scene, const std::function<void(qan::Environment&)>& load) {
+bool Stage::perform(std::string_view module, std::string_view scene,
+                    const std::function<void(qan::Environment&)>& load) {
   errors_.clear();
   reported_ = false;
   pending_.clear();

@@ -43,8 +43,8 @@ class Stage final : private qan::BasicHost {
   /// Plays the scene to its end, as part of its quest step if it has one, and tells whether it reported a requirement
   /// met. Throws Quit, or std::runtime_error if the scene reported an error; either leaves the game half-played.
   bool play(std::string_view module, std::string_view scene);
-  /// The same for a module that is not in the story's catalogue.
-  bool play(qan::Module module, std::string_view scene);
+  /// The same with `load` in place of the catalogue's module of that name.
+  bool play(std::string_view module, std::string_view scene, qan::Module load);
 
   /// Shows a numbered menu; gives the index of the chosen entry, or nothing if the time ran out.
   std::optional<std::size_t> choose(std::string_view title, const std::vector<std::string>& entries,
@@ -58,7 +58,7 @@ class Stage final : private qan::BasicHost {
   Guidance guidance;
 
  private:
-  bool play(std::string_view module, std::string_view scene, const std::function<void(qan::Environment&)>& load);
+  bool perform(std::string_view module, std::string_view scene, const std::function<void(qan::Environment&)>& load);
   void bindArguments(std::string_view module, std::string_view scene);
   void bindFriends(const QuestLine& line);
   void bind(const std::string& slot, std::size_t index);
