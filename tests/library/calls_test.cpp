@@ -1,4 +1,7 @@
+#include <cstddef>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "tests/library/fixture.h"
 
@@ -57,7 +60,46 @@ TEST(Menus, ReachTheHostUnformattedAndGiveItsAnswer) {
   EXPECT_THAT(menu(2), FieldsAre("timed", "a|b", none, true, false, false, Value(), none, 3));
   EXPECT_THAT(menu(3), FieldsAre("pictures", "a|b", "a.png|b.png", false, false, false, Value(), "", none));
   EXPECT_THAT(menu(1).entries(), ElementsAre(FieldsAre("a", 0), FieldsAre("b", 0), FieldsAre("c", 10)));
+
+  Menu lastEmpty;
+  lastEmpty.choices = "a|";
+  EXPECT_THAT(lastEmpty.entries(), ElementsAre(FieldsAre("a", 0), FieldsAre("", 0)));
 }
+
+// Mistakes that must not compile.
+template <class... Trailing>
+concept SaysALine = requires(Context& co, Trailing... trailing) {
+  dlg(co, E, "line", trailing...);
+};
+template <class... Trailing>
+concept SaysAnAnimatedLine = requires(Context& co, Trailing... trailing) {
+  dlgA(co, E, "line", trailing...);
+};
+static_assert(SaysALine<Position> && !SaysALine<Animation> && !SaysALine<RewardType> && !SaysALine<int>);
+static_assert(SaysAnAnimatedLine<Animation, RewardType, int> && !SaysAnAnimatedLine<RewardType> &&
+              !SaysAnAnimatedLine<Animation, Animation, int> && !SaysAnAnimatedLine<Position>);
+static_assert(std::is_constructible_v<Value, const char*> && std::is_constructible_v<Value, bool> &&
+              std::is_constructible_v<Value, std::int64_t>);
+static_assert(!std::is_constructible_v<Value, int*> && !std::is_constructible_v<Value, const void*> &&
+              !std::is_constructible_v<Value, void (*)()> && !std::is_constructible_v<Value, std::nullptr_t> &&
+              !std::is_constructible_v<Value, char> && !std::is_constructible_v<Value, char8_t>);
+template <class Held>
+concept HasText = requires(Held&& held) {
+  std::forward<Held>(held).text();
+};
+static_assert(HasText<const Value&> && !HasText<Value> && !HasText<const Value>);
+template <class Runner>
+concept GoesRoundTheLoad = requires(Runner& runner, NamedScene scene) {
+  runner.start(scene);
+}
+|| requires(Runner& runner, NamedScene scene) {
+  runner.registerScene(scene);
+}
+|| requires(Runner& runner) {
+  runner.randomInt(1, 2);
+  runner.console();
+};
+static_assert(!GoesRoundTheLoad<Environment>);
 
 TEST(Screens, OnlyTheNumberOneIsATimeBonus) {
   for (const auto& [achieved, bonus] : {std::pair<Value, std::string>{1, "true"}, {"1", "false"}, {{}, "false"}}) {
@@ -90,6 +132,19 @@ TEST(Challenge, GoesOnWithoutItsArgumentsButNotWithoutPoints) {
   const Log log = play({.scene = "s", .answers = {"many"}}, challenge);
   EXPECT_THAT(log, ElementsAre("showScoreBar (absent) (absent)", "error Missing property", "error Missing property",
                                HasSubstr("showChallenge"), HasSubstr("cannot be added to the score")));
+
+  // A sum that no int holds fails the scene, and so do points that no int holds.
+  for (const auto& [score, points] : {std::pair<int, Value>{std::numeric_limits<int>::max(), 1},
+                                      {std::numeric_limits<int>::min(), -1},
+                                      {0, std::int64_t{1} << 40}}) {
+    const Log overflowing =
+        play({.args = {{"test", 1}, {"score", score}}, .answers = {points}}, [](Context& co) -> Task {
+          const int before = static_cast<int>(*getArgument("score").number());
+          note(co_await showChallenge(co, before, E, "", ANIMATION_HAPPY, A, "", "right", "w1", "w2", "w3"));
+        });
+    EXPECT_THAT(overflowing, ElementsAre(HasSubstr("showChallenge"), HasSubstr("cannot be added to the score")))
+        << score << " + " << points.toString();
+  }
 }
 
 TEST(Properties, QuestPropertiesLiveUnderTheRunningStep) {
