@@ -151,7 +151,7 @@ BENCHMARK(line)->UseManualTime();
 void send(qan::ScriptManager& bridge, const qan::Line& line) {
   auto request = bridge.dialog();
   if (line.speaker) {
-    request->setCharacterId(*line.speaker, line.position, line.animation);
+    request->setCharacterId(*line.speaker, static_cast<int>(line.position), static_cast<int>(line.animation));
   } else {
     request->setAsEvent();
   }

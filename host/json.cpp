@@ -41,8 +41,9 @@ void to_json(nlohmann::json& json, const Property& property) {
 }
 
 void from_json(const nlohmann::json& json, Property& property) {
-  if (!json.is_array() || json.size() != 3 || !(json[2].is_string() || json[2].is_number())) {
-    throw std::invalid_argument("a property must be [prefix, name, number or text]");
+  // Its value is whatever the host was given to store, so any value that `to_json` writes.
+  if (!json.is_array() || json.size() != 3 || !json[0].is_string() || !json[1].is_string()) {
+    throw std::invalid_argument("a property must be [prefix, name, value]");
   }
   json[0].get_to(property.prefix);
   json[1].get_to(property.name);

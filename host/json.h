@@ -19,7 +19,7 @@ void from_json(const nlohmann::json& json, Value& value);
 
 namespace host {
 
-/// A property is [prefix, name, value], and its value a whole number or a text.
+/// A property is [prefix, name, value]; its value is of any kind that a `Value` holds, as the host stores it.
 void to_json(nlohmann::json& json, const Property& property);
 void from_json(const nlohmann::json& json, Property& property);
 

@@ -209,6 +209,8 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
       if (met) {
         game_.finish(step, scene);
       }
+      // Its effects are kept either way. One that did not report is offered again, and its lines pay again, as the
+      // story means them to; what must pay once, the scene guards itself.
       save_(game_);
       if (!met && button.empty() && !goesOn("This step is still open.", "Try again")) {
         return false;

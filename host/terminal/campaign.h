@@ -24,6 +24,9 @@ class Campaign {
         screen_(screen),
         keyboard_(keyboard),
         stage_(game_, screen, keyboard, seed) {}
+  // The stage plays on this campaign's own game.
+  Campaign(const Campaign&) = delete;
+  Campaign& operator=(const Campaign&) = delete;
 
   /// Goes on with the game until no quest line is left.
   void play();

@@ -1,8 +1,10 @@
 #include "host/terminal/save_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -71,8 +73,61 @@ Game readGame(const json& saved) {
   return game;
 }
 
+// A draft is named after its file: "save.json.draft-" and six letters or digits that mkstemp puts in for the X's.
+constexpr std::string_view DRAFT_MARK = ".draft-";
+constexpr std::string_view DRAFT_RANDOM = "XXXXXX";
+
+std::error_code lastError() {
+  return {errno, std::generic_category()};
+}
+
 [[noreturn]] void throwErrno() {
-  throw std::system_error(errno, std::generic_category());
+  throw std::system_error(lastError());
+}
+
+std::error_code writeAll(int file, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(file, text.data(), text.size());
+    if (written > 0) {
+      text.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written == 0) {
+      return std::make_error_code(std::errc::io_error);
+    } else if (errno != EINTR) {
+      return lastError();
+    }
+  }
+  return {};
+}
+
+/// So that the folder keeps the new name through a power loss. Some file systems cannot sync a folder at all.
+void syncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) {
+    throwErrno();
+  }
+  const bool synced = fsync(handle) == 0 || errno == EINVAL;
+  const std::error_code cause = lastError();
+  close(handle);
+  if (!synced) {
+    throw std::system_error(cause);
+  }
+}
+
+/// Drafts of this file that an earlier run was killed before it could rename.
+void clearDrafts(const fs::path& path) {
+  const std::string stem = path.filename().string() + std::string(DRAFT_MARK);
+  const auto isDraft = [&](std::string_view name) {
+    const auto isRandom = [](unsigned char letter) { return std::isalnum(letter) != 0; };
+    return name.size() == stem.size() + DRAFT_RANDOM.size() && name.starts_with(stem) &&
+           std::ranges::all_of(name.substr(stem.size()), isRandom);
+  };
+  std::error_code ignored;
+  for (fs::directory_iterator entry(path.parent_path(), ignored); !ignored && entry != fs::directory_iterator();
+       entry.increment(ignored)) {
+    if (isDraft(entry->path().filename().string()) && entry->is_regular_file(ignored)) {
+      fs::remove(entry->path(), ignored);
+    }
+  }
 }
 
 void replaceFile(const fs::path& path, std::string_view text) {
@@ -81,21 +136,27 @@ void replaceFile(const fs::path& path, std::string_view text) {
     throwErrno();
   }
   fs::create_directories(path.parent_path());
-  std::string draft = path.string() + ".XXXXXX";
+  std::string draft = path.string() + std::string(DRAFT_MARK) + std::string(DRAFT_RANDOM);
   const int file = mkstemp(draft.data());
   if (file < 0) {
     throwErrno();
   }
-  for (ssize_t written = 0; !text.empty() && (written = write(file, text.data(), text.size())) > 0;) {
-    text.remove_prefix(static_cast<std::size_t>(written));
+  std::error_code fault = writeAll(file, text);
+  if (!fault && fsync(file) != 0) {
+    fault = lastError();
   }
-  const bool replaced = text.empty() && fsync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
-  const std::error_code cause(errno, std::generic_category());
-  close(file);
-  if (!replaced) {
+  if (close(file) != 0 && !fault) {
+    fault = lastError();
+  }
+  if (!fault && std::rename(draft.c_str(), path.c_str()) != 0) {
+    fault = lastError();
+  }
+  if (fault) {
     unlink(draft.c_str());
-    throw std::system_error(cause);
+    throw std::system_error(fault);
   }
+  syncFolder(path.parent_path());
+  clearDrafts(path);
 }
 
 }  // namespace

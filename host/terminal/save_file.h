@@ -19,7 +19,8 @@ std::filesystem::path defaultSavePath();
 /// A new game if there is no such file yet.
 Game loadGame(const std::filesystem::path& path);
 
-/// Replaces the file in one step: whenever the program is killed, it holds the old game or the new one.
+/// Replaces the file in one step: whenever the program is killed, or the power fails, it holds the old game or the new
+/// one. A draft that a killed run left behind goes once a later save has succeeded.
 void saveGame(const Game& game, const std::filesystem::path& path);
 
 }  // namespace host::terminal

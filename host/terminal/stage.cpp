@@ -19,8 +19,8 @@ using qan::Value;
 constexpr std::size_t SLOTS = 3;
 constexpr std::string_view QUEST_LOG_SCREEN = "APP_STATE_QUESTS_QUEST_SELECTION_SCREEN";
 
-std::string_view moodOf(int animation) {
-  static const std::map<int, std::string_view> moods = {
+std::string_view moodOf(qan::Animation animation) {
+  static const std::map<qan::Animation, std::string_view> moods = {
       {qan::ANIMATION_HAPPY, "happy"},       {qan::ANIMATION_SAD, "sad"},
       {qan::ANIMATION_ANGRY, "angry"},       {qan::ANIMATION_SURPRISED, "surprised"},
       {qan::ANIMATION_CHEER, "cheering"},    {qan::ANIMATION_GIRLFLIRT, "flirting"},
@@ -45,15 +45,27 @@ std::string describe(const Character& character) {
 }
 
 bool Stage::play(std::string_view module, std::string_view scene) {
+  return perform(module, scene, [&](qan::Environment& environment) { scenes::load(environment, module); });
+}
+
+bool Stage::play(std::string_view module, std::string_view scene, qan::Module load) {
+  return perform(module, scene, [&](qan::Environment& environment) { environment.load(load); });
+}
+
+bool Stage::perform(std::string_view module, std::string_view scene,
+                    const std::function<void(qan::Environment&)>& load) {
   errors_.clear();
   reported_ = false;
+  pending_.clear();
   bindArguments(module, scene);
 
   qan::Environment environment(*this);
   environment.seed(static_cast<std::uint32_t>(random_()));
-  scenes::load(environment, module);
-  while (pending_) {
-    std::exchange(pending_, {})();
+  load(environment);
+  while (!pending_.empty()) {
+    const std::function<void()> interaction = std::move(pending_.front());
+    pending_.pop_front();
+    interaction();
   }
   if (!errors_.empty()) {
     throw std::runtime_error("The scene " + std::string(scene) + " went wrong:" + errors_);

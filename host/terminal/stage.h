@@ -3,8 +3,10 @@
 #pragma once
 
 #include <qan/basic_host.h>
+#include <qan/environment.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -41,6 +43,8 @@ class Stage final : private qan::BasicHost {
   /// Plays the scene to its end, as part of its quest step if it has one, and tells whether it reported a requirement
   /// met. Throws Quit, or std::runtime_error if the scene reported an error; either leaves the game half-played.
   bool play(std::string_view module, std::string_view scene);
+  /// The same with `load` in place of the catalogue's module of that name.
+  bool play(std::string_view module, std::string_view scene, qan::Module load);
 
   /// Shows a numbered menu; gives the index of the chosen entry, or nothing if the time ran out.
   std::optional<std::size_t> choose(std::string_view title, const std::vector<std::string>& entries,
@@ -54,6 +58,7 @@ class Stage final : private qan::BasicHost {
   Guidance guidance;
 
  private:
+  bool perform(std::string_view module, std::string_view scene, const std::function<void(qan::Environment&)>& load);
   void bindArguments(std::string_view module, std::string_view scene);
   void bindFriends(const QuestLine& line);
   void bind(const std::string& slot, std::size_t index);
@@ -66,8 +71,9 @@ class Stage final : private qan::BasicHost {
   bool confirm(std::string_view question);
   void askName();
 
-  /// Has `play` do this once the scene has suspended, so that Quit is never thrown through a scene.
-  void afterSuspending(std::function<void()> interaction) { pending_ = std::move(interaction); }
+  /// Has `play` do this once the scene has suspended, so that Quit is never thrown through a scene. Interactions that
+  /// a scene asks for before it suspends come in the order that it asked for them.
+  void afterSuspending(std::function<void()> interaction) { pending_.push_back(std::move(interaction)); }
 
   void error(std::string_view message) override;
   void setArgument(std::string_view name, const qan::Value& value) override;
@@ -110,7 +116,7 @@ class Stage final : private qan::BasicHost {
 
   // The scene in hand.
   Placeholders placeholders_;
-  std::function<void()> pending_;
+  std::deque<std::function<void()>> pending_;
   std::string errors_;
   bool reported_ = false;
 };

@@ -98,7 +98,8 @@ bool RecordingHost::getBoolConfigVariable(std::string_view name, bool defaultVal
 }
 
 std::string RecordingHost::getStringConfigVariable(std::string_view name, std::string_view defaultValue) {
-  return std::string(configured(name).text().value_or(defaultValue));
+  const qan::Value value = configured(name);
+  return std::string(value.text().value_or(defaultValue));
 }
 
 qan::Value RecordingHost::getGameStateProperty(const qan::Value& prefix, std::string_view name) {

@@ -4,7 +4,10 @@
 
 #include <qan/environment.h>
 
+#include <optional>
+#include <ostream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace qan {
@@ -23,6 +26,13 @@ class Active {
     }
     return *current_;
   }
+
+  // The environment's own steps, which only the runner takes.
+  static void registerScene(NamedScene scene) { environment().registerScene(scene); }
+  static std::optional<NamedScene> findScene(std::string_view name) { return environment().findScene(name); }
+  static void start(NamedScene scene) { environment().start(scene); }
+  static int randomInt(int lowest, int highest) { return environment().randomInt(lowest, highest); }
+  static std::ostream& console() { return environment().console(); }
 
  private:
   static inline thread_local Environment* current_ = nullptr;

@@ -11,12 +11,12 @@ struct LineRequest final : DialogRequest {
   void setAsEvent() override { line.speaker.reset(); }
   void setCharacterId(std::string_view speaker, int position, int animation) override {
     line.speaker = speaker;
-    line.position = position;
-    line.animation = animation;
+    line.position = static_cast<Position>(position);
+    line.animation = static_cast<Animation>(animation);
   }
   void setText(std::string text) override { line.text = std::move(text); }
   void setReward(int type, int amount) override {
-    line.rewardType = type;
+    line.rewardType = static_cast<RewardType>(type);
     line.rewardAmount = amount;
   }
   void setUrl(std::string_view link) override { line.url = link; }

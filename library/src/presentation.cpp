@@ -22,18 +22,18 @@ int menuAnswer(const Value& answer) {
 
 }  // namespace
 
-Wait showDialog(Context& co, std::string_view characterName, std::string_view text, int position, bool eventDialog,
-                int animation, int rewardType, int rewardAmount, std::string_view url) {
+Wait showDialog(Context& co, std::string_view characterName, std::string_view text, Position position, bool eventDialog,
+                Animation animation, RewardType rewardType, int rewardAmount, std::string_view url) {
   ScriptManager& bridge = host();
   auto request = bridge.dialog();
   if (eventDialog) {
     request->setAsEvent();
   } else {
-    request->setCharacterId(characterName, position, animation);
+    request->setCharacterId(characterName, static_cast<int>(position), static_cast<int>(animation));
   }
   request->setText(bridge.format(text));
   if (rewardType >= REWARD_COINS && rewardType <= REWARD_BOOKS && rewardAmount > 0) {
-    request->setReward(rewardType, rewardAmount);
+    request->setReward(static_cast<int>(rewardType), rewardAmount);
   }
   if (!url.empty()) {
     request->setUrl(url);
@@ -42,22 +42,24 @@ Wait showDialog(Context& co, std::string_view characterName, std::string_view te
   return {};
 }
 
-Wait showEventDialog(Context& co, std::string_view text, std::string_view url, int rewardType, int rewardAmount) {
+Wait showEventDialog(Context& co, std::string_view text, std::string_view url, RewardType rewardType,
+                     int rewardAmount) {
   return showDialog(co, "", text, DIALOG_CENTER, true, ANIMATION_DEFAULT, rewardType, rewardAmount, url);
 }
 
-Wait dlg(Context& co, std::string_view characterName, std::string_view text, int position, bool eventDialog,
-         int animation, int rewardType, int rewardAmount) {
+Wait dlg(Context& co, std::string_view characterName, std::string_view text, Position position, bool eventDialog,
+         Animation animation, RewardType rewardType, int rewardAmount) {
   return showDialog(co, characterName, text, position, eventDialog, animation, rewardType, rewardAmount);
 }
 
 // Nearly every line comes through here or `narrate`; flattened, they shed the tests that their constants decide.
-[[gnu::flatten]] Wait detail::speak(Context& co, std::string_view characterName, std::string_view text, int animation) {
+[[gnu::flatten]] Wait detail::speak(Context& co, std::string_view characterName, std::string_view text,
+                                    Animation animation) {
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation);
 }
 
-Wait dlgA(Context& co, std::string_view characterName, std::string_view text, int animation, int rewardType,
-          int rewardAmount) {
+Wait dlgA(Context& co, std::string_view characterName, std::string_view text, Animation animation,
+          RewardType rewardType, int rewardAmount) {
   return showDialog(co, characterName, text, DIALOG_DEFAULT, false, animation, rewardType, rewardAmount);
 }
 
@@ -65,7 +67,7 @@ Wait dlgA(Context& co, std::string_view characterName, std::string_view text, in
   return showEventDialog(co, text, url);
 }
 
-Wait evt(Context& co, std::string_view text, std::string_view url, int rewardType, int rewardAmount) {
+Wait evt(Context& co, std::string_view text, std::string_view url, RewardType rewardType, int rewardAmount) {
   return showEventDialog(co, text, url, rewardType, rewardAmount);
 }
 
@@ -133,7 +135,7 @@ int ChallengeScore::await_resume() const {
 }
 
 ChallengeScore showChallenge(Context& co, int score, std::string_view topCharacterName, std::string_view topText,
-                             int topAnimationType, std::string_view /*bottomCharacterName*/,
+                             Animation topAnimationType, std::string_view /*bottomCharacterName*/,
                              std::string_view bottomText, std::string_view bottomCorrectChoice,
                              std::string_view bottomWrongChoice1, std::string_view bottomWrongChoice2,
                              std::string_view bottomWrongChoice3) {
@@ -142,8 +144,8 @@ ChallengeScore showChallenge(Context& co, int score, std::string_view topCharact
   const Value node = getArgument(NODE_INDEX);
   const std::string top = host().format(topText);
   const std::string bottom = host().format(bottomText);
-  host().showChallenge(map, node, score, topCharacterName, top, topAnimationType, bottom, bottomCorrectChoice,
-                       bottomWrongChoice1, bottomWrongChoice2, bottomWrongChoice3, co.callback());
+  host().showChallenge(map, node, score, topCharacterName, top, static_cast<int>(topAnimationType), bottom,
+                       bottomCorrectChoice, bottomWrongChoice1, bottomWrongChoice2, bottomWrongChoice3, co.callback());
   return {co, score};
 }
 

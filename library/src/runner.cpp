@@ -10,21 +10,21 @@ namespace {
 
 template <class... Values>
 void printLine(std::string_view words, const Values&... values) {
-  std::ostream& console = Active::environment().console() << words;
+  std::ostream& console = Active::console() << words;
   ((console << '\t' << Value(values).toString()), ...);
   console << '\n';
 }
 
 std::optional<NamedScene> findScene(const Value& name) {
   const auto text = name.text();
-  return text ? Active::environment().findScene(*text) : std::nullopt;
+  return text ? Active::findScene(*text) : std::nullopt;
 }
 
 }  // namespace
 
 void registerScenes(SceneTable scenes) {
   for (const NamedScene& scene : scenes) {
-    Active::environment().registerScene(scene);
+    Active::registerScene(scene);
   }
 }
 
@@ -63,7 +63,7 @@ void runSceneWithTelemetryEvent() {
 }
 
 void runSequence(NamedScene sequence) {
-  Active::environment().start(sequence);
+  Active::start(sequence);
 }
 
 void testTestSceneParam(const Value& scene) {
@@ -87,8 +87,8 @@ void setArgument(std::string_view key, const Value& value) {
   host().setArgument(key, value);
 }
 
-void setCharacterDialogPos(std::string_view characterName, int position) {
-  setArgument("dlg.pos." + std::string(characterName), position);
+void setCharacterDialogPos(std::string_view characterName, Position position) {
+  setArgument("dlg.pos." + std::string(characterName), static_cast<int>(position));
 }
 
 void error(std::string_view msg) {
@@ -102,7 +102,7 @@ void check(const Value& condition, std::string_view msg) {
 }
 
 int randomInt(int lowest, int highest) {
-  return Active::environment().randomInt(lowest, highest);
+  return Active::randomInt(lowest, highest);
 }
 
 }  // namespace qan

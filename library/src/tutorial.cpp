@@ -168,6 +168,11 @@ void tutorialGoToState(std::string_view stateName, bool showLink, Callback callb
   host().goToState(stateName, showLink, std::move(callback));
 }
 
+Answer<Value> tutorialGoToStateAndWait(Context& co, std::string_view stateName, bool showLink) {
+  tutorialGoToState(stateName, showLink, co.callback());
+  return co.suspend();
+}
+
 void tutorialGotoMapOnScriptExit() {
   host().gotoMapOnScriptExit();
 }

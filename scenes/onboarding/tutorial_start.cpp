@@ -210,9 +210,8 @@ Task helper_customize_character_and_schedule_scene_2(Context& co) {
     tutorialRemoveScriptTrigger("ConfirmAndPrepareAdmission");
     tutorialAddScriptTrigger("ConfirmAndPrepareAdmission", "tutorial_2_confirm_and_prepare_admission", TutorialTriggerTypes::CLOSE_CHARACTER_PERSONALIZATION, /*showsOtherUi=*/true);
 
-    const Callback waitForCharacterCustomization = co.callback();
-    tutorialGoToState(TutorialGoToTypes::YOU_CUSTOMIZATION, /*showLink=*/false, waitForCharacterCustomization);
-    const Value pressedBack = co_await co.suspend();
+    const Value pressedBack =
+        co_await tutorialGoToStateAndWait(co, TutorialGoToTypes::YOU_CUSTOMIZATION, /*showLink=*/false);
     choosing = pressedBack.isSet();
   }
 }

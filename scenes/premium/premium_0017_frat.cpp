@@ -8,7 +8,7 @@ namespace {
 
 using namespace qan;
 
-Task crashStatesHisRule(Context& co, int animation) {
+Task crashStatesHisRule(Context& co, Animation animation) {
   co_await dlgA(co, CR, "If my friends can't be in it, I don't want to be in it.", animation);
 }
 

@@ -8,7 +8,9 @@
 #include "host/placeholders.h"
 #include "host/properties.h"
 #include "host/quests.h"
+#include "host/trace/recording_host.h"
 #include "host/trace/trace.h"
+#include "scenes/catalogue.h"
 
 namespace host {
 namespace {
@@ -73,6 +75,15 @@ std::vector<json> traces(const std::string& situations, bool allPlayed) {
     lines.push_back(json::parse(line));
   }
   return lines;
+}
+
+TEST(Catalogue, ReportsAnUnknownModuleAndRunsNothing) {
+  RecordingHost host({.scene = "inter_meeting"});
+  qan::Environment environment(host);
+  EXPECT_FALSE(scenes::load(environment, "prim_0001"));
+  ASSERT_EQ(host.calls().size(), 1U);
+  EXPECT_EQ(host.calls()[0].operation, "error");
+  EXPECT_EQ(host.calls()[0].value(0), "Unknown module: prim_0001");
 }
 
 TEST(Trace, RecordsRequestsAndStopsWhereTheAnswersRunOut) {

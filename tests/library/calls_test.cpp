@@ -1,4 +1,7 @@
+#include <cstddef>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "tests/library/fixture.h"
 
@@ -27,14 +30,15 @@ TEST(Lines, CarryOnlyWhatIsGiven) {
     co_await evt(co, "box", "https://example.com/", REWARD_COINS, 1);
     co_await dlgA(co, E, "no amount", ANIMATION_HAPPY, REWARD_COINS, 0);
     co_await dlgA(co, E, "no type", ANIMATION_HAPPY, NO_REWARD, 50);
-    co_await dlgA(co, E, "unknown type", ANIMATION_HAPPY, 9, 50);
+    co_await dlgA(co, E, "unknown type", ANIMATION_HAPPY, static_cast<RewardType>(9), 50);
   });
   const auto line = [&](std::size_t index) { return *host.calls().at(index).line(); };
-  EXPECT_THAT(line(1), FieldsAre("{QUEST_CHAR_1}", 0, 4, "Sam", 0, 0, ""));
-  EXPECT_THAT(line(2), FieldsAre("ETHAN", 2, 11, "placed", 2, 5, ""));
-  EXPECT_THAT(line(3), FieldsAre(std::nullopt, 0, 0, "box", 1, 1, "https://example.com/"));
+  EXPECT_THAT(line(1), FieldsAre("{QUEST_CHAR_1}", DIALOG_DEFAULT, ANIMATION_SURPRISED, "Sam", NO_REWARD, 0, ""));
+  EXPECT_THAT(line(2), FieldsAre("ETHAN", DIALOG_RIGHT, ANIMATION_YAWN, "placed", REWARD_RINGS, 5, ""));
+  EXPECT_THAT(line(3), FieldsAre(std::nullopt, DIALOG_DEFAULT, ANIMATION_DEFAULT, "box", REWARD_COINS, 1,
+                                 "https://example.com/"));
   for (const std::size_t unpaid : {4U, 5U, 6U}) {
-    EXPECT_THAT(line(unpaid), FieldsAre("ETHAN", 0, 1, testing::_, 0, 0, ""));
+    EXPECT_THAT(line(unpaid), FieldsAre("ETHAN", DIALOG_DEFAULT, ANIMATION_HAPPY, testing::_, NO_REWARD, 0, ""));
   }
 }
 
@@ -56,7 +60,46 @@ TEST(Menus, ReachTheHostUnformattedAndGiveItsAnswer) {
   EXPECT_THAT(menu(2), FieldsAre("timed", "a|b", none, true, false, false, Value(), none, 3));
   EXPECT_THAT(menu(3), FieldsAre("pictures", "a|b", "a.png|b.png", false, false, false, Value(), "", none));
   EXPECT_THAT(menu(1).entries(), ElementsAre(FieldsAre("a", 0), FieldsAre("b", 0), FieldsAre("c", 10)));
+
+  Menu lastEmpty;
+  lastEmpty.choices = "a|";
+  EXPECT_THAT(lastEmpty.entries(), ElementsAre(FieldsAre("a", 0), FieldsAre("", 0)));
 }
+
+// Mistakes that must not compile.
+template <class... Trailing>
+concept SaysALine = requires(Context& co, Trailing... trailing) {
+  dlg(co, E, "line", trailing...);
+};
+template <class... Trailing>
+concept SaysAnAnimatedLine = requires(Context& co, Trailing... trailing) {
+  dlgA(co, E, "line", trailing...);
+};
+static_assert(SaysALine<Position> && !SaysALine<Animation> && !SaysALine<RewardType> && !SaysALine<int>);
+static_assert(SaysAnAnimatedLine<Animation, RewardType, int> && !SaysAnAnimatedLine<RewardType> &&
+              !SaysAnAnimatedLine<Animation, Animation, int> && !SaysAnAnimatedLine<Position>);
+static_assert(std::is_constructible_v<Value, const char*> && std::is_constructible_v<Value, bool> &&
+              std::is_constructible_v<Value, std::int64_t>);
+static_assert(!std::is_constructible_v<Value, int*> && !std::is_constructible_v<Value, const void*> &&
+              !std::is_constructible_v<Value, void (*)()> && !std::is_constructible_v<Value, std::nullptr_t> &&
+              !std::is_constructible_v<Value, char> && !std::is_constructible_v<Value, char8_t>);
+template <class Held>
+concept HasText = requires(Held&& held) {
+  std::forward<Held>(held).text();
+};
+static_assert(HasText<const Value&> && !HasText<Value> && !HasText<const Value>);
+template <class Runner>
+concept GoesRoundTheLoad = requires(Runner& runner, NamedScene scene) {
+  runner.start(scene);
+}
+|| requires(Runner& runner, NamedScene scene) {
+  runner.registerScene(scene);
+}
+|| requires(Runner& runner) {
+  runner.randomInt(1, 2);
+  runner.console();
+};
+static_assert(!GoesRoundTheLoad<Environment>);
 
 TEST(Screens, OnlyTheNumberOneIsATimeBonus) {
   for (const auto& [achieved, bonus] : {std::pair<Value, std::string>{1, "true"}, {"1", "false"}, {{}, "false"}}) {
@@ -68,7 +111,7 @@ TEST(Screens, OnlyTheNumberOneIsATimeBonus) {
 
 Task challenge(Context& co) {
   startChallenge();
-  const int score = co_await showChallenge(co, 3, E, "{YOU}", 1, A, "{YOU}", "right", "w1", "w2", "w3");
+  const int score = co_await showChallenge(co, 3, E, "{YOU}", ANIMATION_HAPPY, A, "{YOU}", "right", "w1", "w2", "w3");
   endChallenge(score);
   note(isHighScore(score));
   note(isHighScore(score + 1));
@@ -89,6 +132,19 @@ TEST(Challenge, GoesOnWithoutItsArgumentsButNotWithoutPoints) {
   const Log log = play({.scene = "s", .answers = {"many"}}, challenge);
   EXPECT_THAT(log, ElementsAre("showScoreBar (absent) (absent)", "error Missing property", "error Missing property",
                                HasSubstr("showChallenge"), HasSubstr("cannot be added to the score")));
+
+  // A sum that no int holds fails the scene, and so do points that no int holds.
+  for (const auto& [score, points] : {std::pair<int, Value>{std::numeric_limits<int>::max(), 1},
+                                      {std::numeric_limits<int>::min(), -1},
+                                      {0, std::int64_t{1} << 40}}) {
+    const Log overflowing =
+        play({.args = {{"test", 1}, {"score", score}}, .answers = {points}}, [](Context& co) -> Task {
+          const int before = static_cast<int>(*getArgument("score").number());
+          note(co_await showChallenge(co, before, E, "", ANIMATION_HAPPY, A, "", "right", "w1", "w2", "w3"));
+        });
+    EXPECT_THAT(overflowing, ElementsAre(HasSubstr("showChallenge"), HasSubstr("cannot be added to the score")))
+        << score << " + " << points.toString();
+  }
 }
 
 TEST(Properties, QuestPropertiesLiveUnderTheRunningStep) {
@@ -123,7 +179,7 @@ TEST(Properties, AddingStoresASumOrReportsWhyNot) {
       {Limits::min(), -1, "error Cannot add to property P/n: the sum is out of range"},
   };
   for (const auto& [held, delta, outcome] : cases) {
-    host::Situation situation{.args = {{"delta", delta}}};
+    Situation situation{.args = {{"delta", delta}}};
     if (!held.isAbsent()) {
       situation.properties = {{"P", "n", held}};
     }

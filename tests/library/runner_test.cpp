@@ -1,9 +1,9 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 
-#include "scenes/catalogue.h"
 #include "tests/library/fixture.h"
 
 namespace library {
@@ -29,7 +29,7 @@ void loadModule() {
 TEST(Runner, LoadsAModuleUnderEachKindOfArguments) {
   const struct {
     const char* what;
-    host::Situation::ByName<Value> args;
+    Situation::Arguments args;
     Log log;
     const char* console;
   } cases[] = {
@@ -92,13 +92,6 @@ TEST(Runner, SendsTheTelemetryNoticeOnlyForASceneThatItFound) {
   }
 }
 
-TEST(Runner, ReportsAnUnknownModuleAndRunsNothing) {
-  Host host({.scene = "inter_meeting"});
-  Environment environment(host);
-  EXPECT_FALSE(scenes::load(environment, "prim_0001"));
-  EXPECT_EQ(host.log(), Log{"error Unknown module: prim_0001"});
-}
-
 TEST(Runner, ReportsNeverStopAScene) {
   const Log log = play({}, [](Context&) -> Task {
     check(false, "false");
@@ -120,7 +113,7 @@ TEST(Sequence, OverlappingRunsEachResumeInsideTheirOwnHelpers) {
   Host host;
   Environment environment(host);
   start(environment, aroundTwoLines);
-  environment.start({"later", twoLines});
+  start(environment, twoLines, "later");
   EXPECT_EQ(environment.co()->sceneName(), "later");
 
   for (const std::size_t line : {0U, 2U, 3U, 1U, 4U}) {
@@ -214,21 +207,24 @@ TEST(Callbacks, MayOutliveTheEnvironmentWhichFreesItsSuspendedScenes) {
   EXPECT_EQ(host.log(), (Log{STARTED, "one"}));
 }
 
+std::vector<int> drawn(60);
+
 TEST(Random, CoversItsRangeAndRepeatsForASeed) {
-  const auto draw = [](std::uint32_t seed) {
+  const auto draw = [](std::uint32_t seed, void (*module)()) {
     Host host;
     Environment environment(host);
     environment.seed(seed);
-    std::vector<int> draws(60);
-    for (int& drawn : draws) {
-      drawn = environment.randomInt(1, 3);
-    }
-    return draws;
+    environment.load(module);
+    return drawn;
   };
-  const auto draws = draw(1);
+  const auto fromOneToThree = [] { std::ranges::generate(drawn, [] { return randomInt(1, 3); }); };
+  const auto draws = draw(1, fromOneToThree);
   EXPECT_EQ(std::set(draws.begin(), draws.end()), (std::set{1, 2, 3}));
-  EXPECT_EQ(draws, draw(1));
-  EXPECT_NE(draws, draw(2));
+  EXPECT_EQ(draws, draw(1, fromOneToThree));
+  EXPECT_NE(draws, draw(2, fromOneToThree));
+
+  const auto fromSevenToSeven = [] { std::ranges::generate(drawn, [] { return randomInt(7, 7); }); };
+  EXPECT_EQ(draw(3, fromSevenToSeven), std::vector<int>(60, 7));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ const std::vector<Row> ROWS = {
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}}, .answers = {0}, .stores = {{"date_0006_formal_3", "reward0", 1}}, .diamonds = 5},
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_ADDED", "ARIA_FLAG", "TRUE"}, {"date_0006_formal_3", "reward0", 1}}, .answers = {2}},
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_STARTED", "ARIA_FLAG", "TRUE"}}, .answers = {-1}, .lines = 24},
+    {.module = "date_0006_formal", .scene = "outro_date_0006_formal_3", .given = {{"ARIA_STARTED", "ARIA_FLAG", "TRUE"}}, .answers = {1}, .shuffled = {true}, .lines = 23},
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_4", .answers = {0, 0, -1, 0}, .stores = {{"date_0006_formal_4", "score", 2}}, .lines = 37},
     {.module = "date_0006_formal", .scene = "outro_date_0006_formal_4", .given = {{"date_0006_formal_4", "score", 3}}, .answers = {0, 1, 0, -1}, .stores = {{"date_0006_formal_4", "score", 1}}, .lines = 38},
     {.module = "date_0007_blind", .scene = "preview_date_0007_1", .answers = {1}, .lines = 9},

@@ -21,6 +21,19 @@ namespace {
 constexpr std::size_t LONGEST_LINE = 160;
 constexpr std::size_t LONGEST_ENTRY = 70;
 
+/// By module, the scenes with more paths than the explorer walks: it samples them.
+const std::map<std::string, std::vector<std::string>, std::less<>> SAMPLED = {
+    {"date_0005_santamonica", {"outro_date_0005_3"}},
+    {"premium_0017_frat", {"outro_premium_0017_frat_8"}},
+    {"prim_0004_debut", {"outro_prim_0004_7"}},
+    {"prim_0021_agent", {"inter_wake"}},
+    {"sec_director", {"outro_sec_director_6"}},
+    {"sec_starting", {"outro_sec_starting_3"}},
+    {"tutorial_start",
+     {"tutorial_start", "tutorial_0_intro_sequence", "tutorial_1_select_gender_and_character_type",
+      "tutorial_2_confirm_and_prepare_admission", "tutorial_warp_1", "tutorial_warp_2"}},
+};
+
 /// Collects what one scene does wrong: each fault once, with the first path that showed it.
 class Inspector {
  public:
@@ -128,15 +141,21 @@ TEST_P(EveryModule, KeepsTheRulesOnEveryPath) {
   for (const host::Step& step : stepsOf(GetParam())) {
     requirements.insert(step.requirements.begin(), step.requirements.end());
   }
+  std::vector<std::string> sampled;
   for (const std::string_view scene : host::scenesOf(GetParam())) {
     Inspector inspector(GetParam(), scene);
-    explore(GetParam(), scene, [&](const Path& path) { inspector.inspect(path); });
+    if (!explore(GetParam(), scene, [&](const Path& path) { inspector.inspect(path); })) {
+      sampled.emplace_back(scene);
+    }
     for (const auto& [fault, decisions] : inspector.faults()) {
       ADD_FAILURE() << scene << ": " << fault << "\n  after " << decisions;
     }
     EXPECT_EQ(inspector.reported(), requirements.contains(scene))
         << scene << ": a requirement scene, and no other, can report itself finished";
   }
+  const auto known = SAMPLED.find(GetParam());
+  EXPECT_EQ(sampled, known == SAMPLED.end() ? std::vector<std::string>{} : known->second)
+      << "the scenes whose paths are too many to walk, and are sampled";
 }
 
 TEST_P(EveryModule, HasTheScenesThatTheQuestDataNames) {

@@ -32,6 +32,7 @@ class Walker {
   std::size_t pick(std::size_t options) {
     const std::size_t depth = depth_++;
     if (path_ >= MOST_PATHS_IN_ORDER || depth >= DEEPEST_IN_ORDER) {
+      sampled_ = true;
       // Leaning toward one option for a whole path reaches the scores that uniform draws all but never do.
       const bool lean = random_() % 4 < path_ % 4;
       return (lean ? path_ / 4 % 3 : random_()) % options;
@@ -55,6 +56,8 @@ class Walker {
   }
 
   bool endless() const { return depth_ >= ENDLESS; }
+  /// Whether some path was not walked in order.
+  bool sampled() const { return sampled_ || path_ >= MOST_PATHS_IN_ORDER; }
   unsigned path() const { return path_; }
 
  private:
@@ -66,6 +69,7 @@ class Walker {
   std::vector<Fork> forks_;
   std::size_t depth_ = 0;
   unsigned path_ = 0;
+  bool sampled_ = false;
   std::minstd_rand random_;
 };
 
@@ -146,7 +150,7 @@ class ExploringHost : public host::RecordingHost {
 
 }  // namespace
 
-void explore(std::string_view module, std::string_view scene, const std::function<void(const Path&)>& visit) {
+bool explore(std::string_view module, std::string_view scene, const std::function<void(const Path&)>& visit) {
   const host::Situation situation = usualSituation(module, scene);
   Walker walker;
   do {
@@ -154,6 +158,7 @@ void explore(std::string_view module, std::string_view scene, const std::functio
     host.play(walker.path());
     visit(host.path());
   } while (walker.next());
+  return !walker.sampled();
 }
 
 }  // namespace story

@@ -18,8 +18,9 @@ struct Path {
   bool oddPlayerType;            ///< The player was of none of the three types.
 };
 
-/// Visits every path. Where they are too many, as in a game that loops, visits a fixed sample that includes long
-/// winning and losing streaks.
-void explore(std::string_view module, std::string_view scene, const std::function<void(const Path&)>& visit);
+/// Visits every path, and gives true. Where they are too many, as in a game that loops, it walks the first 600 in order
+/// (and no path beyond its 16th fork), then a fixed sample of 600 that includes long winning and losing streaks, and
+/// gives false.
+bool explore(std::string_view module, std::string_view scene, const std::function<void(const Path&)>& visit);
 
 }  // namespace story

@@ -69,6 +69,7 @@ const std::vector<Row> ROWS = {
     {.module = "sec_pop_star", .scene = "outro_sec_pop_star_4", .given = {{"sec_pop_star_4", "outfit", 2}}, .lines = 13},
     {.module = "sec_pop_star", .scene = "outro_sec_pop_star_4", .lines = 14},
     {.module = "sec_reality_tv", .scene = "outro_sec_reality_tv_3", .answers = {-1}, .lines = 38},
+    {.module = "sec_reality_tv", .scene = "outro_sec_reality_tv_3", .answers = {0}, .shuffled = {true}, .lines = 34},
     {.module = "sec_reality_tv", .scene = "outro_sec_reality_tv_6", .answers = {0}, .coins = 2500, .lines = 33},
     {.module = "sec_reality_tv", .scene = "outro_sec_reality_tv_6", .answers = {1}, .coins = 5000, .lines = 40},
     {.module = "sec_special_fx", .scene = "outro_sec_special_fx_2", .arguments = {{"QUEST_CHAR_1", "YOU"}}, .answers = {1}, .lines = 21},

@@ -40,6 +40,7 @@ TEST_P(Branch, DoesWhatItsRowSays) {
   host::PropertyStore stored;
   int coins = 0, diamonds = 0, lines = 0, playerLines = 0;
   std::size_t menus = 0;
+  std::vector<bool> shuffled;
   bool reports = false, asksForRating = false;
   std::string link;
   for (const host::Call& call : host.calls()) {
@@ -52,13 +53,21 @@ TEST_P(Branch, DoesWhatItsRowSays) {
     } else if (call.operation == "setGameStateProperty") {
       stored.set(host::prefixOf(call.value(0)), call.value(1).toString(), call.value(2));
     }
-    menus += call.menu() ? 1 : 0;
+    if (const qan::Menu* menu = call.menu()) {
+      const bool timedOut = menus < row.answers.size() && row.answers[menus] == -1;
+      EXPECT_TRUE(!timedOut || menu->duration) << "only a timed menu can run out: " << menu->title;
+      shuffled.push_back(menu->randomize);
+      ++menus;
+    }
     reports |= call.operation == "markQuestScriptRequirementFinished";
     asksForRating |= call.operation == "showRateGame";
     EXPECT_NE(call.operation, "error") << call.value(0).toString();
   }
 
   ASSERT_EQ(menus, row.answers.size()) << "every menu needs one answer";
+  if (!row.shuffled.empty()) {
+    EXPECT_EQ(shuffled, row.shuffled);
+  }
   EXPECT_THAT(stored.all(), testing::UnorderedElementsAreArray(row.stores));
   EXPECT_EQ(coins, row.coins);
   EXPECT_EQ(diamonds, row.diamonds);

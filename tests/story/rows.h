@@ -24,7 +24,8 @@ struct Row {
   host::Traits player = {};
   std::vector<std::string> finished = {};
   std::vector<std::pair<std::string, qan::Value>> arguments = {};  ///< Over the usual ones; {} unsets one.
-  std::vector<qan::Value> answers = {};                            ///< One for every menu on the way.
+  std::vector<qan::Value> answers = {};  ///< One for every menu on the way; -1 for a time-out.
+  std::vector<bool> shuffled = {};       ///< Where given, each menu's shuffle flag, in order.
 
   std::vector<host::Property> stores = {};  ///< All that the run writes, each key with its last value.
   int coins = 0;

@@ -10,6 +10,10 @@
 #include <random>
 #include <set>
 
+#include <qan/qan.h>
+
+#include <type_traits>
+
 #include "host/modules.h"
 #include "host/terminal/save_file.h"
 #include "tests/terminal/player.h"
@@ -148,7 +152,34 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   Game& questing = atStep["tutorial_14_learn_about_quest"];
   ASSERT_NE(questing.find("SECOND_CLASSMATE"), nullptr);
   EXPECT_NE(questing.find("SECOND_CLASSMATE")->traits.type, questing.player.traits.type);
+
+  // A game may resume at the purchase with the classmate already bought and saved.
+  Game resumed = questing;
+  resumed.resumePoint = "tutorial_11_buy_classmate";
+  std::vector<Game> saves;
+  const auto saveTwice = [&](const Game& game) {
+    saves.push_back(game);
+    if (saves.size() == 2) {
+      throw Quit{};
+    }
+  };
+  EXPECT_THROW(Campaign(resumed, saveTwice, steady.screen, steady, 1).play(), Quit);
+  ASSERT_EQ(saves.size(), 2U);
+  EXPECT_EQ(std::ranges::count(saves.back().friends, "SECOND_CLASSMATE", &Character::referenceName), 1);
 }
+
+TEST(Campaign, StoresWhatALineEndsWithOnlyAtItsEnd) {
+  const QuestLine& line = *findQuestLine("prim_0019_initiation");
+  Game game;
+  for (const Step& step : line.allSteps()) {
+    EXPECT_FALSE(game.properties.has("FAME_TRACKER", "SHAE_LEFT")) << step.id;
+    game.finish(line, step);
+  }
+  EXPECT_EQ(game.properties.get("FAME_TRACKER", "SHAE_LEFT"), 1);
+}
+
+static_assert(!std::is_copy_constructible_v<Campaign> && !std::is_copy_assignable_v<Campaign>,
+              "a copy's stage would play on the original's game");
 
 TEST(Campaign, AWarpGoesOnToTheEndOfTheTutorial) {
   for (const std::string_view scene : scenesOf(TUTORIAL_MODULE)) {
@@ -172,18 +203,55 @@ class Scene : public testing::Test {
 TEST_F(Scene, APriceIsChargedOrTheEntryRefused) {
   int offers = 0;
   player.choose = [&](const Player::Entries& entries, bool) {
-    return entries[1].ends_with(" [25 Diamonds]") && ++offers <= 2 ? 1 : 0;
+    return entries[1].ends_with(" [25 Diamonds]") && ++offers <= 3 ? 1 : 0;
   };
-  game.diamonds = 49;
+  game.diamonds = 50;
+
+  // The second purchase takes exactly what is left.
+  for (const std::int64_t left : {25, 0}) {
+    stage.play("prim_0006_valentine", "outro_prim_0006_3");
+    EXPECT_EQ(game.diamonds, left);
+    EXPECT_EQ(game.properties.get("PRIM_0006_VALENTINE_3", "DECISION"), "PAY");
+  }
 
   stage.play("prim_0006_valentine", "outro_prim_0006_3");
-  EXPECT_EQ(game.diamonds, 24);
-  EXPECT_EQ(game.properties.get("PRIM_0006_VALENTINE_3", "DECISION"), "PAY");
-
-  stage.play("prim_0006_valentine", "outro_prim_0006_3");
-  EXPECT_EQ(game.diamonds, 24);
+  EXPECT_EQ(game.diamonds, 0);
   EXPECT_EQ(game.properties.get("PRIM_0006_VALENTINE_3", "DECISION"), "ADDISON");
-  EXPECT_EQ(offers, 3);
+  EXPECT_EQ(offers, 4);
+}
+
+TEST_F(Scene, AFriendLinesPartnerTakesNoQuestSlot) {
+  game.recruit({}, {});
+  game.recruit({}, {});
+  stage.play("sec_agent", "inter_sec_agent_3", [] {
+    qan::registerScenes(
+        {{"inter_sec_agent_3", [](qan::Context&) -> qan::Task {
+            for (const char* slot : {"CONNECTED_CHARACTER", "QUEST_CHAR_1", "QUEST_CHAR_2", "QUEST_CHAR_3"}) {
+              qan::setGameProperty("slots", slot, qan::getArgument(slot));
+            }
+            co_return;
+          }}});
+    qan::runOpt();
+  });
+  EXPECT_EQ(game.find("_AGENT_"), &game.friends[2]);
+  EXPECT_EQ(game.properties.get("slots", "CONNECTED_CHARACTER"), 2);
+  EXPECT_EQ(game.properties.get("slots", "QUEST_CHAR_1"), 0);
+  EXPECT_EQ(game.properties.get("slots", "QUEST_CHAR_2"), 1);
+  EXPECT_EQ(game.properties.get("slots", "QUEST_CHAR_3"), 3);
+}
+
+TEST_F(Scene, InteractionsAskedForBeforeASuspensionComeInOrder) {
+  player.name = "Robin";
+  stage.play("", "two_at_once", [] {
+    qan::registerScenes({{"two_at_once", [](qan::Context& co) -> qan::Task {
+                            qan::tutorialGoToState(qan::TutorialGoToTypes::YOU_CUSTOMIZATION, false);
+                            co_await qan::dlg(co, qan::U, "And now you know my name.");
+                          }}});
+    qan::runOpt();
+  });
+  EXPECT_EQ(game.player.name, "Robin");
+  EXPECT_THAT(player.shown.str(),
+              testing::ContainsRegex("What's your name\\?(.|\n)*Robin\n  And now you know my name\\."));
 }
 
 TEST_F(Scene, AShuffledMenuAnswersInTheWrittenOrder) {

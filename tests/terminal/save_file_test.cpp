@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace host::terminal {
 namespace {
@@ -36,6 +40,75 @@ TEST_F(SaveFile, KeepsAGameInANewFolderAndThroughALink) {
   EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
 }
 
+TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
+  Game game;
+  game.player = {"Zoë", qan::U, {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)}};
+  game.recruit("FIRST_CLASSMATE", {std::string(qan::Gender::MALE), std::string(qan::CharacterType::FASHIONISTA)});
+  game.recruit({}, {});
+  game.cash = 1'000'000'000'000;
+  game.diamonds = 0;
+  game.resumePoint = "tutorial_14_learn_about_quest";
+  game.unheardEvent = "QUEST_COMPLETE";
+  game.finishedSteps = {"tutorial_1", "tutorial_2"};
+  game.finishedScenes = {"tutorial_3/intro_tutorial_3"};
+  // A host stores whatever it is given, not only what the story writes.
+  const std::vector<qan::Value> values = {
+      true, false, {}, 0, -7, std::numeric_limits<std::int64_t>::min(), "", "12", "TRUE", "~Zoë~ \"quoted\""};
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    game.properties.set("P", "n" + std::to_string(index), values[index]);
+  }
+  game.properties.set("", "outside a step", 1);
+
+  saveGame(game, path);
+  const Game loaded = loadGame(path);
+  EXPECT_EQ(loaded.properties.all(), game.properties.all());
+  EXPECT_EQ(serialize(loaded), serialize(game));
+  EXPECT_EQ(loaded.friends.size(), 2U);
+  EXPECT_EQ(loaded.player.traits.gender, qan::Gender::MALE);
+  EXPECT_EQ(loaded.finishedScenes, game.finishedScenes);
+}
+
+TEST_F(SaveFile, AFailedSaveLeavesTheOldGameAndNoDraft) {
+  Game game;
+  saveGame(game, path);
+  const std::string old = serialize(loadGame(path));
+  for (int index = 0; index < 1000; ++index) {
+    game.finishedSteps.insert("a step with a long name, " + std::to_string(index));
+  }
+
+  // Past the limit a write fails with EFBIG, once the signal that would end the program is ignored.
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = before;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  EXPECT_THAT([&] { saveGame(game, path); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(serialize(loadGame(path)), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(SaveFile, ASaveClearsTheDraftsThatAKillLeftBehind) {
+  const std::vector<std::string> kept = {"save.json.draft-1", "save.json.backup", "other.json.draft-AbC123"};
+  for (const std::string& name : kept) {
+    std::ofstream(folder / name) << "{";
+  }
+  std::ofstream(folder / "save.json.draft-AbC123") << "{";
+  std::ofstream(folder / "save.json.draft-x9Y8z7") << "{";
+
+  saveGame({}, path);
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    left.insert(entry.path().filename().string());
+  }
+  std::set<std::string> expected(kept.begin(), kept.end());
+  expected.insert("save.json");
+  EXPECT_EQ(left, expected);
+}
+
 TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
   const std::string sound = serialize({});
   std::vector<std::string> texts = {"", "[]", sound.substr(0, sound.size() / 2), std::string(100'000, '[')};
@@ -47,6 +120,7 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"diamonds": 9223372036854775807})",
            R"({"player": {"name": "\u001b[2J"}})",
            R"({"player": {"type": "AGENT"}})",
+           R"({"player": {"gender": "OTHER"}})",
            R"({"friends": [7]})",
            R"({"properties": [["a", "b"]]})",
            R"({"resumePoint": "tutorial_19"})",

@@ -18,10 +18,10 @@ namespace qan {
 /// A dialogue request as plain data.
 struct Line {
   std::optional<std::string> speaker;  ///< None for a narration box.
-  int position = DIALOG_DEFAULT;
-  int animation = ANIMATION_DEFAULT;
+  Position position = DIALOG_DEFAULT;
+  Animation animation = ANIMATION_DEFAULT;
   std::string text;
-  int rewardType = NO_REWARD;
+  RewardType rewardType = NO_REWARD;
   int rewardAmount = 0;
   std::string url;
 };

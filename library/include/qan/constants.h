@@ -6,27 +6,37 @@
 
 namespace qan {
 
-inline constexpr int DIALOG_DEFAULT = 0;
-inline constexpr int DIALOG_LEFT = 1;
-inline constexpr int DIALOG_RIGHT = 2;
-inline constexpr int DIALOG_CENTER = 3;
+// A position, an animation and a reward type are each of their own type, so that none can be passed for another. The
+// host receives their numbers.
 
-inline constexpr int ANIMATION_DEFAULT = 0;
-inline constexpr int ANIMATION_HAPPY = 1;
-inline constexpr int ANIMATION_SAD = 2;
-inline constexpr int ANIMATION_ANGRY = 3;
-inline constexpr int ANIMATION_SURPRISED = 4;
-inline constexpr int ANIMATION_CHEER = 5;
-inline constexpr int ANIMATION_GIRLFLIRT = 6;
-inline constexpr int ANIMATION_GUYFLIRT = 7;
-inline constexpr int ANIMATION_DANCE = 8;
-inline constexpr int ANIMATION_LOVE = 9;
-inline constexpr int ANIMATION_YAWN = 11;  // The game has no animation 10.
+/// Where a character's line stands.
+enum class Position : int {};
+/// How the speaker moves while the line stands.
+enum class Animation : int {};
+/// What a line pays.
+enum class RewardType : int {};
 
-inline constexpr int NO_REWARD = 0;
-inline constexpr int REWARD_COINS = 1;  // Cash, to the player.
-inline constexpr int REWARD_RINGS = 2;  // Diamonds, to the player.
-inline constexpr int REWARD_BOOKS = 3;
+inline constexpr Position DIALOG_DEFAULT{0};
+inline constexpr Position DIALOG_LEFT{1};
+inline constexpr Position DIALOG_RIGHT{2};
+inline constexpr Position DIALOG_CENTER{3};
+
+inline constexpr Animation ANIMATION_DEFAULT{0};
+inline constexpr Animation ANIMATION_HAPPY{1};
+inline constexpr Animation ANIMATION_SAD{2};
+inline constexpr Animation ANIMATION_ANGRY{3};
+inline constexpr Animation ANIMATION_SURPRISED{4};
+inline constexpr Animation ANIMATION_CHEER{5};
+inline constexpr Animation ANIMATION_GIRLFLIRT{6};
+inline constexpr Animation ANIMATION_GUYFLIRT{7};
+inline constexpr Animation ANIMATION_DANCE{8};
+inline constexpr Animation ANIMATION_LOVE{9};
+inline constexpr Animation ANIMATION_YAWN{11};  // The game has no animation 10.
+
+inline constexpr RewardType NO_REWARD{0};
+inline constexpr RewardType REWARD_COINS{1};  // Cash, to the player.
+inline constexpr RewardType REWARD_RINGS{2};  // Diamonds, to the player.
+inline constexpr RewardType REWARD_BOOKS{3};
 
 inline constexpr std::string_view PLATFORM_IOS = "IOS";
 inline constexpr std::string_view PLATFORM_GOOGLE = "GOOGLE";

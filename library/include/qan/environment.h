@@ -44,15 +44,16 @@ class Environment {
 
   ScriptManager& host() const { return host_; }
 
-  // What the runner's calls (runner.h) are made of.
+ private:
+  friend class Active;
+  friend class Context;
+
+  // What the runner's calls (runner.h) are made of. A host goes through `load`.
   void registerScene(NamedScene scene);
   std::optional<NamedScene> findScene(std::string_view name) const;
   void start(NamedScene scene);
   int randomInt(int lowest, int highest);
   std::ostream& console() const { return console_; }
-
- private:
-  friend class Context;
   void forget(const Context& finished) noexcept;
 
   ScriptManager& host_;

@@ -17,28 +17,29 @@ class MenuRequest;
 
 // ---- Lines. The host fills their placeholders. A reward needs a type and an amount above 0; an empty link is none.
 
-Wait showDialog(Context& co, std::string_view characterName, std::string_view text, int position = DIALOG_DEFAULT,
-                bool eventDialog = false, int animation = ANIMATION_DEFAULT, int rewardType = NO_REWARD,
+Wait showDialog(Context& co, std::string_view characterName, std::string_view text, Position position = DIALOG_DEFAULT,
+                bool eventDialog = false, Animation animation = ANIMATION_DEFAULT, RewardType rewardType = NO_REWARD,
                 int rewardAmount = 0, std::string_view url = {});
-Wait showEventDialog(Context& co, std::string_view text, std::string_view url = {}, int rewardType = NO_REWARD,
+Wait showEventDialog(Context& co, std::string_view text, std::string_view url = {}, RewardType rewardType = NO_REWARD,
                      int rewardAmount = 0);
 
 /// A character's line.
-Wait dlg(Context& co, std::string_view characterName, std::string_view text, int position = DIALOG_DEFAULT,
-         bool eventDialog = false, int animation = ANIMATION_DEFAULT, int rewardType = NO_REWARD, int rewardAmount = 0);
+Wait dlg(Context& co, std::string_view characterName, std::string_view text, Position position = DIALOG_DEFAULT,
+         bool eventDialog = false, Animation animation = ANIMATION_DEFAULT, RewardType rewardType = NO_REWARD,
+         int rewardAmount = 0);
 
 /// A character's line with an animation.
-Wait dlgA(Context& co, std::string_view characterName, std::string_view text, int animation = ANIMATION_DEFAULT,
-          int rewardType = NO_REWARD, int rewardAmount = 0);
+Wait dlgA(Context& co, std::string_view characterName, std::string_view text, Animation animation = ANIMATION_DEFAULT,
+          RewardType rewardType = NO_REWARD, int rewardAmount = 0);
 
 /// A narration box.
-Wait evt(Context& co, std::string_view text, std::string_view url = {}, int rewardType = NO_REWARD,
+Wait evt(Context& co, std::string_view text, std::string_view url = {}, RewardType rewardType = NO_REWARD,
          int rewardAmount = 0);
 
 // The same three for literals. GCC keeps every string_view argument in the coroutine's frame, which would double the
 // code of each of the story's lines and make its frames ten times the size.
 namespace detail {
-Wait speak(Context& co, std::string_view characterName, std::string_view text, int animation);
+Wait speak(Context& co, std::string_view characterName, std::string_view text, Animation animation);
 Wait narrate(Context& co, std::string_view text, std::string_view url);
 
 /// Inlined, this measures a literal at compile time, even in code that is built for size.
@@ -47,7 +48,7 @@ Wait narrate(Context& co, std::string_view text, std::string_view url);
 }
 }  // namespace detail
 
-[[gnu::always_inline]] inline Wait dlgA(Context& co, const char* characterName, const char* text, int animation) {
+[[gnu::always_inline]] inline Wait dlgA(Context& co, const char* characterName, const char* text, Animation animation) {
   return detail::speak(co, detail::measured(characterName), detail::measured(text), animation);
 }
 [[gnu::always_inline]] inline Wait dlg(Context& co, const char* characterName, const char* text) {
@@ -99,9 +100,10 @@ struct [[nodiscard]] ChallengeScore : std::suspend_always {
 };
 
 ChallengeScore showChallenge(Context& co, int score, std::string_view topCharacterName, std::string_view topText,
-                             int topAnimationType, std::string_view bottomCharacterName, std::string_view bottomText,
-                             std::string_view bottomCorrectChoice, std::string_view bottomWrongChoice1,
-                             std::string_view bottomWrongChoice2, std::string_view bottomWrongChoice3);
+                             Animation topAnimationType, std::string_view bottomCharacterName,
+                             std::string_view bottomText, std::string_view bottomCorrectChoice,
+                             std::string_view bottomWrongChoice1, std::string_view bottomWrongChoice2,
+                             std::string_view bottomWrongChoice3);
 void startChallenge();
 void endChallenge(int score);
 Value getHighScore();

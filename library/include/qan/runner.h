@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <qan/constants.h>
 #include <qan/context.h>
 #include <qan/value.h>
 
@@ -42,7 +43,7 @@ Value getArgument(std::string_view varName);
 void setArgument(std::string_view key, const Value& value);
 
 /// Asks the host to show this speaker's lines at a DIALOG_ position for the rest of the run.
-void setCharacterDialogPos(std::string_view characterName, int position);
+void setCharacterDialogPos(std::string_view characterName, Position position);
 
 /// Hands a report to the host and returns; the caller goes on.
 void error(std::string_view msg);

@@ -61,8 +61,11 @@ void tutorialFinishPanToCharacter(std::string_view referenceName);
 Wait tutorialPanToBuilding(Context& co, std::string_view buildingType, int buildingId);
 Wait tutorialWaitForDuration(Context& co, double durationInSeconds);
 Wait tutorialWaitForTap(Context& co);
-/// Opens a screen without waiting. To wait until the player leaves it, pass `co.callback()` and await `co.suspend()`.
+/// Opens a screen without waiting. The host calls the callback, if there is one, when the player leaves the screen.
 void tutorialGoToState(std::string_view stateName, bool showLink, Callback callback = {});
+/// Opens a screen and waits until the player leaves it; gives what the host reports, true if they backed out. The
+/// callback is made and awaited in one call, so no other request can come between them and cancel it.
+Answer<Value> tutorialGoToStateAndWait(Context& co, std::string_view stateName, bool showLink);
 void tutorialGotoMapOnScriptExit();
 bool tutorialIsStateInStack(std::string_view stateName);
 void tutorialSetTutorialBackdrop(std::string_view image);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -24,6 +25,17 @@ class Value {
   Value(std::string_view text) : held_(std::string(text)) {}
   Value(const char* text) : held_(std::string(text)) {}
 
+  /// Any other pointer would be taken for true, and a character for its code.
+  template <class Pointer>
+  requires(std::is_pointer_v<Pointer> || std::is_member_pointer_v<Pointer>) &&
+      (!std::is_convertible_v<Pointer, const char*>)Value(Pointer) = delete;
+  Value(std::nullptr_t) = delete;
+  Value(char) = delete;
+  Value(wchar_t) = delete;
+  Value(char8_t) = delete;
+  Value(char16_t) = delete;
+  Value(char32_t) = delete;
+
   /// What a stored value reads back as: text that spells a decimal whole number is that number, unless it is too long
   /// for one. Anything else is unchanged.
   Value asStored() const;
@@ -35,7 +47,9 @@ class Value {
 
   std::optional<bool> truth() const { return get<bool, bool>(); }
   std::optional<std::int64_t> number() const { return get<std::int64_t, std::int64_t>(); }
-  std::optional<std::string_view> text() const { return get<std::string, std::string_view>(); }
+  /// A view into the value, so it cannot be taken from a temporary one.
+  std::optional<std::string_view> text() const& { return get<std::string, std::string_view>(); }
+  std::optional<std::string_view> text() const&& = delete;
 
   /// The value as a console line shows it; an absent one is "(absent)".
   std::string toString() const;
