@@ -77,6 +77,9 @@ class Inspector {
  private:
   void inspect(const qan::Line& line) {
     require(!line.speaker || knows(*line.speaker), "an unknown speaker", line.speaker.value_or(""));
+    // The game has faces 6 and 11 too, but the story never shows them.
+    const int face = static_cast<int>(line.animation);
+    require(face >= 0 && face <= 9 && face != 6, "a face that no scene shows", std::to_string(face) + ": " + line.text);
     inspect(line.text, LONGEST_LINE);
   }
 
