@@ -44,13 +44,17 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
       .title = "Test",
       .lastStep = 2,
       .stem = "prim_0099",
-      .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}}};
+      .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
+      .timeBonuses = {{2, std::chrono::seconds(90)}}};
   PropertyStore store;
-  EXPECT_THAT(line.step(2, store), testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY",
-                                                      testing::ElementsAre("inter_PAY"), "outro_prim_0099_PAY"));
+  EXPECT_THAT(line.step(2, store),
+              testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
+                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90))));
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
+  EXPECT_EQ(line.step(2, store).bonusWindow, std::chrono::seconds(90));
   EXPECT_EQ(line.step(1, store).id, "prim_0099_test_1");
+  EXPECT_EQ(line.step(1, store).bonusWindow, std::nullopt);
 }
 
 TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
@@ -60,7 +64,9 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       SCOPED_TRACE(line.module);
       EXPECT_TRUE(names.insert(line.module).second);
       EXPECT_TRUE(names.insert(line.title).second) << line.title;
-      EXPECT_TRUE(line.follows.empty() || findQuestLine(line.follows));
+      for (const std::string_view before : line.follows) {
+        EXPECT_TRUE(findQuestLine(before)) << before;
+      }
       EXPECT_TRUE(line.excludes.empty() || findQuestLine(line.excludes));
     }
   }
