@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/modules.h"
 #include "host/placeholders.h"
 #include "host/properties.h"
 #include "host/quests.h"
@@ -90,6 +91,18 @@ TEST(Catalogue, ReportsAnUnknownModuleAndRunsNothing) {
   ASSERT_EQ(host.calls().size(), 1U);
   EXPECT_EQ(host.calls()[0].operation, "error");
   EXPECT_EQ(host.calls()[0].value(0), "Unknown module: prim_0001");
+}
+
+TEST(Catalogue, NamesTheNearestModulesToAnUnknownOneAndATitleForEach) {
+  EXPECT_THAT(nearestModules("vegas", 1), testing::ElementsAre("date_0003_vegas"));
+  EXPECT_THAT(nearestModules("prim_0001brunch", 2), testing::ElementsAre("prim_0001_brunch", testing::_));
+  EXPECT_THAT([] { scenesOf("prim_0001brunch"); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
+                  testing::StartsWith("Unknown module: prim_0001brunch. Did you mean prim_0001_brunch, "),
+                  testing::EndsWith("? 'velmora --list' lists them all."))));
+  for (const scenes::Module& module : scenes::modules()) {
+    EXPECT_FALSE(moduleTitle(module.name).empty()) << module.name;
+  }
 }
 
 TEST(Trace, RecordsRequestsAndStopsWhereTheAnswersRunOut) {

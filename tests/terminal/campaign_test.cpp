@@ -328,6 +328,7 @@ TEST(Campaign, AWarpGoesOnToTheEndOfTheTutorial) {
       const auto save = [&](const Game& game) { resumePoint = game.resumePoint; };
       Campaign({}, save, player.screen, player, 1).playScene(TUTORIAL_MODULE, scene);
       EXPECT_EQ(resumePoint, "") << scene;
+      EXPECT_TRUE(player.shown.view().ends_with("=== The end of " + std::string(scene) + " ===\n")) << scene;
     }
   }
 }
