@@ -188,12 +188,12 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
     std::string_view screen;
     std::string_view scene;
   };
-  for (const auto& [waited, shown, screen, scene] : {
+  for (const Case& row : {
            Case{0, "time bonus 2:00 left", "Time bonus won!", "silence the alarm on its first beep"},
            Case{120, "time bonus 0:00 left", "Time bonus won!", "silence the alarm on its first beep"},
            Case{121, "time bonus missed", "Time bonus missed.", "I slept through the alarm!"},
        }) {
-    SCOPED_TRACE(waited);
+    SCOPED_TRACE(row.waited);
     AtTheLastNightOfChapter19 night;
     std::int64_t now = 1000;
     Player player;
@@ -201,7 +201,7 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
     player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
       if (entries[0] == "Collect" && !left) {
         left = true;
-        now += waited;
+        now += row.waited;
         return 1;
       }
       return 0;
@@ -213,8 +213,8 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
 
     const std::string text = player.shown.str();
     EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left."));
-    EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(shown)));
-    EXPECT_THAT(text, AllOf(HasSubstr(screen), HasSubstr(scene)));
+    EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
+    EXPECT_THAT(text, AllOf(HasSubstr(row.screen), HasSubstr(row.scene)));
     EXPECT_TRUE(saved.finishedSteps.contains(night.lastStep.id));
     EXPECT_THAT(saved.bonusDeadlines, IsEmpty());
   }
