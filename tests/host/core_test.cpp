@@ -69,6 +69,11 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
         EXPECT_TRUE(findQuestLine(before)) << before;
       }
       EXPECT_TRUE(line.excludes.empty() || findQuestLine(line.excludes));
+      // A time bonus starts when the intro that announces it ends.
+      for (const TimeBonus& bonus : line.timeBonuses) {
+        EXPECT_TRUE(hasScene(line.module, line.step(bonus.step, {}).intro)) << bonus.step;
+        EXPECT_GT(bonus.window.count(), 0);
+      }
     }
   }
 }
