@@ -60,4 +60,8 @@ const CastMember* findCastMember(std::string_view referenceName) {
   return found == std::end(CAST) ? nullptr : found;
 }
 
+std::span<const CastMember> castMembers() {
+  return CAST;
+}
+
 }  // namespace host

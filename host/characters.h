@@ -2,6 +2,7 @@
 
 #include <qan/constants.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,8 @@ struct CastMember {
 
 /// Null for anyone else: the player, the classmates and whoever fills a slot.
 const CastMember* findCastMember(std::string_view referenceName);
+
+/// Every cast member, by reference name.
+std::span<const CastMember> castMembers();
 
 }  // namespace host

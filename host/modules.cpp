@@ -4,10 +4,13 @@
 #include <qan/environment.h>
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "host/quests.h"
 #include "scenes/catalogue.h"
 
 namespace host {
@@ -21,6 +24,21 @@ struct Probe final : qan::BasicHost {
   std::string report;
 };
 
+/// Levenshtein's distance: the fewest insertions, deletions and replacements that turn one into the other.
+std::size_t editDistance(std::string_view from, std::string_view to) {
+  std::vector<std::size_t> row(to.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (const char letter : from) {
+    std::size_t diagonal = row[0]++;
+    for (std::size_t index = 1; index <= to.size(); ++index) {
+      const std::size_t replaced = diagonal + (letter == to[index - 1] ? 0 : 1);
+      diagonal = row[index];
+      row[index] = std::min({replaced, row[index] + 1, row[index - 1] + 1});
+    }
+  }
+  return row.back();
+}
+
 }  // namespace
 
 std::vector<std::string_view> scenesOf(std::string_view module) {
@@ -29,9 +47,44 @@ std::vector<std::string_view> scenesOf(std::string_view module) {
   std::ostringstream console;
   qan::Environment environment(probe, console);
   if (!scenes::load(environment, module)) {
-    throw std::invalid_argument(probe.report);
+    const auto near = nearestModules(module, 3);
+    std::string message = probe.report + ". Did you mean " + std::string(near.at(0));
+    for (std::size_t index = 1; index < near.size(); ++index) {
+      message.append(index + 1 == near.size() ? " or " : ", ").append(near[index]);
+    }
+    throw std::invalid_argument(message + "? 'velmora --list' lists them all.");
   }
   return environment.sceneNames();
+}
+
+std::vector<std::string_view> nearestModules(std::string_view name, std::size_t count) {
+  std::vector<std::pair<std::size_t, std::string_view>> ranked;
+  for (const scenes::Module& module : scenes::modules()) {
+    const bool holds = !name.empty() && module.name.find(name) != std::string_view::npos;
+    ranked.emplace_back(holds ? 0 : 1 + editDistance(name, module.name), module.name);
+  }
+  count = std::min(count, ranked.size());
+  std::ranges::partial_sort(ranked, ranked.begin() + static_cast<std::ptrdiff_t>(count));
+  std::vector<std::string_view> nearest;
+  for (std::size_t index = 0; index < count; ++index) {
+    nearest.push_back(ranked[index].second);
+  }
+  return nearest;
+}
+
+std::string_view moduleTitle(std::string_view module) {
+  static const std::map<std::string_view, std::string_view> others = {
+      {"building_trigger_scripts", "Notices for new buildings, the first date and the Diamond generator"},
+      {"game_maker_admit", "What the special recruits say on joining"},
+      {"help_strings", "The Quest Log's help for each requirement"},
+      {"quest_passive_1", "Two passive quests"},
+      {"tutorial_start", "The first-run tutorial"},
+  };
+  if (const QuestLine* line = findQuestLine(module)) {
+    return line->title;
+  }
+  const auto other = others.find(module);
+  return other == others.end() ? "" : other->second;
 }
 
 bool hasScene(std::string_view module, std::string_view scene) {

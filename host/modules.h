@@ -1,13 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace host {
 
 /// The scenes that a module registers, found in the library's test mode, which runs none of them.
-/// Throws std::invalid_argument for an unknown module.
+/// Throws std::invalid_argument for an unknown module, naming the modules nearest to it.
 std::vector<std::string_view> scenesOf(std::string_view module);
+
+/// The modules whose names are nearest to `name`, the nearest first: those that hold it, and then those that take the
+/// fewest edits to reach.
+std::vector<std::string_view> nearestModules(std::string_view name, std::size_t count);
+
+/// What the quest log calls the module, or what it is for if it is no quest line.
+std::string_view moduleTitle(std::string_view module);
 
 bool hasScene(std::string_view module, std::string_view scene);
 

@@ -17,6 +17,10 @@ Step makeStep(const QuestLine& line, int number, const Variant* variant) {
   if (variant && !variant->requirement.empty()) {
     step.requirements.push_back(variant->requirement);
   }
+  if (const auto bonus = std::ranges::find(line.timeBonuses, number, &TimeBonus::step);
+      bonus != line.timeBonuses.end()) {
+    step.bonusWindow = bonus->window;
+  }
   return step;
 }
 
@@ -54,13 +58,18 @@ std::string_view QuestLine::buttonOf(std::string_view scene) const {
   return found == requirements.end() ? std::string_view{} : found->button;
 }
 
-std::string QuestLine::stepIdOf(std::string_view scene) const {
+std::optional<Step> QuestLine::stepOf(std::string_view scene) const {
   for (const Step& step : allSteps()) {
     if (scene == step.intro || scene == step.outro || std::ranges::count(step.requirements, scene) > 0) {
-      return step.id;
+      return step;
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+std::string QuestLine::stepIdOf(std::string_view scene) const {
+  const std::optional<Step> step = stepOf(scene);
+  return step ? step->id : "";
 }
 
 std::span<const Family> questFamilies() {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,12 +29,19 @@ struct Variant {
   std::string_view requirement = {};
 };
 
+/// A step's time bonus: won if its outro is started within `window` of the end of its intro.
+struct TimeBonus {
+  int step = 0;
+  std::chrono::seconds window{};
+};
+
 /// One quest step, ready to be played.
 struct Step {
   std::string id;     ///< Passed as QUEST_ID.
   std::string intro;  ///< What its intro is called if it has one; the library's test mode tells.
   std::vector<std::string_view> requirements;
   std::string outro;
+  std::optional<std::chrono::seconds> bonusWindow = {};  ///< If it has a time bonus.
 };
 
 struct QuestLine {
@@ -44,10 +53,13 @@ struct QuestLine {
   std::string_view idStem = module;  ///< Steps are called <idStem>_<n>.
   std::vector<Requirement> requirements = {};
   std::vector<Variant> variants = {};
-  std::string_view follows = "prim_0001_brunch";  ///< Opens when that line ends. Chapter 1 resets the trackers.
-  std::string_view excludes = {};                 ///< Another form of the same story: closed once that is begun.
-  std::string_view partner = {};                  ///< The type reference name of a friend line's partner.
-  std::vector<Property> storesAtEnd = {};         ///< What the host, not a scene, stores when the line ends.
+  /// Opens when all of these lines have ended; once begun, it stays open. Chapter 1 resets the trackers.
+  std::vector<std::string_view> follows = {"prim_0001_brunch"};
+  std::string_view excludes = {};          ///< Another form of the same story: closed once that is begun.
+  std::string_view partner = {};           ///< The type reference name of a friend line's partner.
+  std::vector<Property> storesAtEnd = {};  ///< What the host, not a scene, stores when the line ends.
+  std::vector<TimeBonus> timeBonuses = {};
+  std::string_view setting = {};  ///< Where the quest log says the line is set, if not at the university.
 
   /// Step `number`, in the variant that the stored keys select (its first when they select none).
   Step step(int number, const PropertyStore& properties) const;
@@ -57,6 +69,9 @@ struct QuestLine {
 
   /// The label of the quest log's button for a requirement scene; empty if the step plays it unasked.
   std::string_view buttonOf(std::string_view scene) const;
+
+  /// The step that plays this scene, in the variant that does; nothing if none does.
+  std::optional<Step> stepOf(std::string_view scene) const;
 
   /// The id of the step that plays this scene; empty if none does.
   std::string stepIdOf(std::string_view scene) const;

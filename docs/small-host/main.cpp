@@ -6,19 +6,38 @@
 
 #include <functional>
 #include <iostream>
-#include <regex>
+#include <map>
+#include <string>
 #include <utility>
 
 struct SmallHost : qan::BasicHost {
-  std::string format(std::string_view text) override {
-    return std::regex_replace(std::string(text), std::regex("\\{YOU\\}"), "Sam");
+  /// Fills each placeholder that it knows, and leaves the rest of the text as it is.
+  std::string fill(std::string_view text) const {
+    std::string filled;
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
+      const std::size_t close = text.find('}', open);
+      const auto value =
+          close == std::string_view::npos ? names.end() : names.find(text.substr(open + 1, close - open - 1));
+      const std::size_t kept = value == names.end() ? open + 1 : close + 1;
+      filled.append(text.substr(0, open)).append(value == names.end() ? "{" : value->second);
+      text.remove_prefix(kept);
+    }
+    return filled.append(text);
   }
+
+  // The library fills a line through this.
+  std::string format(std::string_view text) override { return fill(text); }
   void showLine(qan::Line line, qan::Callback done) override {
     std::cout << line.speaker.value_or("*") << ": " << line.text << '\n';
     onTap = [done] { done(); };
   }
+  // A menu comes as written: its title and entries are the host's to fill.
   void showMenu(qan::Menu menu, qan::Callback done) override {
-    std::cout << "> " << menu.entries().front().text << '\n';
+    std::cout << fill(menu.title) << '\n';
+    for (const auto& entry : menu.entries()) {
+      std::cout << "  " << fill(entry.text) << '\n';
+    }
+    std::cout << "> " << fill(menu.entries().front().text) << '\n';
     onTap = [done] { done(0); };
   }
   void setRunningScript(bool now) override { running = now; }
@@ -27,6 +46,7 @@ struct SmallHost : qan::BasicHost {
     failed = true;
   }
 
+  std::map<std::string, std::string, std::less<>> names = {{"YOU", "Sam"}};
   std::function<void()> onTap;
   bool running = false;
   bool failed = false;

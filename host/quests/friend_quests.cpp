@@ -14,7 +14,7 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_diva", .title = "Severe Weather Warning", .lastStep = 8, .partner = "_DIVA_"},
       {.module = "sec_fairytale", .title = "Stay on the Cake", .lastStep = 7, .requirements = {{4, "inter_entertain"}}, .partner = "_FAIRY_TALE_"},
       {.module = "sec_fashionista", .title = "Comfort Is Over", .lastStep = 9, .requirements = {{2, "inter_shop"}}, .partner = "_FASHIONISTA_"},
-      {.module = "sec_harrison", .title = "Mr. Ninety-Seven", .lastStep = 7, .requirements = {{5, "inter_sec_harrison_5_rumor"}, {5, "inter_sec_harrison_5_rescue"}}},
+      {.module = "sec_harrison", .title = "Mr. Ninety-Seven", .lastStep = 7, .requirements = {{5, "inter_sec_harrison_5_rumor"}, {5, "inter_sec_harrison_5_rescue"}}, .follows = {"premium_0008_harrisonrecruit"}},
       {.module = "sec_magician", .title = "Is This Yours?", .lastStep = 7, .partner = "_MAGICIAN_"},
       {.module = "sec_make_up", .title = "Stay for the Credits", .lastStep = 8, .partner = "_MAKE_UP_"},
       {.module = "sec_mo_cap", .title = "Gorilla Marketing", .lastStep = 7, .partner = "_MO_CAP_"},

@@ -34,7 +34,7 @@ Traits secondClassmate(const Character& player) {
 void Campaign::play() {
   if (!game_.resumePoint.empty()) {
     stage_.play(TUTORIAL_MODULE, std::string(game_.resumePoint));
-    save_(game_);
+    save();
     followTriggers();
   }
   for (auto entries = logEntries(); !entries.empty(); entries = logEntries()) {
@@ -57,6 +57,29 @@ void Campaign::playScene(std::string_view module, std::string_view scene) {
   if (scene.starts_with("tutorial_warp_")) {
     followTriggers();
   }
+  screen_.blankLine();
+  screen_.print("=== The end of " + literal(std::string(scene)) + " ===", Style::HEADING);
+}
+
+void Campaign::save() {
+  for (;;) {
+    try {
+      save_(game_);
+      unsaved_ = false;
+      return;
+    } catch (const std::runtime_error& failure) {
+      unsaved_ = true;
+      screen_.blankLine();
+      screen_.print(literal(failure.what()), Style::NOTICE);
+      screen_.print(
+          "The scene that you just played is kept here, but it is not saved: the file still holds your game "
+          "as it was before.",
+          Style::NOTICE);
+    }
+    if (stage_.choose("Your game is not saved.", {"Try again", "Quit without saving"}) != 0u) {
+      throw Quit{};
+    }
+  }
 }
 
 // ---- The tutorial
@@ -75,16 +98,17 @@ void Campaign::followTriggers() {
     if (game_.unheardEvent == trigger.event) {
       game_.unheardEvent.clear();
     }
-    save_(game_);
+    save();
   }
 }
 
 void Campaign::doTask(std::string_view event) {
   // A step without a tip waits for a screen to close or for a moment to pass, and the stand-in has neither.
-  if (!stage_.guidance.proTip.empty()) {
+  if (!stage_.guidance.proTip.title.empty() || !stage_.guidance.proTip.text.empty()) {
     screen_.blankLine();
-    screen_.print(stage_.guidance.proTip, Style::HEADING, "Pro tip: ");
-    screen_.print("Press Enter to do that.", Style::NOTICE, "         ");
+    screen_.print(stage_.guidance.proTip.title, Style::HEADING, "Pro tip: ");
+    screen_.print(stage_.guidance.proTip.text, Style::PLAIN, "  ");
+    screen_.print("Press Enter to do that.", Style::NOTICE, "  ");
     keyboard_.pause();
   }
 
@@ -165,7 +189,27 @@ const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
 
 std::string Campaign::label(const QuestLine& line) const {
   const int steps = line.lastStep - line.firstStep + 1;
-  return std::string(line.title) + " (" + std::to_string(game_.stepsDone(line)) + "/" + std::to_string(steps) + ")";
+  std::string text =
+      std::string(line.title) + " (" + std::to_string(game_.stepsDone(line)) + "/" + std::to_string(steps) + ")";
+  if (!line.setting.empty()) {
+    text += ", " + std::string(line.setting);
+  }
+  if (const auto step = game_.nextStep(line); step && game_.bonusLeft(*step, stage_.now())) {
+    text += ", " + bonusText(*step);
+  }
+  return text;
+}
+
+std::string Campaign::bonusText(const Step& step) const {
+  const std::int64_t left = *game_.bonusLeft(step, stage_.now());
+  if (left < 0) {
+    return "time bonus missed";
+  }
+  const auto twoDigits = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+  const std::int64_t hours = left / 3600;
+  const std::string minutes =
+      hours > 0 ? std::to_string(hours) + ":" + twoDigits(left / 60 % 60) : std::to_string(left / 60);
+  return "time bonus " + minutes + ":" + twoDigits(left % 60) + " left";
 }
 
 // ---- Quest steps
@@ -175,8 +219,15 @@ void Campaign::playLine(const QuestLine& line) {
     screen_.blankLine();
     screen_.print("=== " + std::string(line.title) + ", step " + std::to_string(game_.stepsDone(line) + 1) + " ===",
                   Style::HEADING);
+    if (!line.setting.empty()) {
+      screen_.print("This quest is set " + std::string(line.setting) + ".", Style::NOTICE);
+    }
     playIntro(line, *step);
     if (!playRequirements(line, *step)) {
+      return;
+    }
+    // The bonus counts until the outro starts: the player may take it now, or go away and let it run out.
+    if (game_.bonusLeft(*step, stage_.now()) && !goesOn("Collect this step, " + bonusText(*step) + ".", "Collect")) {
       return;
     }
     playOutro(line, *step);
@@ -193,7 +244,8 @@ void Campaign::playIntro(const QuestLine& line, const Step& step) {
   if (hasScene(line.module, step.intro) && !game_.hasFinished(step, step.intro)) {
     stage_.play(line.module, step.intro);
     game_.finish(step, step.intro);
-    save_(game_);
+    game_.startTimeBonus(step, stage_.now());
+    save();
   }
 }
 
@@ -211,7 +263,7 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
       }
       // Its effects are kept either way. One that did not report is offered again, and its lines pay again, as the
       // story means them to; what must pay once, the scene guards itself.
-      save_(game_);
+      save();
       if (!met && button.empty() && !goesOn("This step is still open.", "Try again")) {
         return false;
       }
@@ -223,7 +275,7 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
 void Campaign::playOutro(const QuestLine& line, const Step& step) {
   stage_.play(line.module, step.outro);
   game_.finish(line, step);
-  save_(game_);
+  save();
 }
 
 bool Campaign::goesOn(std::string_view question, std::string_view yes) {

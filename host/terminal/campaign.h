@@ -12,18 +12,20 @@
 
 namespace host::terminal {
 
-/// Both ways of playing throw what `Stage::play` and `save` throw.
+/// Both ways of playing throw what `Stage::play` throws.
 class Campaign {
  public:
-  /// Called after every finished scene.
+  /// Called after every finished scene. A std::runtime_error that it throws is shown to the player, who can have it
+  /// called again or quit; anything else goes through.
   using Save = std::function<void(const Game&)>;
 
-  Campaign(Game game, Save save, Screen& screen, Keyboard& keyboard, std::uint32_t seed)
+  Campaign(Game game, Save save, Screen& screen, Keyboard& keyboard, std::uint32_t seed,
+           std::function<std::int64_t()> clock = systemSeconds)
       : game_(std::move(game)),
         save_(std::move(save)),
         screen_(screen),
         keyboard_(keyboard),
-        stage_(game_, screen, keyboard, seed) {}
+        stage_(game_, screen, keyboard, seed, std::move(clock)) {}
   // The stage plays on this campaign's own game.
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;
@@ -34,6 +36,9 @@ class Campaign {
   /// Plays one scene of a new game with a player drawn at random; a warp goes on to the end of the tutorial.
   void playScene(std::string_view module, std::string_view scene);
 
+  /// Whether the last save failed: the player quit with what they played since the save before it unsaved.
+  bool unsaved() const { return unsaved_; }
+
  private:
   /// An entry of the quest log: one line, or a family's open lines folded together.
   struct LogEntry {
@@ -41,6 +46,7 @@ class Campaign {
     std::vector<const QuestLine*> lines;
   };
 
+  void save();
   void followTriggers();
   void doTask(std::string_view event);
   void recruitClassmate();
@@ -53,12 +59,14 @@ class Campaign {
   void playOutro(const QuestLine& line, const Step& step);
   bool goesOn(std::string_view question, std::string_view yes);
   std::string label(const QuestLine& line) const;
+  std::string bonusText(const Step& step) const;
 
   Game game_;
   Save save_;
   Screen& screen_;
   Keyboard& keyboard_;
   Stage stage_;
+  bool unsaved_ = false;
 };
 
 }  // namespace host::terminal

@@ -1,6 +1,7 @@
 #include "host/terminal/game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -66,9 +67,29 @@ bool Game::hasBegun(const QuestLine& line) const {
 }
 
 bool Game::isOpen(const QuestLine& line) const {
-  const QuestLine* before = findQuestLine(line.follows);
+  const auto hasEnded = [&](std::string_view module) {
+    const QuestLine* before = findQuestLine(module);
+    return !before || !nextStep(*before);
+  };
   const QuestLine* rival = findQuestLine(line.excludes);
-  return nextStep(line) && !(before && nextStep(*before)) && !(rival && hasBegun(*rival));
+  // A line that an older order of the quest data opened early is played on.
+  const bool prepared = hasBegun(line) || std::ranges::all_of(line.follows, hasEnded);
+  return nextStep(line) && prepared && !(rival && hasBegun(*rival));
+}
+
+void Game::startTimeBonus(const Step& step, std::int64_t now) {
+  if (step.bonusWindow) {
+    bonusDeadlines.try_emplace(step.id, now + step.bonusWindow->count());
+  }
+}
+
+std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) const {
+  const auto deadline = bonusDeadlines.find(step.id);
+  return deadline == bonusDeadlines.end() ? std::nullopt : std::optional(deadline->second - now);
+}
+
+bool Game::winsTimeBonus(const Step& step, std::int64_t now) const {
+  return bonusLeft(step, now).value_or(0) >= 0;
 }
 
 bool Game::hasFinished(const Step& step, std::string_view scene) const {
@@ -81,12 +102,17 @@ void Game::finish(const Step& step, std::string_view scene) {
 
 void Game::finish(const QuestLine& line, const Step& step) {
   finishedSteps.insert(step.id);
+  bonusDeadlines.erase(step.id);
   std::erase_if(finishedScenes, [&](const std::string& key) { return key.starts_with(sceneKey(step, "")); });
   if (!nextStep(line)) {
     for (const Property& property : line.storesAtEnd) {
       properties.set(property.prefix, property.name, property.value);
     }
   }
+}
+
+std::int64_t systemSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 bool isValidName(std::string_view name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,7 +36,8 @@ struct Game {
   std::string unheardEvent;                    ///< It has happened, and the tutorial has yet to react to it.
 
   std::set<std::string, std::less<>> finishedSteps;
-  std::set<std::string, std::less<>> finishedScenes;  ///< Of steps under way, as "<step id>/<scene>".
+  std::set<std::string, std::less<>> finishedScenes;                ///< Of steps under way, as "<step id>/<scene>".
+  std::map<std::string, std::int64_t, std::less<>> bonusDeadlines;  ///< By step id, in seconds of the system clock.
 
   /// The player or a friend; null if neither has that reference name.
   Character* find(std::string_view referenceName);
@@ -50,10 +52,21 @@ struct Game {
   /// Whether the quest log offers the line.
   bool isOpen(const QuestLine& line) const;
 
+  /// Starts the step's time bonus, if it has one that has not started.
+  void startTimeBonus(const Step& step, std::int64_t now);
+  /// The seconds left of the step's time bonus, negative once it has run out; nothing if it has none under way.
+  std::optional<std::int64_t> bonusLeft(const Step& step, std::int64_t now) const;
+  /// Whether an outro started now wins the step's time bonus. A bonus that never started (an intro saved by an older
+  /// stand-in) is won.
+  bool winsTimeBonus(const Step& step, std::int64_t now) const;
+
   bool hasFinished(const Step& step, std::string_view scene) const;
   void finish(const Step& step, std::string_view scene);
   void finish(const QuestLine& line, const Step& step);
 };
+
+/// The system clock in seconds, which time bonuses are counted in: a restart of the program goes on counting.
+std::int64_t systemSeconds();
 
 /// Whether the text can be a name: valid UTF-8 without control characters, and short enough for a line of dialogue.
 bool isValidName(std::string_view name);

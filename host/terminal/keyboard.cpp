@@ -23,9 +23,27 @@ Deadline deadlineIn(std::optional<int> seconds) {
   return seconds ? Deadline(Clock::now() + std::chrono::seconds(*seconds)) : std::nullopt;
 }
 
-/// Nothing if the deadline passes first. Throws Quit at the end of the input.
+// Set by Ctrl-C, which quits as q does once the program waits for the player.
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+  interrupted = 1;
+}
+
+void quitOnInterrupt() {
+  interrupted = 0;
+  struct sigaction action {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+/// Nothing if the deadline passes first. Throws Quit at the end of the input or on Ctrl-C.
 std::optional<char> readByte(int input, Deadline deadline) {
   for (;;) {
+    if (interrupted) {
+      throw Quit{};
+    }
     const auto wait = deadline ? std::max(ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count(), {}) : -1;
     pollfd watched{input, POLLIN, 0};
     const int ready = poll(&watched, 1, static_cast<int>(wait));
@@ -79,7 +97,7 @@ std::string choicePrompt(std::size_t count) {
 
 class LineKeyboard final : public Keyboard {
  public:
-  LineKeyboard(int input, std::ostream& out) : input_(input), out_(out) {}
+  LineKeyboard(int input, std::ostream& out) : input_(input), out_(out) { quitOnInterrupt(); }
 
   void pause() override { command({}); }
 
@@ -117,17 +135,18 @@ class LineKeyboard final : public Keyboard {
 };
 
 // Where a signal handler can reach them.
+int terminalInput = STDIN_FILENO;
 termios originalMode;
 termios keyMode;
 
-void setMode(const termios& mode) {
-  tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+void setMode(const termios& mode, int when = TCSANOW) {
+  tcsetattr(terminalInput, when, &mode);
 }
 
 /// Lets the signal take its usual course with the terminal as it was. Only a suspended program gets past that.
 void onSignal(int number) {
   termios current;
-  tcgetattr(STDIN_FILENO, &current);
+  tcgetattr(terminalInput, &current);
   setMode(originalMode);
   std::signal(number, SIG_DFL);
   sigset_t self;
@@ -141,15 +160,17 @@ void onSignal(int number) {
 
 class TerminalKeyboard final : public Keyboard {
  public:
-  explicit TerminalKeyboard(std::ostream& out) : out_(out) {
-    tcgetattr(STDIN_FILENO, &originalMode);
+  TerminalKeyboard(int input, std::ostream& out) : out_(out) {
+    terminalInput = input;
+    tcgetattr(terminalInput, &originalMode);
     keyMode = originalMode;
     keyMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     keyMode.c_cc[VMIN] = 1;
     keyMode.c_cc[VTIME] = 0;
-    for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+    for (const int number : {SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
       std::signal(number, onSignal);
     }
+    quitOnInterrupt();
     setMode(keyMode);
   }
 
@@ -175,25 +196,30 @@ class TerminalKeyboard final : public Keyboard {
         prompt += " [" + std::to_string(left.count()) + "s]";
         nextTick = *deadline - left + std::chrono::seconds(1);
       }
-      const char key = readKey(prompt + ": " + typed, nextTick).value_or('\0');
-      if (key >= '0' && key <= '9' && typed.size() < 3) {
-        typed += key;
-      } else if ((key == '\b' || key == '\x7f') && !typed.empty()) {
+      const std::optional<char> key = readKey(prompt + ": " + typed, nextTick);
+      if (!key) {
+        continue;  // The countdown ticks.
+      }
+      if (*key >= '0' && *key <= '9' && typed.size() < 3) {
+        typed += *key;
+      } else if ((*key == '\b' || *key == '\x7f') && !typed.empty()) {
         typed.pop_back();
       }
-      if (oneKey || goesOn(key)) {
+      if (oneKey || goesOn(*key)) {
         if (const auto index = entryIndex(typed, count)) {
           return index;
         }
         typed.clear();
+        out_ << "  " << choicePrompt(count) << (oneKey ? "." : ", then Enter.") << '\n';
       }
     }
   }
 
   std::string readLine() override {
+    // What was typed before the question appeared was meant for something else.
+    setMode(originalMode, TCSAFLUSH);
     out_ << "  > " << std::flush;
-    setMode(originalMode);
-    std::string line = *readLineFrom(STDIN_FILENO, {});
+    std::string line = *readLineFrom(terminalInput, {});
     setMode(keyMode);
     return line;
   }
@@ -204,13 +230,19 @@ class TerminalKeyboard final : public Keyboard {
   /// Shows the prompt only while it waits.
   std::optional<char> readKey(const std::string& prompt, Deadline deadline) {
     out_ << prompt << std::flush;
-    const auto key = readByte(STDIN_FILENO, deadline);
+    std::optional<char> key;
+    try {
+      key = readByte(terminalInput, deadline);
+    } catch (const Quit&) {
+      out_ << "\r\x1b[K";
+      throw;
+    }
     out_ << "\r\x1b[K";
     if (key == 'q' || key == 'Q' || key == static_cast<char>(originalMode.c_cc[VEOF])) {
       throw Quit{};
     }
     // A function key arrives as an escape and more, which may hold digits.
-    while (key == '\x1b' && readByte(STDIN_FILENO, Clock::now())) {
+    while (key == '\x1b' && readByte(terminalInput, Clock::now())) {
     }
     return key;
   }
@@ -220,8 +252,8 @@ class TerminalKeyboard final : public Keyboard {
 
 }  // namespace
 
-std::unique_ptr<Keyboard> terminalKeyboard(std::ostream& out) {
-  return std::make_unique<TerminalKeyboard>(out);
+std::unique_ptr<Keyboard> terminalKeyboard(int input, std::ostream& out) {
+  return std::make_unique<TerminalKeyboard>(input, out);
 }
 
 std::unique_ptr<Keyboard> lineKeyboard(int input, std::ostream& out) {

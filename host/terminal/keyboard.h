@@ -25,11 +25,14 @@ class Keyboard {
   virtual std::string readLine() = 0;
 };
 
-/// Reads single keys from the terminal on standard input, and puts it back as it was when the program ends, even by a
-/// signal. There is one at a time. Prompts go to `out`.
-std::unique_ptr<Keyboard> terminalKeyboard(std::ostream& out);
+/// Reads single keys from the terminal on the file descriptor, and puts it back as it was when the program ends, even
+/// by a signal. There is one at a time. Prompts go to `out`, and a key that names no entry is told what to press.
+/// A question for a line of text throws away what was typed before it.
+std::unique_ptr<Keyboard> terminalKeyboard(int input, std::ostream& out);
 
 /// Reads a line from the file descriptor for each pause and each answer.
 std::unique_ptr<Keyboard> lineKeyboard(int input, std::ostream& out);
+
+// Both quit on Ctrl-C as on q: the next wait for the player throws Quit.
 
 }  // namespace host::terminal

@@ -10,6 +10,7 @@
 #include "host/modules.h"
 #include "host/terminal/campaign.h"
 #include "host/terminal/save_file.h"
+#include "scenes/catalogue.h"
 
 namespace host::terminal {
 namespace {
@@ -19,14 +20,22 @@ struct Options {
   std::string scene;
   std::string save;
   std::uint32_t seed = std::random_device()();
+  bool list = false;
 };
 
 constexpr std::string_view HELP_FOOTER =
-    R"(Keys: Enter or Space goes on, a number chooses, q quits. Piped input gives one line for each.
-The game is saved after every scene. NO_COLOR turns the colors off.
+    R"(Keys: Enter or Space goes on, a number chooses, q or Ctrl-C quits. Piped input gives one line for each.
+Some choices have a time limit: their prompt counts the seconds down, as in "Choose 1-3 [3s]", and when
+it runs out the scene goes on without your answer.
+Time bonuses: a few quest steps announce one after their intro. It is won if you collect the step (its
+outro starts) within the time that the Quest Log shows as left, and missed after; the time goes on
+while the game is closed.
+The game is saved after every scene. If it cannot be, you can try again or quit. NO_COLOR turns the
+colors off.
 
 Examples:
   velmora                                   play, or go on playing
+  velmora --list                            list the modules, with their titles
   velmora prim_0001_brunch                  list the scenes of chapter 1
   velmora prim_0001_brunch inter_meeting    play one of them
   velmora tutorial_start tutorial_warp_11   jump into the tutorial
@@ -60,23 +69,35 @@ void play(const Options& options) {
   const bool terminal = isatty(STDOUT_FILENO) && environmentVariable("TERM") != "dumb";
   const bool singleKeys = terminal && isatty(STDIN_FILENO);
   Screen screen(std::cout, screenWidth, terminal && environmentVariable("NO_COLOR").empty());
-  const auto keyboard = singleKeys ? terminalKeyboard(std::cout) : lineKeyboard(STDIN_FILENO, std::cout);
+  const auto keyboard = singleKeys ? terminalKeyboard(STDIN_FILENO, std::cout) : lineKeyboard(STDIN_FILENO, std::cout);
   screen.print("=== Velmora U ===", Style::HEADING);
-  screen.print("Enter goes on, a number chooses, q quits.", Style::NOTICE);
+  screen.print("Enter goes on, a number chooses, q quits. A choice with a time limit counts its seconds down.",
+               Style::NOTICE);
 
   Campaign campaign(std::move(game), save, screen, *keyboard, options.seed);
   try {
     scratch ? campaign.playScene(options.module, options.scene) : campaign.play();
   } catch (const Quit&) {
-    if (!scratch) {
-      screen.blankLine();
+    if (scratch) {
+      return;
+    }
+    screen.blankLine();
+    if (campaign.unsaved()) {
+      screen.print(
+          "Your game is not saved since its last save that worked; " + literal(path.string()) + " holds it as of then.",
+          Style::NOTICE);
+    } else {
       screen.print("Your game is saved up to the last finished scene, in " + literal(path.string()), Style::NOTICE);
     }
   }
 }
 
 void run(const Options& options) {
-  if (!options.module.empty() && options.scene.empty()) {
+  if (options.list) {
+    for (const scenes::Module& module : scenes::modules()) {
+      std::cout << module.name << "  " << moduleTitle(module.name) << '\n';
+    }
+  } else if (!options.module.empty() && options.scene.empty()) {
     for (const std::string_view scene : scenesOf(options.module)) {
       std::cout << scene << '\n';
     }
@@ -98,6 +119,7 @@ int main(int argc, char** argv) {
   app.add_option("--save", options.save, "The saved game (default: $XDG_DATA_HOME/velmora/save.json)")
       ->type_name("FILE");
   app.add_option("--seed", options.seed, "Fix the random source")->type_name("N");
+  app.add_flag("--list", options.list, "List the modules, with their titles");
   app.footer(std::string(host::terminal::HELP_FOOTER));
   CLI11_PARSE(app, argc, argv);
 

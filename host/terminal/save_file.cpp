@@ -70,6 +70,10 @@ Game readGame(const json& saved) {
   saved.at("unheardEvent").get_to(game.unheardEvent);
   saved.at("finishedSteps").get_to(game.finishedSteps);
   saved.at("finishedScenes").get_to(game.finishedScenes);
+  // Games saved before there were time bonuses have none under way.
+  if (saved.contains("bonusDeadlines")) {
+    saved.at("bonusDeadlines").get_to(game.bonusDeadlines);
+  }
   return game;
 }
 
@@ -173,7 +177,8 @@ std::string serialize(const Game& game) {
                       {"resumePoint", game.resumePoint},
                       {"unheardEvent", game.unheardEvent},
                       {"finishedSteps", game.finishedSteps},
-                      {"finishedScenes", game.finishedScenes}};
+                      {"finishedScenes", game.finishedScenes},
+                      {"bonusDeadlines", game.bonusDeadlines}};
   return saved.dump(1) + '\n';
 }
 

@@ -105,9 +105,15 @@ void Stage::bindArguments(std::string_view module, std::string_view scene) {
   setArgument("scene", scene);
   setArgument("PLATFORM", qan::PLATFORM_IOS);
   setArgument("YOU", game_.player.name);
+  hasTimeBonus_ = false;
   if (const QuestLine* line = findQuestLine(module)) {
-    setArgument("QUEST_ID", line->stepIdOf(scene));
-    setArgument("QUEST_TIME_BONUS_ACHIEVED", 1);
+    const std::optional<Step> step = line->stepOf(scene);
+    setArgument("QUEST_ID", step ? step->id : "");
+    // A step without a time bonus has none to achieve.
+    if (step && step->bonusWindow) {
+      hasTimeBonus_ = true;
+      setArgument("QUEST_TIME_BONUS_ACHIEVED", game_.winsTimeBonus(*step, now()) ? 1 : 0);
+    }
     bindFriends(*line);
   }
   for (std::size_t index = 0; index < std::min<std::size_t>(2, game_.friends.size()); ++index) {
@@ -287,10 +293,13 @@ void Stage::showMenu(qan::Menu menu, Callback done) {
   afterSuspending([this, menu = std::move(menu), done] { done(present(menu)); });
 }
 
-void Stage::showQuestComplete(const Value&, Callback done, bool) {
-  afterSuspending([this, done] {
+void Stage::showQuestComplete(const Value&, Callback done, bool timeBonus) {
+  afterSuspending([this, done, timeBonus, shown = hasTimeBonus_] {
     screen_.blankLine();
     screen_.print("=== Quest complete! ===", Style::REWARD);
+    if (shown) {
+      screen_.print(timeBonus ? "Time bonus won!" : "Time bonus missed.", timeBonus ? Style::REWARD : Style::NOTICE);
+    }
     keyboard_.pause();
     done();
   });
@@ -363,12 +372,12 @@ void Stage::removeAllScriptTriggers() {
 void Stage::addProTip(std::string_view title, std::string_view text, std::string_view, std::string_view condition) {
   // The other tips speak of screens that the stand-in does not have.
   if (condition == qan::TutorialProTipConditionTypes::NONE) {
-    guidance.proTip = "~" + std::string(title) + "~ " + std::string(text);
+    guidance.proTip = {std::string(title), std::string(text)};
   }
 }
 
 void Stage::clearProTips() {
-  guidance.proTip.clear();
+  guidance.proTip = {};
 }
 
 void Stage::markStoreItem(std::string_view storeItemType) {

@@ -29,16 +29,23 @@ struct Guidance {
     std::string event;
   };
 
+  struct ProTip {
+    std::string title;
+    std::string text;
+  };
+
   std::map<std::string, Trigger, std::less<>> triggers;  ///< By alias.
-  std::string proTip;
+  ProTip proTip;
   std::string storeMark;
   bool questLogOpen = false;
 };
 
 class Stage final : private qan::BasicHost {
  public:
-  Stage(Game& game, Screen& screen, Keyboard& keyboard, std::uint32_t seed)
-      : game_(game), screen_(screen), keyboard_(keyboard), random_(seed) {}
+  /// The clock gives seconds, as `systemSeconds` does.
+  Stage(Game& game, Screen& screen, Keyboard& keyboard, std::uint32_t seed,
+        std::function<std::int64_t()> clock = systemSeconds)
+      : game_(game), screen_(screen), keyboard_(keyboard), random_(seed), clock_(std::move(clock)) {}
 
   /// Plays the scene to its end, as part of its quest step if it has one, and tells whether it reported a requirement
   /// met. Throws Quit, or std::runtime_error if the scene reported an error; either leaves the game half-played.
@@ -54,6 +61,8 @@ class Stage final : private qan::BasicHost {
   void recruit(std::string_view referenceName, Traits traits);
 
   Traits randomTraits();
+
+  std::int64_t now() const { return clock_(); }
 
   Guidance guidance;
 
@@ -113,12 +122,14 @@ class Stage final : private qan::BasicHost {
   Screen& screen_;
   Keyboard& keyboard_;
   std::mt19937 random_;
+  std::function<std::int64_t()> clock_;
 
   // The scene in hand.
   Placeholders placeholders_;
   std::deque<std::function<void()>> pending_;
   std::string errors_;
   bool reported_ = false;
+  bool hasTimeBonus_ = false;
 };
 
 /// Such as "Sam (girl, director)".

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/modules.h"
 #include "host/placeholders.h"
 #include "host/properties.h"
 #include "host/quests.h"
@@ -44,13 +45,17 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
       .title = "Test",
       .lastStep = 2,
       .stem = "prim_0099",
-      .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}}};
+      .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
+      .timeBonuses = {{2, std::chrono::seconds(90)}}};
   PropertyStore store;
-  EXPECT_THAT(line.step(2, store), testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY",
-                                                      testing::ElementsAre("inter_PAY"), "outro_prim_0099_PAY"));
+  EXPECT_THAT(line.step(2, store),
+              testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
+                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90))));
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
+  EXPECT_EQ(line.step(2, store).bonusWindow, std::chrono::seconds(90));
   EXPECT_EQ(line.step(1, store).id, "prim_0099_test_1");
+  EXPECT_EQ(line.step(1, store).bonusWindow, std::nullopt);
 }
 
 TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
@@ -60,8 +65,15 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       SCOPED_TRACE(line.module);
       EXPECT_TRUE(names.insert(line.module).second);
       EXPECT_TRUE(names.insert(line.title).second) << line.title;
-      EXPECT_TRUE(line.follows.empty() || findQuestLine(line.follows));
+      for (const std::string_view before : line.follows) {
+        EXPECT_TRUE(findQuestLine(before)) << before;
+      }
       EXPECT_TRUE(line.excludes.empty() || findQuestLine(line.excludes));
+      // A time bonus starts when the intro that announces it ends.
+      for (const TimeBonus& bonus : line.timeBonuses) {
+        EXPECT_TRUE(hasScene(line.module, line.step(bonus.step, {}).intro)) << bonus.step;
+        EXPECT_GT(bonus.window.count(), 0);
+      }
     }
   }
 }
@@ -84,6 +96,18 @@ TEST(Catalogue, ReportsAnUnknownModuleAndRunsNothing) {
   ASSERT_EQ(host.calls().size(), 1U);
   EXPECT_EQ(host.calls()[0].operation, "error");
   EXPECT_EQ(host.calls()[0].value(0), "Unknown module: prim_0001");
+}
+
+TEST(Catalogue, NamesTheNearestModulesToAnUnknownOneAndATitleForEach) {
+  EXPECT_THAT(nearestModules("vegas", 1), testing::ElementsAre("date_0003_vegas"));
+  EXPECT_THAT(nearestModules("prim_0001brunch", 2), testing::ElementsAre("prim_0001_brunch", testing::_));
+  EXPECT_THAT([] { scenesOf("prim_0001brunch"); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
+                  testing::StartsWith("Unknown module: prim_0001brunch. Did you mean prim_0001_brunch, "),
+                  testing::EndsWith("? 'velmora --list' lists them all."))));
+  for (const scenes::Module& module : scenes::modules()) {
+    EXPECT_FALSE(moduleTitle(module.name).empty()) << module.name;
+  }
 }
 
 TEST(Trace, RecordsRequestsAndStopsWhereTheAnswersRunOut) {

@@ -82,21 +82,27 @@ const std::vector<Row> ROWS = {
 
 INSTANTIATE_TEST_SUITE_P(Dates, Branch, testing::ValuesIn(ROWS), rowName);
 
-// A partner's dates open one after another, in the order of their numbers.
+// A partner's dates open one after another, in the order of their numbers; Chris's first two in either order.
 TEST(DateQuests, OpenInTurnForEachPartner) {
-  const std::vector<std::vector<std::string_view>> byPartner = {
-      {"date_0001_premiere", "date_0005_santamonica"},
-      {"date_0002_pool", "date_0006_formal"},
-      {"date_0003_vegas", "date_0004_italy", "date_0008_hometown", "date_0010_thailand", "date_0012_storm",
-       "date_0015_london"},
-      {"date_0007_blind", "date_0014_rio"},
-      {"date_0009_masquerade", "date_0011_trapped", "date_0013_auction"},
+  using Follows = std::vector<std::string_view>;
+  const std::vector<std::vector<Follows>> byPartner = {
+      {{"date_0001_premiere"}, {"date_0005_santamonica"}},
+      {{"date_0002_pool"}, {"date_0006_formal"}},
+      {{"date_0003_vegas", "date_0004_italy"},
+       {"date_0008_hometown"},
+       {"date_0010_thailand"},
+       {"date_0012_storm"},
+       {"date_0015_london"}},
+      {{"date_0007_blind"}, {"date_0014_rio"}},
+      {{"date_0009_masquerade"}, {"date_0011_trapped"}, {"date_0013_auction"}},
   };
-  for (const auto& lines : byPartner) {
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      const host::QuestLine* line = host::findQuestLine(lines[i]);
-      ASSERT_NE(line, nullptr) << lines[i];
-      EXPECT_EQ(line->follows, lines[i - 1]) << lines[i];
+  for (const auto& stages : byPartner) {
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+      for (const std::string_view module : stages[i]) {
+        const host::QuestLine* line = host::findQuestLine(module);
+        ASSERT_NE(line, nullptr) << module;
+        EXPECT_EQ(line->follows, i == 0 ? Follows{"prim_0001_brunch"} : stages[i - 1]) << module;
+      }
     }
   }
 }

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "host/characters.h"
 #include "host/modules.h"
@@ -20,6 +23,7 @@ namespace {
 // What fits a box and a button on a phone.
 constexpr std::size_t LONGEST_LINE = 160;
 constexpr std::size_t LONGEST_ENTRY = 70;
+constexpr int SHORTEST_TIME_LIMIT = 2;  // In seconds.
 
 /// By module, the scenes with more paths than the explorer walks: it samples them.
 const std::map<std::string, std::vector<std::string>, std::less<>> SAMPLED = {
@@ -33,6 +37,71 @@ const std::map<std::string, std::vector<std::string>, std::less<>> SAMPLED = {
      {"tutorial_start", "tutorial_0_intro_sequence", "tutorial_1_select_gender_and_character_type",
       "tutorial_2_confirm_and_prepare_admission", "tutorial_warp_1", "tutorial_warp_2"}},
 };
+
+/// A table of docs/embedding.md, between "<!-- name:" and "<!-- end of name -->": the cells of each row after the
+/// heading, with the code marks taken off.
+std::vector<std::vector<std::string>> guideTable(std::string_view name) {
+  std::ifstream file(std::string(VELMORA_SOURCE_DIR) + "/docs/embedding.md");
+  const std::string text(std::istreambuf_iterator<char>(file), {});
+  const std::size_t start = text.find("<!-- " + std::string(name) + ":");
+  const std::size_t end = text.find("<!-- end of " + std::string(name) + " -->");
+  EXPECT_TRUE(start != std::string::npos && end != std::string::npos) << name;
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream table(text.substr(start, end - start));
+  for (std::string row; std::getline(table, row);) {
+    if (!row.starts_with("| `")) {
+      continue;
+    }
+    std::vector<std::string> cells;
+    std::istringstream split(row.substr(2));
+    for (std::string cell; std::getline(split, cell, '|');) {
+      std::erase(cell, '`');
+      const std::size_t first = cell.find_first_not_of(' ');
+      cells.push_back(cell.substr(first, cell.find_last_not_of(' ') + 1 - first));
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+/// The placeholders and the cast that the guide gives a game, which has no host/ to look them up in.
+struct Guide {
+  std::set<std::string, std::less<>> placeholders;
+  std::set<std::string, std::less<>> cast;
+
+  static const Guide& get() {
+    static const Guide guide = [] {
+      Guide read;
+      for (const auto& row : guideTable("placeholders")) {
+        read.placeholders.insert(row.at(0));
+      }
+      for (const auto& row : guideTable("cast")) {
+        read.cast.insert(row.at(0));
+      }
+      return read;
+    }();
+    return guide;
+  }
+};
+
+TEST(Guide, GivesAGameThePlaceholdersAndTheCastAsTheStandInHasThem) {
+  std::set<std::string> placeholders;
+  for (const auto& row : guideTable("placeholders")) {
+    placeholders.insert(row.at(0).substr(1, row.at(0).size() - 2));
+  }
+  std::set<std::string> filled;
+  for (const auto& [name, value] : host::defaultPlaceholders()) {
+    filled.emplace(name);
+  }
+  EXPECT_EQ(placeholders, filled);
+
+  std::vector<std::vector<std::string>> cast;
+  for (const host::CastMember& member : host::castMembers()) {
+    cast.push_back({std::string(member.referenceName), std::string(member.name),
+                    member.gender == qan::Gender::MALE ? "male" : "female"});
+  }
+  EXPECT_EQ(guideTable("cast"), cast);
+}
 
 /// Collects what one scene does wrong: each fault once, with the first path that showed it.
 class Inspector {
@@ -90,6 +159,9 @@ class Inspector {
     require(premium || !priced, "a price outside a premium menu", menu.choices);
     require(!premium || !menu.randomize, "a shuffled premium menu", menu.choices);
     require(menu.title.find('{') == std::string::npos, "a placeholder in a title, which nobody fills", menu.title);
+    // Zero is a time limit too: a menu without one leaves the argument off.
+    require(!menu.duration || *menu.duration >= SHORTEST_TIME_LIMIT, "a time limit too short to read the entries",
+            menu.choices);
     if (!menu.title.empty()) {
       inspect(menu.title, LONGEST_LINE);
     }
@@ -103,6 +175,11 @@ class Inspector {
     if (!seen_.emplace(text).second) {
       return;
     }
+    for (std::size_t open = 0; (open = text.find('{', open)) != std::string::npos; ++open) {
+      const std::string_view placeholder = std::string_view(text).substr(open, text.find('}', open) + 1 - open);
+      require(Guide::get().placeholders.contains(placeholder), "a placeholder that the guide does not list",
+              placeholder);
+    }
     const std::string shown = host::fillPlaceholders(text, host::defaultPlaceholders());
     require(shown.find_first_of("{}") == std::string::npos, "an unknown placeholder", text);
     require(hasPartner() || text.find("{CONNECTED_") == std::string::npos, "a partner outside a friend line", text);
@@ -114,8 +191,8 @@ class Inspector {
 
   bool knows(std::string_view speaker) const {
     const bool slot = speaker == qan::Q1 || speaker == qan::Q2 || speaker == qan::Q3;
-    return host::findCastMember(speaker) || speaker == qan::U || speaker == "FIRST_CLASSMATE" || (slot && quest_) ||
-           (speaker == "{CONNECTED_CHARACTER}" && hasPartner());
+    return Guide::get().cast.contains(speaker) || speaker == qan::U || speaker == "FIRST_CLASSMATE" ||
+           (slot && quest_) || (speaker == "{CONNECTED_CHARACTER}" && hasPartner());
   }
 
   void require(bool holds, std::string_view fault, std::string_view detail = {}) {

@@ -26,8 +26,10 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Plays from a new game to the end of the story or of the step `goal`. At each key and after each save the program
-/// is killed with the given chance, and started again from what it saved.
-Game playThrough(Player& player, unsigned seed, double killChance, std::string_view goal = {}) {
+/// is killed with the given chance, and started again from what it saved. `watch` sees every save.
+Game playThrough(
+    Player& player, unsigned seed, double killChance, std::string_view goal = {},
+    const std::function<void(const Game&)>& watch = [](const Game&) {}) {
   std::mt19937 random(seed);
   const auto maybeKill = [&] {
     if (std::bernoulli_distribution(killChance)(random)) {
@@ -37,6 +39,7 @@ Game playThrough(Player& player, unsigned seed, double killChance, std::string_v
   Game saved;
   const auto save = [&](const Game& game) {
     saved = game;
+    watch(game);
     if (game.finishedSteps.contains(goal)) {
       throw Quit{};
     }
@@ -63,7 +66,7 @@ TEST(Campaign, AKillLosesOnlyTheSceneInHand) {
   EXPECT_EQ(expected.resumePoint, "");
   EXPECT_GT(expected.cash, 0);
   EXPECT_EQ(expected.finishedSteps.size(), 3 + 4 + 3 + 8);
-  EXPECT_THAT(steady.shown.str(), HasSubstr("Pro tip: *Get a Workshop!* Tap on the Store Button."));
+  EXPECT_THAT(steady.shown.str(), HasSubstr("\nPro tip: Get a Workshop!\n  Tap on the Store Button.\n"));
 
   for (unsigned seed = 1; seed <= 25; ++seed) {
     SCOPED_TRACE(seed);
@@ -89,6 +92,25 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
     }
   }
 
+  // Each line begins only once the lines that it presumes have ended; Chris's first two dates come in either order.
+  std::set<std::string_view> firstChrisDates;
+  const auto checkOrder = [&](std::set<std::string_view>& begun, const Game& game) {
+    for (const Family& family : questFamilies()) {
+      for (const QuestLine& line : family.lines) {
+        if (!game.hasBegun(line) || !begun.insert(line.module).second) {
+          continue;
+        }
+        for (const std::string_view before : line.follows) {
+          EXPECT_FALSE(game.nextStep(*findQuestLine(before))) << line.module << " began before " << before;
+        }
+        if ((line.module == "date_0003_vegas" || line.module == "date_0004_italy") &&
+            !(begun.contains("date_0003_vegas") && begun.contains("date_0004_italy"))) {
+          firstChrisDates.insert(line.module);
+        }
+      }
+    }
+  };
+
   for (unsigned seed = 1; seed <= 30 && !unseen.empty(); ++seed) {
     SCOPED_TRACE(seed);
     Player player;
@@ -96,11 +118,13 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
       const bool dithers = timed && random() % 10 == 0;
       return dithers ? std::nullopt : std::optional<std::size_t>(random() % entries.size());
     };
-    const Game game = playThrough(player, seed, 0.001);
+    std::set<std::string_view> begun;
+    const Game game = playThrough(player, seed, 0.001, {}, [&](const Game& saved) { checkOrder(begun, saved); });
 
     EXPECT_TRUE(player.shown.view().ends_with("You have finished every quest at Velmora U.\n"));
     EXPECT_EQ(player.shown.view().find_first_of("{}"), std::string_view::npos);
-    EXPECT_THAT(player.shown.str(), AllOf(HasSubstr(". Preview!\n"), HasSubstr(". Meet with Ethan!\n")));
+    EXPECT_THAT(player.shown.str(), AllOf(HasSubstr(". Preview!\n"), HasSubstr(". Meet with Ethan!\n"),
+                                          HasSubstr("Homecoming: Go, Wombats! (0/10), back in your high-school days")));
     EXPECT_EQ(game.properties.get("FAME_TRACKER", "SHAE_LEFT"), 1);
     EXPECT_EQ(game.properties.get("FAME_TRACKER", "ZOE_DATING_CHANCE"), 0);
     EXPECT_NE(game.hasBegun(*findQuestLine("premium_0001_aria")),
@@ -110,6 +134,121 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
     std::erase_if(unseen, [&](const std::string& step) { return game.finishedSteps.contains(step); });
   }
   EXPECT_THAT(unseen, IsEmpty());
+  EXPECT_THAT(firstChrisDates, testing::ElementsAre("date_0003_vegas", "date_0004_italy"));
+}
+
+TEST(Campaign, HarrisonsFriendLineWaitsForHisOathButAnOpenedOneGoesOn) {
+  Game game;
+  game.resumePoint.clear();
+  for (const std::string_view module : {"quest_tutorial", "tutorial_bridge", "prim_0001_brunch"}) {
+    const QuestLine& line = *findQuestLine(module);
+    for (const Step& step : line.allSteps()) {
+      game.finish(line, step);
+    }
+  }
+  const QuestLine& harrison = *findQuestLine("sec_harrison");
+  const QuestLine& oath = *findQuestLine("premium_0008_harrisonrecruit");
+  EXPECT_FALSE(game.isOpen(harrison));
+
+  // A game saved while the line opened after chapter 1 keeps it.
+  Game older = game;
+  older.finish(harrison, harrison.allSteps().front());
+  EXPECT_TRUE(older.isOpen(harrison));
+
+  game.finish(oath, oath.allSteps().front());
+  EXPECT_TRUE(game.isOpen(harrison));
+}
+
+/// A game with every step done but the last of chapter 19, whose intro has been played at the time 1000.
+struct AtTheLastNightOfChapter19 {
+  Game game;
+  const QuestLine& line = *findQuestLine("prim_0019_initiation");
+  Step lastStep = line.allSteps().back();
+
+  AtTheLastNightOfChapter19() {
+    game.resumePoint.clear();
+    for (const Family& family : questFamilies()) {
+      for (const QuestLine& other : family.lines) {
+        for (const Step& step : other.allSteps()) {
+          if (step.id != lastStep.id) {
+            game.finish(other, step);
+          }
+        }
+      }
+    }
+    game.finish(lastStep, lastStep.intro);
+    game.startTimeBonus(lastStep, 1000);
+  }
+};
+
+TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
+  struct Case {
+    std::int64_t waited;  ///< In the quest log, before collecting.
+    std::string_view shown;
+    std::string_view screen;
+    std::string_view scene;
+  };
+  for (const Case& row : {
+           Case{0, "time bonus 2:00 left", "Time bonus won!", "silence the alarm on its first beep"},
+           Case{120, "time bonus 0:00 left", "Time bonus won!", "silence the alarm on its first beep"},
+           Case{121, "time bonus missed", "Time bonus missed.", "I slept through the alarm!"},
+       }) {
+    SCOPED_TRACE(row.waited);
+    AtTheLastNightOfChapter19 night;
+    std::int64_t now = 1000;
+    Player player;
+    bool left = false;
+    player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
+      if (entries[0] == "Collect" && !left) {
+        left = true;
+        now += row.waited;
+        return 1;
+      }
+      return 0;
+    };
+    Game saved;
+    Campaign(
+        night.game, [&](const Game& game) { saved = game; }, player.screen, player, 1, [&] { return now; })
+        .play();
+
+    const std::string text = player.shown.str();
+    EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left."));
+    EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
+    EXPECT_THAT(text, AllOf(HasSubstr(row.screen), HasSubstr(row.scene)));
+    EXPECT_TRUE(saved.finishedSteps.contains(night.lastStep.id));
+    EXPECT_THAT(saved.bonusDeadlines, IsEmpty());
+  }
+}
+
+TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
+  for (const bool retry : {true, false}) {
+    SCOPED_TRACE(retry);
+    AtTheLastNightOfChapter19 night;
+    Player player;
+    player.choose = [&](const Player::Entries& entries, bool) { return entries[0] == "Try again" && !retry ? 1 : 0; };
+    int failures = 0;
+    std::vector<Game> saves;
+    const auto save = [&](const Game& game) {
+      if (failures++ < 2) {
+        throw std::runtime_error("Cannot write the saved game /ro/save.json: Permission denied.");
+      }
+      saves.push_back(game);
+    };
+    Campaign campaign(night.game, save, player.screen, player, 1, [] { return 1000; });
+    if (retry) {
+      campaign.play();
+      ASSERT_EQ(saves.size(), 1U);
+      EXPECT_TRUE(saves[0].finishedSteps.contains(night.lastStep.id));
+      EXPECT_FALSE(campaign.unsaved());
+    } else {
+      EXPECT_THROW(campaign.play(), Quit);
+      EXPECT_THAT(saves, IsEmpty());
+      EXPECT_TRUE(campaign.unsaved());
+    }
+    EXPECT_THAT(player.shown.str(),
+                AllOf(HasSubstr("Permission denied."), HasSubstr("it is not saved"),
+                      HasSubstr("Your game is not saved.\n  1. Try again\n  2. Quit without saving")));
+  }
 }
 
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
@@ -189,6 +328,7 @@ TEST(Campaign, AWarpGoesOnToTheEndOfTheTutorial) {
       const auto save = [&](const Game& game) { resumePoint = game.resumePoint; };
       Campaign({}, save, player.screen, player, 1).playScene(TUTORIAL_MODULE, scene);
       EXPECT_EQ(resumePoint, "") << scene;
+      EXPECT_TRUE(player.shown.view().ends_with("=== The end of " + std::string(scene) + " ===\n")) << scene;
     }
   }
 }

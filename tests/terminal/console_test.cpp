@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include "host/terminal/keyboard.h"
 #include "host/terminal/screen.h"
@@ -46,6 +52,78 @@ TEST(LineKeyboard, AsksAgainUntilAnAnswerATimeOutOrTheEnd) {
   EXPECT_EQ(keyboard->pick(2, 5), 1u);
   EXPECT_THROW(keyboard->pause(), Quit);
   close(ends[0]);
+}
+
+TEST(LineKeyboard, CtrlCQuitsAtTheNextWait) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::ostringstream prompts;
+  const auto keyboard = lineKeyboard(ends[0], prompts);
+  ASSERT_EQ(write(ends[1], "1\n", 2), 2);
+  std::raise(SIGINT);
+  EXPECT_THROW(keyboard->pick(2, {}), Quit);
+  close(ends[0]);
+  close(ends[1]);
+}
+
+/// A terminal that the test types into, as a player would.
+class PseudoTerminal : public testing::Test {
+ protected:
+  void SetUp() override {
+    main_ = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(main_, 0);
+    ASSERT_EQ(grantpt(main_), 0);
+    ASSERT_EQ(unlockpt(main_), 0);
+    side_ = open(ptsname(main_), O_RDWR | O_NOCTTY);
+    ASSERT_GE(side_, 0);
+  }
+
+  void TearDown() override {
+    close(side_);
+    close(main_);
+  }
+
+  void type(std::string_view keys) const { ASSERT_EQ(write(main_, keys.data(), keys.size()), ssize(keys)); }
+
+  bool readsLines() const {
+    termios mode{};
+    tcgetattr(side_, &mode);
+    return (mode.c_lflag & ICANON) != 0;
+  }
+
+  int main_ = -1;
+  int side_ = -1;
+  std::ostringstream shown;
+};
+
+TEST_F(PseudoTerminal, AKeyThatNamesNoEntryIsToldWhatToPress) {
+  const auto keyboard = terminalKeyboard(side_, shown);
+  type("x\n31");
+  EXPECT_EQ(keyboard->pick(2, {}), 0U);
+  const std::string text = shown.str();
+  std::size_t told = 0;
+  for (std::size_t at = 0; (at = text.find("  Choose 1-2.\n", at)) != std::string::npos; ++at) {
+    ++told;
+  }
+  EXPECT_EQ(told, 3U);
+
+  type("20\n12\n");
+  EXPECT_EQ(keyboard->pick(12, {}), 11U);
+  EXPECT_THAT(shown.str(), testing::HasSubstr("  Choose 1-12, then Enter.\n"));
+}
+
+TEST_F(PseudoTerminal, ATextQuestionThrowsAwayWhatWasTypedAhead) {
+  const auto keyboard = terminalKeyboard(side_, shown);
+  type("12");
+  EXPECT_EQ(keyboard->pick(2, {}), 0U);
+  auto name = std::async(std::launch::async, [&] { return keyboard->readLine(); });
+  // The question is asked once the terminal reads whole lines again.
+  while (!readsLines()) {
+    std::this_thread::yield();
+  }
+  type("Robin\n");
+  EXPECT_EQ(name.get(), "Robin");
+  EXPECT_FALSE(readsLines());
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   game.unheardEvent = "QUEST_COMPLETE";
   game.finishedSteps = {"tutorial_1", "tutorial_2"};
   game.finishedScenes = {"tutorial_3/intro_tutorial_3"};
+  game.bonusDeadlines = {{"prim_0002_pitch_5", 1'700'000'000}};
   // A host stores whatever it is given, not only what the story writes.
   const std::vector<qan::Value> values = {
       true, false, {}, 0, -7, std::numeric_limits<std::int64_t>::min(), "", "12", "TRUE", "~Zoë~ \"quoted\""};
@@ -66,6 +67,13 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   EXPECT_EQ(loaded.friends.size(), 2U);
   EXPECT_EQ(loaded.player.traits.gender, qan::Gender::MALE);
   EXPECT_EQ(loaded.finishedScenes, game.finishedScenes);
+  EXPECT_EQ(loaded.bonusDeadlines, game.bonusDeadlines);
+
+  // A game saved before time bonuses were counted has none under way.
+  auto older = nlohmann::json::parse(serialize(game));
+  older.erase("bonusDeadlines");
+  EXPECT_EQ(deserialize(older.dump()).finishedSteps, game.finishedSteps);
+  EXPECT_THAT(deserialize(older.dump()).bonusDeadlines, testing::IsEmpty());
 }
 
 TEST_F(SaveFile, AFailedSaveLeavesTheOldGameAndNoDraft) {
@@ -125,6 +133,7 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"properties": [["a", "b"]]})",
            R"({"resumePoint": "tutorial_19"})",
            R"({"finishedSteps": "tutorial_1"})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": "soon"}})",
        }) {
     auto saved = nlohmann::json::parse(sound);
     saved.merge_patch(nlohmann::json::parse(patch));
