@@ -101,7 +101,8 @@ std::optional<std::string> readLineFrom(int input, Deadline deadline) {
       }
     }
   } catch (const Quit&) {
-    if (line.empty()) {
+    // The end of the input ends its last line, but Ctrl-C sends nothing of what was typed.
+    if (line.empty() || interrupted) {
       throw;
     }
   }

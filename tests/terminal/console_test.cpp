@@ -86,6 +86,23 @@ TEST(LineKeyboard, CtrlCJustBeforeAWaitEndsIt) {
   close(ends[1]);
 }
 
+TEST(LineKeyboard, CtrlCSendsNothingOfAHalfTypedLine) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::ostringstream prompts;
+  const auto keyboard = lineKeyboard(ends[0], prompts);
+  ASSERT_EQ(write(ends[1], "2", 1), 1);
+  const pthread_t waiting = pthread_self();
+  std::thread presser([waiting] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pthread_kill(waiting, SIGINT);
+  });
+  EXPECT_THROW(keyboard->pick(2, {}), Quit);
+  presser.join();
+  close(ends[0]);
+  close(ends[1]);
+}
+
 /// A terminal that the test types into, as a player would.
 class PseudoTerminal : public testing::Test {
  protected:
