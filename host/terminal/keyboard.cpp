@@ -9,6 +9,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <ostream>
 #include <string_view>
 
@@ -38,15 +39,38 @@ void quitOnInterrupt() {
   sigaction(SIGINT, &action, nullptr);
 }
 
+/// Waits for the input as poll does, and throws Quit on Ctrl-C. Ctrl-C is held back from the look at the flag until the
+/// wait lets it in, so that one pressed between the two still ends the wait.
+int waitFor(int input, Deadline deadline) {
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigset_t outside;
+  pthread_sigmask(SIG_BLOCK, &interrupt, &outside);
+  sigset_t during = outside;
+  sigdelset(&during, SIGINT);
+  timespec left{};
+  if (deadline) {
+    const auto wait = std::max(*deadline - Clock::now(), Clock::duration::zero());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(wait);
+    left = {static_cast<std::time_t>(seconds.count()),
+            static_cast<long>(std::chrono::nanoseconds(wait - seconds).count())};
+  }
+  pollfd watched{input, POLLIN, 0};
+  const int ready = interrupted ? -1 : ppoll(&watched, 1, deadline ? &left : nullptr, &during);
+  const int cause = errno;
+  pthread_sigmask(SIG_SETMASK, &outside, nullptr);
+  if (interrupted) {
+    throw Quit{};
+  }
+  errno = cause;
+  return ready;
+}
+
 /// Nothing if the deadline passes first. Throws Quit at the end of the input or on Ctrl-C.
 std::optional<char> readByte(int input, Deadline deadline) {
   for (;;) {
-    if (interrupted) {
-      throw Quit{};
-    }
-    const auto wait = deadline ? std::max(ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count(), {}) : -1;
-    pollfd watched{input, POLLIN, 0};
-    const int ready = poll(&watched, 1, static_cast<int>(wait));
+    const int ready = waitFor(input, deadline);
     if (ready == 0) {
       return std::nullopt;
     }
@@ -77,7 +101,8 @@ std::optional<std::string> readLineFrom(int input, Deadline deadline) {
       }
     }
   } catch (const Quit&) {
-    if (line.empty()) {
+    // The end of the input ends its last line, but Ctrl-C sends nothing of what was typed.
+    if (line.empty() || interrupted) {
       throw;
     }
   }

@@ -74,6 +74,10 @@ Game readGame(const json& saved) {
   if (saved.contains("bonusDeadlines")) {
     saved.at("bonusDeadlines").get_to(game.bonusDeadlines);
   }
+  // Times of the system clock, which the time left is counted from without overflowing.
+  for (const auto& [step, deadline] : game.bonusDeadlines) {
+    require(deadline >= 0, "a time bonus is out of range");
+  }
   return game;
 }
 

@@ -44,16 +44,7 @@ std::string describe(const Character& character) {
   return literal(character.name) + (gender == qan::Gender::MALE ? " (guy, " : " (girl, ") + calling + ")";
 }
 
-bool Stage::play(std::string_view module, std::string_view scene) {
-  return perform(module, scene, [&](qan::Environment& environment) { scenes::load(environment, module); });
-}
-
 bool Stage::play(std::string_view module, std::string_view scene, qan::Module load) {
-  return perform(module, scene, [&](qan::Environment& environment) { environment.load(load); });
-}
-
-bool Stage::perform(std::string_view module, std::string_view scene,
-                    const std::function<void(qan::Environment&)>& load) {
   errors_.clear();
   reported_ = false;
   pending_.clear();
@@ -61,7 +52,11 @@ bool Stage::perform(std::string_view module, std::string_view scene,
 
   qan::Environment environment(*this);
   environment.seed(static_cast<std::uint32_t>(random_()));
-  load(environment);
+  if (load) {
+    environment.load(load);
+  } else {
+    scenes::load(environment, module);
+  }
   while (!pending_.empty()) {
     const std::function<void()> interaction = std::move(pending_.front());
     pending_.pop_front();

@@ -49,9 +49,8 @@ class Stage final : private qan::BasicHost {
 
   /// Plays the scene to its end, as part of its quest step if it has one, and tells whether it reported a requirement
   /// met. Throws Quit, or std::runtime_error if the scene reported an error; either leaves the game half-played.
-  bool play(std::string_view module, std::string_view scene);
-  /// The same with `load` in place of the catalogue's module of that name.
-  bool play(std::string_view module, std::string_view scene, qan::Module load);
+  /// A `load`, if given, takes the place of the catalogue's module of that name.
+  bool play(std::string_view module, std::string_view scene, qan::Module load = nullptr);
 
   /// Shows a numbered menu; gives the index of the chosen entry, or nothing if the time ran out.
   std::optional<std::size_t> choose(std::string_view title, const std::vector<std::string>& entries,
@@ -67,7 +66,6 @@ class Stage final : private qan::BasicHost {
   Guidance guidance;
 
  private:
-  bool perform(std::string_view module, std::string_view scene, const std::function<void(qan::Environment&)>& load);
   void bindArguments(std::string_view module, std::string_view scene);
   void bindFriends(const QuestLine& line);
   void bind(const std::string& slot, std::size_t index);

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <future>
@@ -62,6 +64,41 @@ TEST(LineKeyboard, CtrlCQuitsAtTheNextWait) {
   ASSERT_EQ(write(ends[1], "1\n", 2), 2);
   std::raise(SIGINT);
   EXPECT_THROW(keyboard->pick(2, {}), Quit);
+  close(ends[0]);
+  close(ends[1]);
+}
+
+TEST(LineKeyboard, CtrlCJustBeforeAWaitEndsIt) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::ostringstream prompts;
+  const auto keyboard = lineKeyboard(ends[0], prompts);
+  // Held back until the wait begins, as if it came between the look at the flag and the wait.
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigset_t before;
+  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &interrupt, &before), 0);
+  std::raise(SIGINT);
+  EXPECT_THROW(keyboard->pick(2, 2), Quit);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  close(ends[0]);
+  close(ends[1]);
+}
+
+TEST(LineKeyboard, CtrlCSendsNothingOfAHalfTypedLine) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::ostringstream prompts;
+  const auto keyboard = lineKeyboard(ends[0], prompts);
+  ASSERT_EQ(write(ends[1], "2", 1), 1);
+  const pthread_t waiting = pthread_self();
+  std::thread presser([waiting] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pthread_kill(waiting, SIGINT);
+  });
+  EXPECT_THROW(keyboard->pick(2, {}), Quit);
+  presser.join();
   close(ends[0]);
   close(ends[1]);
 }

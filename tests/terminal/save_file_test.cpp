@@ -134,6 +134,7 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"resumePoint": "tutorial_19"})",
            R"({"finishedSteps": "tutorial_1"})",
            R"({"bonusDeadlines": {"prim_0002_pitch_5": "soon"}})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": -9223372036854775808}})",
        }) {
     auto saved = nlohmann::json::parse(sound);
     saved.merge_patch(nlohmann::json::parse(patch));
