@@ -80,7 +80,7 @@ Task outro_date_0005_2(Context& co) {
   co_await evt(co, "He steps close and studies your face for quite a bit longer than he needed for the barker.", "");
   co_await dlgA(co, E, "Tight jaw. A full week of Professor Hunt. You want to hit something with a hammer.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That was my second choice, but you talked through the first one.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "The first one was me, wasn't it? {YOU}, slow down. I'd like that in writing.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "The first one was me, wasn't it? Don't walk off, {YOU}. I'd like that in writing.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0005_3(Context& co) {
