@@ -69,7 +69,7 @@ Task outro_seasonal_0001_2(Context& co) {
   co_await dlgA(co, "LISA", "I don't know what to do with myself. How do you have Christmas with no penthouse? Who brings it up to the room?", ANIMATION_SAD);
   co_await dlg(co, U, "The traditional kind doesn't use a penthouse. Or room service.");
   co_await dlgA(co, A, "You hear some carolers, and you look at lights until your nose runs, and you put a tree in the house!", ANIMATION_HAPPY);
-  co_await dlg(co, U, "And you do it all with people you'd miss. That's the one thing room service can't send up.");
+  co_await dlg(co, U, "And people who care about you. Two of them just came through your gate at four miles an hour.");
   co_await dlgA(co, A, "So come and celebrate with {YOU} and me! There's room under the blanket.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "I've never had a traditional Christmas. I filmed four, but they were in July.");
   co_await dlgA(co, "LISA", "Okay. I'm in! Scoot over, I'm going to be so normal!", ANIMATION_CHEER);
@@ -78,7 +78,7 @@ Task outro_seasonal_0001_2(Context& co) {
 
   co_await evt(co, "The carriage jingles off downhill. Lisa feels along the side for the seat warmer.", "");
   co_await dlgA(co, A, "First stop, carols! Two friends of mine are in the show, and they got me the best seats in the house.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "I asked for three, one each for me, Mom and Dad. Mom and Dad are running late, so it's one each for us.");
+  co_await dlg(co, A, "Three seats, for me and Mom and Dad. Now that their flight's late, two of them are yours.");
   co_await dlgA(co, "LISA", "I'll be the dad. I've seen it done.", ANIMATION_HAPPY);
   co_await dlg(co, A, "We just have to catch my friends before curtain. They're holding the tickets, and they're terrible at holding things.");
   co_await dlgA(co, "LISA", "Tickets! Those are what people hold up at me!", ANIMATION_SURPRISED);
