@@ -57,7 +57,7 @@ Task outro_seasonal_0001_2(Context& co) {
   co_await dlgA(co, U, "Lisa sent a ~carriage~?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "No, this one's me! It was part of the plan, and he's paid for until midnight. Driver, we're making a detour!", ANIMATION_HAPPY);
   co_await evt(co, "You race to the rescue at four miles an hour. At Lisa's mansion, the gates are shut, with Lisa behind them.", "");
-  co_await dlg(co, U, "We're here! Open up!");
+  co_await dlg(co, U, "Lisa, we're here, and the horse has started on your hedge. Open up!");
   co_await dlgA(co, "LISA", "I don't know how! I walk toward them and they open! I thought they just liked me!", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "It turns out it was a man named Norris, and he's off for the holidays! The whole staff is!", ANIMATION_ANGRY);
   co_await dlg(co, A, "Is there a button? Look for something that isn't decorative.");
