@@ -30,7 +30,7 @@ Task preview_date_0005_1(Context& co) {
   co_await dlg(co, E, "I'm down to the one parrot. I'm here because our first date tested well, and there's talk of a sequel.");
   co_await dlgA(co, U, "You remember our first date? You were only there for parts of it.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "I remember a bench and a shoulder. Best meeting I ever took.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Before I agree to anything, how long did you sleep last night?");
+  co_await dlgA(co, U, "Before I agree to anything, how long did you sleep last night?", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Eight hours. In a row. Did you know there are dreams at the end?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Then where's the limo? How will people know to resent us?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "No limo. You've lived here all this time and seen nothing but waiting rooms. I'm taking you sightseeing.");
@@ -38,7 +38,7 @@ Task preview_date_0005_1(Context& co) {
   co_await dlgA(co, E, "I have the coupon. It's for the amusement park on the Santa Monica Pier.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And you're wearing cuff links to it?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "These are my beach cuff links. Do we have a deal?");
-  co_await dlg(co, U, "Let me put these in water. Tell Winslow to hold your calls.");
+  co_await dlgA(co, U, "Beach cuff links. Fine, let me put these in water. Tell Winslow to hold your calls.", ANIMATION_SURPRISED);
 
   markQuestScriptRequirementFinished();
 }
@@ -80,7 +80,7 @@ Task outro_date_0005_2(Context& co) {
   co_await evt(co, "He steps close and studies your face for quite a bit longer than he needed for the barker.", "");
   co_await dlgA(co, E, "Tight jaw. A full week of Professor Hunt. You want to hit something with a hammer.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That was my second choice, but you talked through the first one.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Wait. What was the... {YOU}? Why are we walking to the arcade? What was the first one?", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "The first one was me, wasn't it? Don't walk off, {YOU}. I'd like that in writing.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0005_3(Context& co) {

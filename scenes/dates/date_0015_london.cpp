@@ -92,7 +92,7 @@ Task outro_date_0015_london_2(Context& co) {
   co_await dlgA(co, C, "...", ANIMATION_HAPPY);
   co_await evt(co, "He's thanking the driver. He's thinner. He starts to turn your way, and Megan steers him inside like a shopping cart.", "");
   co_await dlg(co, U, "That was him. Lisa, he was ~right there~.");
-  co_await dlgA(co, "LISA", "Then come on. I don't know what all these people are standing in a row for.", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "Then we're going in after him. Stick to my elbow. Doors open for this elbow.", ANIMATION_HAPPY);
   co_await evt(co, "She marches you to the front, where a bouncer with no visible neck says, 'Not tonight, madam.'", "");
   co_await dlgA(co, "LISA", "Oh, that's cute. I'm Lisa Bellandi. That's my song you're playing.", ANIMATION_HAPPY);
   co_await evt(co, "He agrees that it is, and says that it's very catchy. The rope stays where it is.", "");
@@ -358,7 +358,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, "LISA", "That was the best vacation I've ever had. Can you get wronged again in the spring? I've never seen Lisbon.", ANIMATION_CHEER);
   co_await dlgA(co, U, "Lisa, you queued for me. You climbed a man. I don't know how to thank you.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "Don't. People mostly want me to sing at things. It was nice being wanted for my personality.");
-  co_await evt(co, "You take the Underground back to the hotel, at her insistence. She tips the turnstile a bracelet.", "");
+  co_await evt(co, "You take the Underground back to the hotel, at her insistence. She dozes off on your shoulder and wakes up mid-sentence.", "");
   co_await dlg(co, "LISA", "So, breakfast. Are you going to kiss him or kill him, {YOU}?");
   co_await dlgA(co, U, "I'm going to ~talk~ to him. Finally, with nobody in the middle. I can't wait.", ANIMATION_HAPPY);
 }

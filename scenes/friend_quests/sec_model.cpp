@@ -128,7 +128,7 @@ Task outro_sec_model_2(Context& co) {
   co_await dlg(co, "THOMAS", "And {CONNECTED_CHARACTER_NAME}. Polished. Symmetrical. There is nothing whatever wrong with it.");
   co_await dlg(co, "THOMAS", "I passed a hundred such faces on my drive to work, and I could not pick one of them out of a lineup.");
   co_await evt(co, "Something flickers behind {CONNECTED_CHARACTER_NAME}'s smile, and is put away.", "");
-  co_await dlgA(co, PARTNER, "What a useful note, Professor. Only the man who lit ~The Quiet Arithmetic~ could have seen it.", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "What a useful note, Professor. Only the man who made ~The Quiet Arithmetic~ could have seen it.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "That shot of the empty chair! I have it over my bed.", ANIMATION_LOVE);
   co_await dlgA(co, "THOMAS", "Few people notice the chair. Well. There is a certain intelligence about the jaw.", ANIMATION_HAPPY);
   co_await dlg(co, "THOMAS", "Your second job. Marchetti-Vane, who make cars for people with other cars, are casting a television campaign.");

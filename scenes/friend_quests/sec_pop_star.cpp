@@ -75,7 +75,7 @@ Task outro_sec_pop_star_1(Context& co) {
   co_await dlgA(co, PARTNER, "So just point me at a stage. I'm very easy to point.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Then I'm getting help. You'll have the best team on this campus by tonight.");
   co_await dlgA(co, PARTNER, "Perfect! Before you go, do I want a latte?", ANIMATION_HAPPY);
-  co_await dlg(co, U, "I'll make those calls right now.");
+  co_await dlg(co, U, "Oat milk, extra foam. You'll love it. I'll have your team together before it gets cold.");
 }
 
 Task intro_sec_pop_star_2(Context& co) {
@@ -480,7 +480,7 @@ Task outro_sec_pop_star_8(Context& co) {
   co_await evt(co, "He walks off between the parked cars, taking care not to smudge the smiley face on his hand.", "");
   co_await dlgA(co, U, "Make that two hundred and one. So, where are we going next? You pick.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I already have, {YOU}. One dreadful room at a time, all the way to the top.", ANIMATION_CHEER);
-  co_await dlgA(co, U, "(The top!) And I'm right behind you until we get there. Back row, left.", ANIMATION_DANCE);
+  co_await dlgA(co, U, "Then save me a place. Back row, on the left. I'll see you at the top.", ANIMATION_DANCE);
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ Task intro_sec_reality_tv_4(Context& co) {
   co_await dlg(co, U, "At least there's wine.");
   co_await dlg(co, "THOMAS", "A young red, with notes of cherry and a dead mouse. He is at the bottom. He went happily.");
   co_await dlgA(co, U, "And the last bowl? That's just a drive-through chili dog. I'll take that.", ANIMATION_HAPPY);
-  co_await dlgA(co, A, "{YOU}, no! I'm only here to do the napkins, but that's been under Crash's bed five weeks, and it used to be a salad!", ANIMATION_SURPRISED);
+  co_await dlgA(co, A, "{YOU}, no! I'm only here to do the napkins, but that's been in the lost and found for five weeks, and it used to be a salad!", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "Yes, I should leave that one. The biology department has asked for it back.");
   co_await dlg(co, "SHAE", "Still not the worst dinner I've had with Bianca.");
   co_await dlgA(co, B, "Get me a phone. We have a man at home who eats things for me.", ANIMATION_ANGRY);

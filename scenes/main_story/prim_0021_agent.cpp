@@ -76,7 +76,7 @@ Task intro_prim_0021_agent_3(Context& co) {
 Task outro_prim_0021_agent_3(Context& co) {
   co_await dlgA(co, U, "You can't fire him! He works for ~me~! We shook on it!", ANIMATION_ANGRY);
   co_await dlgA(co, E, "They can, {YOU}. The ship's theirs. The mansion's theirs. If you fight this, Holly's movie stops tomorrow.", ANIMATION_SAD);
-  co_await dlg(co, "KIP", "How well he grasps things, afterward. You are on probation, Dresner. One more blunder, and it's patio furniture.");
+  co_await dlg(co, "KIP", "Dresner sees it now. He always does, a day too late. You are on probation, Dresner. One more blunder, and it's patio furniture.");
   co_await dlgA(co, U, "Then I'll go without an agent.", ANIMATION_ANGRY);
   co_await dlg(co, "KIP", "You have already been assigned one. My older sister, Samantha.");
   co_await dlgA(co, E, "~Samantha?~ Kip, it was one interview!", ANIMATION_SURPRISED);
@@ -263,7 +263,7 @@ Task outro_prim_0021_agent_5(Context& co) {
     co_await dlgA(co, A, "'Then button up. It's all I'm authorized to do for you.'", ANIMATION_SAD);
     co_await evt(co, "The take ends just as the sun slides off the window. Addison lingers, rubbing a frayed cuff between her fingers.", "");
     co_await dlgA(co, A, "These costumes are beautiful, {YOU}. I knew who she was the second I put the coat on, I barely had to act.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "That means a lot, coming from you. Are we okay?", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Then the coat did its job. Are we okay?", ANIMATION_HAPPY);
     co_await dlgA(co, A, "I said the coat was beautiful.", ANIMATION_SAD);
     co_await evt(co, "She hangs it up very carefully and goes to wait by the van.", "");
   } else {

@@ -192,6 +192,12 @@ Task helper_show_link_facebook_dialog_scene(Context& co) {
   }
 }
 
+// Opens the player's customization screen and waits for the host to call back as the player leaves it: true when
+// they backed out to choose again.
+Answer<Value> waitForCharacterCustomization(Context& co) {
+  return tutorialGoToStateAndWait(co, TutorialGoToTypes::YOU_CUSTOMIZATION, /*showLink=*/false);
+}
+
 Task helper_customize_character_and_schedule_scene_2(Context& co) {
   emitTutorialCheckpoint("03 Girl Boy");
 
@@ -210,8 +216,7 @@ Task helper_customize_character_and_schedule_scene_2(Context& co) {
     tutorialRemoveScriptTrigger("ConfirmAndPrepareAdmission");
     tutorialAddScriptTrigger("ConfirmAndPrepareAdmission", "tutorial_2_confirm_and_prepare_admission", TutorialTriggerTypes::CLOSE_CHARACTER_PERSONALIZATION, /*showsOtherUi=*/true);
 
-    const Value pressedBack =
-        co_await tutorialGoToStateAndWait(co, TutorialGoToTypes::YOU_CUSTOMIZATION, /*showLink=*/false);
+    const Value pressedBack = co_await waitForCharacterCustomization(co);
     choosing = pressedBack.isSet();
   }
 }

@@ -57,19 +57,19 @@ Task outro_seasonal_0001_2(Context& co) {
   co_await dlgA(co, U, "Lisa sent a ~carriage~?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "No, this one's me! It was part of the plan, and he's paid for until midnight. Driver, we're making a detour!", ANIMATION_HAPPY);
   co_await evt(co, "You race to the rescue at four miles an hour. At Lisa's mansion, the gates are shut, with Lisa behind them.", "");
-  co_await dlg(co, U, "We're here! Open up!");
+  co_await dlg(co, U, "Lisa, we're here, and the horse has started on your hedge. Open up!");
   co_await dlgA(co, "LISA", "I don't know how! I walk toward them and they open! I thought they just liked me!", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "It turns out it was a man named Norris, and he's off for the holidays! The whole staff is!", ANIMATION_ANGRY);
   co_await dlg(co, A, "Is there a button? Look for something that isn't decorative.");
   co_await evt(co, "Slow minutes pass. The sprinklers come on, then the tennis court. At last the gates swing open.", "");
-  co_await dlg(co, U, "So what's the emergency?");
+  co_await dlg(co, U, "Nobody's bleeding, and the house is standing. What's the emergency?");
   co_await dlgA(co, "LISA", "This! There's nobody here! My show's whole crew is on tour, and Aria's in Switzerland with her family.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "And Mom went to a resort with her new boyfriend. She said 'we' needed a vacation. I even packed.", ANIMATION_SAD);
   co_await dlgA(co, A, "Oh, Lisa.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "I don't know what to do with myself. How do you have Christmas with no penthouse? Who brings it up to the room?", ANIMATION_SAD);
   co_await dlg(co, U, "The traditional kind doesn't use a penthouse. Or room service.");
   co_await dlgA(co, A, "You hear some carolers, and you look at lights until your nose runs, and you put a tree in the house!", ANIMATION_HAPPY);
-  co_await dlg(co, U, "With people you care about. That's the main ingredient.");
+  co_await dlg(co, U, "And people who care about you. Two of them just came through your gate at four miles an hour.");
   co_await dlgA(co, A, "So come and celebrate with {YOU} and me! There's room under the blanket.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "I've never had a traditional Christmas. I filmed four, but they were in July.");
   co_await dlgA(co, "LISA", "Okay. I'm in! Scoot over, I'm going to be so normal!", ANIMATION_CHEER);
@@ -77,10 +77,10 @@ Task outro_seasonal_0001_2(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "The carriage jingles off downhill. Lisa feels along the side for the seat warmer.", "");
-  co_await dlgA(co, A, "First stop, carols! Two of my friends are performing, and they got me the best seats in the house.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "Three of them. Me, Mom and Dad. So with the delay, I happen to have two spare.");
+  co_await dlgA(co, A, "First stop, carols! Two friends of mine are in the show, and they got me the best seats in the house.", ANIMATION_HAPPY);
+  co_await dlg(co, A, "Three seats, for me and Mom and Dad. Now that their flight's late, two of them are yours.");
   co_await dlgA(co, "LISA", "I'll be the dad. I've seen it done.", ANIMATION_HAPPY);
-  co_await dlg(co, A, "We just have to find my friends and pick up the tickets.");
+  co_await dlg(co, A, "We just have to catch my friends before curtain. They're holding the tickets, and they're terrible at holding things.");
   co_await dlgA(co, "LISA", "Tickets! Those are what people hold up at me!", ANIMATION_SURPRISED);
 }
 
