@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -46,22 +47,26 @@ Character readCharacter(const json& saved) {
   return character;
 }
 
-std::int64_t readBalance(const json& saved) {
-  const auto balance = saved.get<qan::Value>();
-  require(balance >= 0 && balance <= LARGEST_BALANCE, "a balance is out of range");
-  return *balance.number();
+/// A whole number from 0 to `highest`. A fraction is not rounded, nor a number beyond the range cut: both are damage.
+std::int64_t readCount(const json& saved, std::int64_t highest, const char* fault) {
+  require(saved.is_number_integer(), fault);
+  const bool inRange = saved.is_number_unsigned()
+                           ? saved.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                           : saved.get<std::int64_t>() >= 0 && saved.get<std::int64_t>() <= highest;
+  require(inRange, fault);
+  return saved.get<std::int64_t>();
 }
 
 Game readGame(const json& saved) {
-  require(saved.at("format") == FORMAT, "its format is not known");
+  require(readCount(saved.at("format"), FORMAT, "its format is not known") == FORMAT, "its format is not known");
   Game game;
   game.player = readCharacter(saved.at("player"));
   require(game.player.referenceName == qan::U, "the player is missing");
   for (const json& character : saved.at("friends").get_ref<const json::array_t&>()) {
     game.friends.push_back(readCharacter(character));
   }
-  game.cash = readBalance(saved.at("cash"));
-  game.diamonds = readBalance(saved.at("diamonds"));
+  game.cash = readCount(saved.at("cash"), LARGEST_BALANCE, "a balance is out of range");
+  game.diamonds = readCount(saved.at("diamonds"), LARGEST_BALANCE, "a balance is out of range");
   for (const Property& property : saved.at("properties").get<std::vector<Property>>()) {
     game.properties.set(property.prefix, property.name, property.value);
   }
@@ -70,13 +75,13 @@ Game readGame(const json& saved) {
   saved.at("unheardEvent").get_to(game.unheardEvent);
   saved.at("finishedSteps").get_to(game.finishedSteps);
   saved.at("finishedScenes").get_to(game.finishedScenes);
-  // Games saved before there were time bonuses have none under way.
+  // Games saved before there were time bonuses have none under way. Each is a time of the system clock, which the
+  // time left is counted from without overflowing.
   if (saved.contains("bonusDeadlines")) {
-    saved.at("bonusDeadlines").get_to(game.bonusDeadlines);
-  }
-  // Times of the system clock, which the time left is counted from without overflowing.
-  for (const auto& [step, deadline] : game.bonusDeadlines) {
-    require(deadline >= 0, "a time bonus is out of range");
+    for (const auto& [step, deadline] : saved.at("bonusDeadlines").get_ref<const json::object_t&>()) {
+      game.bonusDeadlines.emplace(
+          step, readCount(deadline, std::numeric_limits<std::int64_t>::max(), "a time bonus is out of range"));
+    }
   }
   return game;
 }

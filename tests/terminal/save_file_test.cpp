@@ -122,10 +122,14 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
   std::vector<std::string> texts = {"", "[]", sound.substr(0, sound.size() / 2), std::string(100'000, '[')};
   for (const char* patch : {
            R"({"format": 2})",
+           R"({"format": 1.0})",
            R"({"cash": null})",
            R"({"cash": 1.5})",
+           R"({"cash": 1e300})",
            R"({"diamonds": -1})",
+           R"({"diamonds": 1000000000001})",
            R"({"diamonds": 9223372036854775807})",
+           R"({"diamonds": 18446744073709551615})",
            R"({"player": {"name": "\u001b[2J"}})",
            R"({"player": {"type": "AGENT"}})",
            R"({"player": {"gender": "OTHER"}})",
@@ -135,6 +139,10 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"finishedSteps": "tutorial_1"})",
            R"({"bonusDeadlines": {"prim_0002_pitch_5": "soon"}})",
            R"({"bonusDeadlines": {"prim_0002_pitch_5": -9223372036854775808}})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": 18446744073709551615}})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": 1798526281.5}})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": 1e300}})",
+           R"({"bonusDeadlines": [1798526281]})",
        }) {
     auto saved = nlohmann::json::parse(sound);
     saved.merge_patch(nlohmann::json::parse(patch));
