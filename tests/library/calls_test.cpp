@@ -83,6 +83,21 @@ static_assert(std::is_constructible_v<Value, const char*> && std::is_constructib
 static_assert(!std::is_constructible_v<Value, int*> && !std::is_constructible_v<Value, const void*> &&
               !std::is_constructible_v<Value, void (*)()> && !std::is_constructible_v<Value, std::nullptr_t> &&
               !std::is_constructible_v<Value, char> && !std::is_constructible_v<Value, char8_t>);
+template <class Bound>
+concept Orders = requires(const Value& value, Bound bound) {
+  value < bound;
+  value >= bound;
+  bound <= value;
+  bound > value;
+};
+template <class Other>
+concept Equates = requires(const Value& value, Other other) {
+  value == other;
+  other != value;
+};
+static_assert(Orders<int> && Orders<std::int64_t> && Orders<short> && !Orders<bool> && !Orders<char> &&
+              !Orders<char8_t> && !Orders<char32_t> && !Orders<wchar_t>);
+static_assert(Equates<int> && Equates<bool> && Equates<const char*> && !Equates<char> && !Equates<char16_t>);
 template <class Held>
 concept HasText = requires(Held&& held) {
   std::forward<Held>(held).text();
