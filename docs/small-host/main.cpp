@@ -4,10 +4,12 @@
 #include <qan/environment.h>
 #include <scenes/catalogue.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct SmallHost : qan::BasicHost {
@@ -25,19 +27,43 @@ struct SmallHost : qan::BasicHost {
     return filled.append(text);
   }
 
+  /// Shows emphasis as plain text does, `~Preview!~` as `*Preview!*`: the tildes are never shown.
+  static std::string emphasized(std::string text) {
+    std::ranges::replace(text, '~', '*');
+    return text;
+  }
+
+  /// How a speaker looks. A game that implements `qan::ScriptManager` itself receives the animation as this number.
+  static std::string_view mood(int animation) {
+    switch (animation) {
+      case qan::toInt(qan::ANIMATION_HAPPY):
+      case qan::toInt(qan::ANIMATION_CHEER):
+        return " (happy)";
+      case qan::toInt(qan::ANIMATION_SAD):
+        return " (sad)";
+      case qan::toInt(qan::ANIMATION_ANGRY):
+        return " (angry)";
+      case qan::toInt(qan::ANIMATION_SURPRISED):
+        return " (surprised)";
+      default:
+        return "";
+    }
+  }
+
   // The library fills a line through this.
   std::string format(std::string_view text) override { return fill(text); }
   void showLine(qan::Line line, qan::Callback done) override {
-    std::cout << line.speaker.value_or("*") << ": " << line.text << '\n';
+    std::cout << line.speaker.value_or("*") << mood(qan::toInt(line.animation)) << ": " << emphasized(line.text)
+              << '\n';
     onTap = [done] { done(); };
   }
   // A menu comes as written: its title and entries are the host's to fill.
   void showMenu(qan::Menu menu, qan::Callback done) override {
-    std::cout << fill(menu.title) << '\n';
+    std::cout << emphasized(fill(menu.title)) << '\n';
     for (const auto& entry : menu.entries()) {
-      std::cout << "  " << fill(entry.text) << '\n';
+      std::cout << "  " << emphasized(fill(entry.text)) << '\n';
     }
-    std::cout << "> " << fill(menu.entries().front().text) << '\n';
+    std::cout << "> " << emphasized(fill(menu.entries().front().text)) << '\n';
     onTap = [done] { done(0); };
   }
   void setRunningScript(bool now) override { running = now; }

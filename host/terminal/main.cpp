@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "host/modules.h"
@@ -30,8 +31,8 @@ it runs out the scene goes on without your answer.
 Time bonuses: a few quest steps announce one after their intro. It is won if you collect the step (its
 outro starts) within the time that the Quest Log shows as left, and missed after; the time goes on
 while the game is closed.
-The game is saved after every scene. If it cannot be, you can try again or quit. NO_COLOR turns the
-colors off.
+The game is saved after every scene. If it cannot be, you can try again or quit. Only one copy of the
+game at a time plays a saved game. NO_COLOR turns the colors off.
 
 Examples:
   velmora                                   play, or go on playing
@@ -59,8 +60,10 @@ void play(const Options& options) {
   Game game;
   Campaign::Save save = [](const Game&) {};
   std::filesystem::path path;
+  std::optional<SaveLock> lock;  // Held until the game ends.
   if (!scratch) {
     path = options.save.empty() ? defaultSavePath() : std::filesystem::path(options.save);
+    lock.emplace(path);
     game = loadGame(path);
     save = [&path](const Game& played) { saveGame(played, path); };
     save(game);  // If that cannot be done, now is the time to hear of it.

@@ -1,15 +1,17 @@
 #include "host/terminal/save_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -46,22 +48,26 @@ Character readCharacter(const json& saved) {
   return character;
 }
 
-std::int64_t readBalance(const json& saved) {
-  const auto balance = saved.get<qan::Value>();
-  require(balance >= 0 && balance <= LARGEST_BALANCE, "a balance is out of range");
-  return *balance.number();
+/// A whole number from 0 to `highest`. A fraction is not rounded, nor a number beyond the range cut: both are damage.
+std::int64_t readCount(const json& saved, std::int64_t highest, const char* fault) {
+  require(saved.is_number_integer(), fault);
+  const bool inRange = saved.is_number_unsigned()
+                           ? saved.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                           : saved.get<std::int64_t>() >= 0 && saved.get<std::int64_t>() <= highest;
+  require(inRange, fault);
+  return saved.get<std::int64_t>();
 }
 
 Game readGame(const json& saved) {
-  require(saved.at("format") == FORMAT, "its format is not known");
+  require(readCount(saved.at("format"), FORMAT, "its format is not known") == FORMAT, "its format is not known");
   Game game;
   game.player = readCharacter(saved.at("player"));
   require(game.player.referenceName == qan::U, "the player is missing");
   for (const json& character : saved.at("friends").get_ref<const json::array_t&>()) {
     game.friends.push_back(readCharacter(character));
   }
-  game.cash = readBalance(saved.at("cash"));
-  game.diamonds = readBalance(saved.at("diamonds"));
+  game.cash = readCount(saved.at("cash"), LARGEST_BALANCE, "a balance is out of range");
+  game.diamonds = readCount(saved.at("diamonds"), LARGEST_BALANCE, "a balance is out of range");
   for (const Property& property : saved.at("properties").get<std::vector<Property>>()) {
     game.properties.set(property.prefix, property.name, property.value);
   }
@@ -70,20 +76,25 @@ Game readGame(const json& saved) {
   saved.at("unheardEvent").get_to(game.unheardEvent);
   saved.at("finishedSteps").get_to(game.finishedSteps);
   saved.at("finishedScenes").get_to(game.finishedScenes);
-  // Games saved before there were time bonuses have none under way.
+  // Games saved before there were time bonuses have none under way. Each is a time of the system clock, which the
+  // time left is counted from without overflowing.
   if (saved.contains("bonusDeadlines")) {
-    saved.at("bonusDeadlines").get_to(game.bonusDeadlines);
-  }
-  // Times of the system clock, which the time left is counted from without overflowing.
-  for (const auto& [step, deadline] : game.bonusDeadlines) {
-    require(deadline >= 0, "a time bonus is out of range");
+    for (const auto& [step, deadline] : saved.at("bonusDeadlines").get_ref<const json::object_t&>()) {
+      game.bonusDeadlines.emplace(
+          step, readCount(deadline, std::numeric_limits<std::int64_t>::max(), "a time bonus is out of range"));
+    }
   }
   return game;
 }
 
-// A draft is named after its file: "save.json.draft-" and six letters or digits that mkstemp puts in for the X's.
-constexpr std::string_view DRAFT_MARK = ".draft-";
-constexpr std::string_view DRAFT_RANDOM = "XXXXXX";
+// A draft is a hidden file named after its save, as in ".save.json.velmora-draft-" and 16 hex digits drawn at random.
+// Nothing but this program makes such names, so clearing drafts never takes a file of the player's own.
+constexpr std::string_view DRAFT_MARK = ".velmora-draft-";
+constexpr std::size_t DRAFT_DIGITS = 16;
+
+std::string draftStem(const fs::path& path) {
+  return "." + path.filename().string() + std::string(DRAFT_MARK);
+}
 
 std::error_code lastError() {
   return {errno, std::generic_category()};
@@ -93,9 +104,11 @@ std::error_code lastError() {
   throw std::system_error(lastError());
 }
 
-std::error_code writeAll(int file, std::string_view text) {
+}  // namespace
+
+std::error_code writeAll(int file, std::string_view text, WriteCall call) {
   while (!text.empty()) {
-    const ssize_t written = write(file, text.data(), text.size());
+    const ssize_t written = call(file, text.data(), text.size());
     if (written > 0) {
       text.remove_prefix(static_cast<std::size_t>(written));
     } else if (written == 0) {
@@ -106,6 +119,8 @@ std::error_code writeAll(int file, std::string_view text) {
   }
   return {};
 }
+
+namespace {
 
 /// So that the folder keeps the new name through a power loss. Some file systems cannot sync a folder at all.
 void syncFolder(const fs::path& folder) {
@@ -121,13 +136,32 @@ void syncFolder(const fs::path& folder) {
   }
 }
 
+/// A new draft of this file, open for writing; throws if none can be made.
+int createDraft(const fs::path& path, std::string& draft) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::uint64_t drawn = (std::uint64_t{random()} << 32) | random();
+    char digits[DRAFT_DIGITS + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(drawn));
+    draft = (path.parent_path() / (draftStem(path) + digits)).string();
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file >= 0) {
+      return file;
+    }
+    if (errno != EEXIST) {
+      throwErrno();
+    }
+  }
+  throwErrno();
+}
+
 /// Drafts of this file that an earlier run was killed before it could rename.
 void clearDrafts(const fs::path& path) {
-  const std::string stem = path.filename().string() + std::string(DRAFT_MARK);
+  const std::string stem = draftStem(path);
   const auto isDraft = [&](std::string_view name) {
-    const auto isRandom = [](unsigned char letter) { return std::isalnum(letter) != 0; };
-    return name.size() == stem.size() + DRAFT_RANDOM.size() && name.starts_with(stem) &&
-           std::ranges::all_of(name.substr(stem.size()), isRandom);
+    const auto isDigit = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+    return name.size() == stem.size() + DRAFT_DIGITS && name.starts_with(stem) &&
+           std::ranges::all_of(name.substr(stem.size()), isDigit);
   };
   std::error_code ignored;
   for (fs::directory_iterator entry(path.parent_path(), ignored); !ignored && entry != fs::directory_iterator();
@@ -144,11 +178,8 @@ void replaceFile(const fs::path& path, std::string_view text) {
     throwErrno();
   }
   fs::create_directories(path.parent_path());
-  std::string draft = path.string() + std::string(DRAFT_MARK) + std::string(DRAFT_RANDOM);
-  const int file = mkstemp(draft.data());
-  if (file < 0) {
-    throwErrno();
-  }
+  std::string draft;
+  const int file = createDraft(path, draft);
   std::error_code fault = writeAll(file, text);
   if (!fault && fsync(file) != 0) {
     fault = lastError();
@@ -238,6 +269,38 @@ void saveGame(const Game& game, const fs::path& path) {
   } catch (const std::system_error& fault) {
     throw std::runtime_error("Cannot write the saved game " + path.string() + ": " + fault.code().message() + ".");
   }
+}
+
+// Not a lock on the save itself, which each save replaces with a new file. The lock file stays: removing it could let
+// a copy that has just opened it and one that opens a new one both hold a lock.
+SaveLock::SaveLock(const fs::path& path) : handle_(-1) {
+  try {
+    const fs::path save = fs::weakly_canonical(fs::absolute(path));  // The same file whatever link it is reached by.
+    fs::create_directories(save.parent_path());
+    handle_ = open((save.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (handle_ < 0) {
+      throwErrno();
+    }
+    while (flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) {
+        close(handle_);
+        throw std::runtime_error("Another copy of the game is playing the saved game " + path.string() +
+                                 ". Go on there, or quit it first; --save FILE plays a game of its own.");
+      }
+      if (errno != EINTR) {
+        throwErrno();
+      }
+    }
+  } catch (const std::system_error& fault) {
+    if (handle_ >= 0) {
+      close(handle_);
+    }
+    throw std::runtime_error("Cannot lock the saved game " + path.string() + ": " + fault.code().message() + ".");
+  }
+}
+
+SaveLock::~SaveLock() {
+  close(handle_);
 }
 
 }  // namespace host::terminal

@@ -76,6 +76,7 @@ void Context::complete(std::uint64_t request, Value&& answer) noexcept {
   ++request_;
   answer_ = std::move(answer);
   ready_ = true;
+  outstanding_ = false;
   if (!running_) {
     run();
   }
@@ -100,18 +101,25 @@ void Context::run() noexcept {
         return;
       }
       enter(frame.promise().caller);
+    } else if (!ready_ && !outstanding_) {
+      // Its callback lapsed (another request came after it) or was never made: it would wait forever, silently.
+      finish("it waits, but no request of its own is open to resume it");
+      return;
     }
   }
   running_ = false;
 }
 
 // The context is freed as this returns, so its callers must touch nothing afterwards.
-void Context::finish() noexcept {
+void Context::finish(std::string_view stalled) noexcept {
   const auto self = shared_from_this();
   ScriptManager& bridge = host();
   environment_.forget(*this);
-  if (const std::exception_ptr& failure = task_.frame_.promise().failure) {
-    ignoringFailure([&] { bridge.error("Scene " + std::string(name_) + " failed: " + describe(failure)); });
+  const std::exception_ptr& failure = task_.frame_.promise().failure;
+  if (failure || !stalled.empty()) {
+    ignoringFailure([&] {
+      bridge.error("Scene " + std::string(name_) + " failed: " + (failure ? describe(failure) : std::string(stalled)));
+    });
   }
   ignoringFailure([&] { bridge.setRunningScript(false); });
 }

@@ -29,11 +29,11 @@ Wait showDialog(Context& co, std::string_view characterName, std::string_view te
   if (eventDialog) {
     request->setAsEvent();
   } else {
-    request->setCharacterId(characterName, static_cast<int>(position), static_cast<int>(animation));
+    request->setCharacterId(characterName, toInt(position), toInt(animation));
   }
   request->setText(bridge.format(text));
   if (rewardType >= REWARD_COINS && rewardType <= REWARD_BOOKS && rewardAmount > 0) {
-    request->setReward(static_cast<int>(rewardType), rewardAmount);
+    request->setReward(toInt(rewardType), rewardAmount);
   }
   if (!url.empty()) {
     request->setUrl(url);
@@ -144,8 +144,8 @@ ChallengeScore showChallenge(Context& co, int score, std::string_view topCharact
   const Value node = getArgument(NODE_INDEX);
   const std::string top = host().format(topText);
   const std::string bottom = host().format(bottomText);
-  host().showChallenge(map, node, score, topCharacterName, top, static_cast<int>(topAnimationType), bottom,
-                       bottomCorrectChoice, bottomWrongChoice1, bottomWrongChoice2, bottomWrongChoice3, co.callback());
+  host().showChallenge(map, node, score, topCharacterName, top, toInt(topAnimationType), bottom, bottomCorrectChoice,
+                       bottomWrongChoice1, bottomWrongChoice2, bottomWrongChoice3, co.callback());
   return {co, score};
 }
 

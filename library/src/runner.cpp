@@ -88,7 +88,7 @@ void setArgument(std::string_view key, const Value& value) {
 }
 
 void setCharacterDialogPos(std::string_view characterName, Position position) {
-  setArgument("dlg.pos." + std::string(characterName), static_cast<int>(position));
+  setArgument("dlg.pos." + std::string(characterName), toInt(position));
 }
 
 void error(std::string_view msg) {

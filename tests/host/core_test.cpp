@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <qan/environment.h>
+#include <qan/qan.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
@@ -18,6 +20,7 @@ namespace {
 
 using nlohmann::json;
 using qan::Value;
+using Log = std::vector<std::string>;
 
 TEST(PropertyStore, ReadsDigitTextBackAsItsNumberAndNothingElse) {
   const std::pair<Value, Value> cases[] = {
@@ -132,6 +135,30 @@ TEST(Trace, RecordsRequestsAndStopsWhereTheAnswersRunOut) {
       ["markQuestScriptRequirementFinished", "step_7", "inter_power_brunch"],
       ["setRunningScript", false]])"));
   EXPECT_EQ(lines[1].back()[0], "showMenuState");
+}
+
+// A question takes the next answer even when the scene went on past it, and with none left the trace ends at it.
+TEST(Trace, EndsAtAQuestionThatTheSceneDidNotWaitOn) {
+  for (const auto& [answers, spoken] : {std::pair{std::vector<Value>{}, Log{"on"}}, {{false}, {"on", "and on"}}}) {
+    RecordingHost host({.answers = answers});
+    qan::Environment environment(host);
+    environment.load([] {
+      qan::runSequence({"goes_on", [](qan::Context& co) -> qan::Task {
+                          qan::tutorialGoToState("SCREEN", false, co.callback());
+                          co_await qan::dlg(co, qan::U, "on");
+                          co_await qan::dlg(co, qan::U, "and on");
+                        }});
+    });
+    host.settle();
+    Log lines;
+    for (const Call& call : host.calls()) {
+      if (call.line()) {
+        lines.push_back(call.line()->text);
+      }
+    }
+    EXPECT_EQ(lines, spoken);
+    EXPECT_EQ(host.calls().back().operation, answers.empty() ? "showDialogState" : "setRunningScript");
+  }
 }
 
 TEST(Trace, RejectsWhatIsNoSituationAndGoesOn) {

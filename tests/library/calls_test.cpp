@@ -42,6 +42,59 @@ TEST(Lines, CarryOnlyWhatIsGiven) {
   }
 }
 
+// The game's own numbers, written out: a host compares what it receives with these.
+constexpr std::pair<Animation, int> ANIMATION_NUMBERS[] = {
+    {ANIMATION_DEFAULT, 0},   {ANIMATION_HAPPY, 1}, {ANIMATION_SAD, 2},       {ANIMATION_ANGRY, 3},
+    {ANIMATION_SURPRISED, 4}, {ANIMATION_CHEER, 5}, {ANIMATION_GIRLFLIRT, 6}, {ANIMATION_GUYFLIRT, 7},
+    {ANIMATION_DANCE, 8},     {ANIMATION_LOVE, 9},  {ANIMATION_YAWN, 11}};
+constexpr std::pair<Position, int> POSITION_NUMBERS[] = {
+    {DIALOG_DEFAULT, 0}, {DIALOG_LEFT, 1}, {DIALOG_RIGHT, 2}, {DIALOG_CENTER, 3}};
+constexpr std::pair<RewardType, int> REWARD_NUMBERS[] = {{REWARD_COINS, 1}, {REWARD_RINGS, 2}, {REWARD_BOOKS, 3}};
+
+TEST(Lines, GiveTheHostTheGamesOwnNumbers) {
+  Host host;
+  play(host, [](Context& co) -> Task {
+    for (const auto& [animation, number] : ANIMATION_NUMBERS) {
+      co_await dlgA(co, E, "", animation);
+    }
+    for (const auto& [position, number] : POSITION_NUMBERS) {
+      co_await dlg(co, E, "", position);
+    }
+    for (const auto& [type, number] : REWARD_NUMBERS) {
+      co_await dlgA(co, E, "", ANIMATION_DEFAULT, type, 1);
+    }
+  });
+  std::vector<int> received;
+  for (const Call& call : host.calls()) {
+    if (const Line* line = call.line()) {
+      received.push_back(static_cast<int>(line->animation));
+      received.push_back(static_cast<int>(line->position));
+      received.push_back(static_cast<int>(line->rewardType));
+    }
+  }
+  std::vector<int> expected;
+  for (const auto& [animation, number] : ANIMATION_NUMBERS) {
+    expected.insert(expected.end(), {number, 0, 0});
+  }
+  for (const auto& [position, number] : POSITION_NUMBERS) {
+    expected.insert(expected.end(), {0, number, 0});
+  }
+  for (const auto& [type, number] : REWARD_NUMBERS) {
+    expected.insert(expected.end(), {0, 0, number});
+  }
+  EXPECT_EQ(received, expected);
+}
+
+// What a host that receives the numbers writes.
+static_assert([](int received) {
+  switch (received) {
+    case toInt(ANIMATION_YAWN):
+      return received == 11 && toInt(DIALOG_CENTER) == 3 && toInt(REWARD_RINGS) == 2;
+    default:
+      return false;
+  }
+}(11));
+
 TEST(Menus, ReachTheHostUnformattedAndGiveItsAnswer) {
   Host host({.args = {{"QUEST_ID", "step_1"}}, .answers = {2, -1, {}}});
   const Log log = play(host, [](Context& co) -> Task {
@@ -83,6 +136,21 @@ static_assert(std::is_constructible_v<Value, const char*> && std::is_constructib
 static_assert(!std::is_constructible_v<Value, int*> && !std::is_constructible_v<Value, const void*> &&
               !std::is_constructible_v<Value, void (*)()> && !std::is_constructible_v<Value, std::nullptr_t> &&
               !std::is_constructible_v<Value, char> && !std::is_constructible_v<Value, char8_t>);
+template <class Bound>
+concept Orders = requires(const Value& value, Bound bound) {
+  value < bound;
+  value >= bound;
+  bound <= value;
+  bound > value;
+};
+template <class Other>
+concept Equates = requires(const Value& value, Other other) {
+  value == other;
+  other != value;
+};
+static_assert(Orders<int> && Orders<std::int64_t> && Orders<short> && !Orders<bool> && !Orders<char> &&
+              !Orders<char8_t> && !Orders<char32_t> && !Orders<wchar_t>);
+static_assert(Equates<int> && Equates<bool> && Equates<const char*> && !Equates<char> && !Equates<char16_t>);
 template <class Held>
 concept HasText = requires(Held&& held) {
   std::forward<Held>(held).text();

@@ -139,6 +139,38 @@ TEST(Sequence, AFailureIsReportedAndTheRunStillStops) {
   EXPECT_EQ(atOnce, Log{"error Scene scene_under_test failed: unknown exception"});
 }
 
+// A line between a screen's request and the wait for it makes the screen's callback lapse: nothing can resume the wait.
+TEST(Sequence, AWaitWithNoRequestOpenFailsTheSceneInsteadOfHanging) {
+  const Scene misuses[] = {
+      [](Context& co) -> Task {
+        const Callback left = co.callback();
+        tutorialGoToState("SCREEN", false, left);
+        co_await dlg(co, U, "meanwhile");
+        co_await co.suspend();
+        co_await dlg(co, U, "never");
+      },
+      [](Context& co) -> Task {
+        auto left = tutorialGoToStateAndWait(co, "SCREEN", false);
+        co_await dlg(co, U, "meanwhile");
+        co_await left;
+        co_await dlg(co, U, "never");
+      },
+  };
+  for (const Scene misuse : misuses) {
+    const Log log = play({.answers = {false}}, misuse);
+    EXPECT_THAT(log, testing::ElementsAre("goToState SCREEN false", "meanwhile",
+                                          testing::StartsWith("error Scene scene_under_test failed: it waits")));
+  }
+
+  // The same wait with its request still open goes on once the player leaves the screen.
+  const Log kept = play({.answers = {false}}, [](Context& co) -> Task {
+    co_await dlg(co, U, "before");
+    const Value backedOut = co_await tutorialGoToStateAndWait(co, "SCREEN", false);
+    co_await dlg(co, U, backedOut == false ? "left" : "backed out");
+  });
+  EXPECT_EQ(kept, (Log{"before", "goToState SCREEN false", "left"}));
+}
+
 TEST(Sequence, AHostThatThrowsGetsNothingThrownBack) {
   struct : Host {
     std::string format(std::string_view) override { throw std::runtime_error("no formatter"); }

@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <future>
@@ -93,8 +93,11 @@ TEST(LineKeyboard, CtrlCSendsNothingOfAHalfTypedLine) {
   const auto keyboard = lineKeyboard(ends[0], prompts);
   ASSERT_EQ(write(ends[1], "2", 1), 1);
   const pthread_t waiting = pthread_self();
-  std::thread presser([waiting] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Ctrl-C once the keyboard has taken the "2" out of the pipe, and so holds it as half a line.
+  std::thread presser([waiting, input = ends[0]] {
+    for (int unread = 1; ioctl(input, FIONREAD, &unread) == 0 && unread > 0;) {
+      std::this_thread::yield();
+    }
     pthread_kill(waiting, SIGINT);
   });
   EXPECT_THROW(keyboard->pick(2, {}), Quit);

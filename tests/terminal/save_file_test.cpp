@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -76,36 +77,63 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   EXPECT_THAT(deserialize(older.dump()).bonusDeadlines, testing::IsEmpty());
 }
 
-TEST_F(SaveFile, AFailedSaveLeavesTheOldGameAndNoDraft) {
+/// A game with this many steps finished: 1000 take far more than a file of 4 KiB.
+Game played(int steps) {
   Game game;
-  saveGame(game, path);
-  const std::string old = serialize(loadGame(path));
-  for (int index = 0; index < 1000; ++index) {
+  game.cash = 70;
+  for (int index = 0; index < steps; ++index) {
     game.finishedSteps.insert("a step with a long name, " + std::to_string(index));
   }
+  return game;
+}
 
-  // Past the limit a write fails with EFBIG, once the signal that would end the program is ignored.
+/// Past 4 KiB a write fails with EFBIG if the signal SIGXFSZ is ignored; otherwise the signal ends the program.
+rlimit limitFileSize() {
   rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  getrlimit(RLIMIT_FSIZE, &before);
   rlimit limited = before;
   limited.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  EXPECT_THAT([&] { saveGame(game, path); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+  setrlimit(RLIMIT_FSIZE, &limited);
+  return before;
+}
+
+TEST_F(SaveFile, AFailedSaveLeavesTheOldGameAndNoDraft) {
+  const Game game = played(3);
+  saveGame(game, path);
+
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit before = limitFileSize();
+  EXPECT_THAT([&] { saveGame(played(1000), path); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, previous);
 
-  EXPECT_EQ(serialize(loadGame(path)), old);
+  EXPECT_EQ(serialize(loadGame(path)), serialize(game));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
-TEST_F(SaveFile, ASaveClearsTheDraftsThatAKillLeftBehind) {
-  const std::vector<std::string> kept = {"save.json.draft-1", "save.json.backup", "other.json.draft-AbC123"};
+TEST_F(SaveFile, ASaveClearsTheDraftsThatAKillLeftBehindAndNothingElse) {
+  // A save killed halfway leaves its draft.
+  EXPECT_EXIT(
+      {
+        const rlimit noCore{};
+        setrlimit(RLIMIT_CORE, &noCore);
+        limitFileSize();
+        saveGame(played(1000), path);
+      },
+      testing::KilledBySignal(SIGXFSZ), "");
+  ASSERT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+
+  // The player's own files, some as long as a draft's name and made like one.
+  const std::vector<std::string> kept = {"save.json.draft-backup",
+                                         "save.json.backup",
+                                         ".save.json.velmora-draft-my-own-copy-0001",
+                                         ".save.json.velmora-draft-0123456789ABCDEF",
+                                         ".save.json.velmora-draft-0123456789abcde",
+                                         ".other.json.velmora-draft-0123456789abcdef"};
   for (const std::string& name : kept) {
-    std::ofstream(folder / name) << "{";
+    std::ofstream(folder / name) << serialize({});
   }
-  std::ofstream(folder / "save.json.draft-AbC123") << "{";
-  std::ofstream(folder / "save.json.draft-x9Y8z7") << "{";
+  std::ofstream(folder / ".save.json.velmora-draft-0123456789abcdef");
 
   saveGame({}, path);
   std::set<std::string> left;
@@ -117,15 +145,80 @@ TEST_F(SaveFile, ASaveClearsTheDraftsThatAKillLeftBehind) {
   EXPECT_EQ(left, expected);
 }
 
+TEST_F(SaveFile, ASecondCopyOfTheGameIsRefusedUntilTheFirstHasEndedHoweverItEnded) {
+  const auto refused =
+      ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is playing the saved game"));
+  saveGame({}, path);
+  const fs::path link = folder / "link.json";
+  fs::create_symlink(path, link);
+  {
+    const SaveLock held(path);
+    EXPECT_THAT([&] { SaveLock second(path); }, refused);
+    EXPECT_THAT([&] { SaveLock throughALink(link); }, ThrowsMessage<std::runtime_error>(HasSubstr(link.string())));
+    EXPECT_NO_THROW(SaveLock{folder / "other.json"});
+  }
+  EXPECT_NO_THROW(SaveLock{path});
+
+  // A copy that is killed holding it holds it no longer.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    try {
+      const SaveLock held(path);
+      (void)!write(ready[1], "!", 1);
+      pause();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  char sent = 0;
+  ASSERT_EQ(read(ready[0], &sent, 1), 1);
+  EXPECT_THAT([&] { SaveLock second(path); }, refused);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_NO_THROW(SaveLock{path});
+  close(ready[0]);
+  close(ready[1]);
+}
+
+TEST(WriteAll, GoesOnAfterASignalAndAShortWriteAndStopsAtAFault) {
+  static std::string written;
+  static int calls = 0;
+  // Each call is first interrupted, and then takes three bytes at most.
+  const WriteCall interrupted = [](int, const void* data, std::size_t size) -> ssize_t {
+    if (++calls % 2 == 1) {
+      errno = EINTR;
+      return -1;
+    }
+    const std::size_t taken = std::min<std::size_t>(size, 3);
+    written.append(static_cast<const char*>(data), taken);
+    return static_cast<ssize_t>(taken);
+  };
+  EXPECT_EQ(writeAll(-1, "a saved game", interrupted), std::error_code());
+  EXPECT_EQ(written, "a saved game");
+
+  const WriteCall full = [](int, const void*, std::size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  EXPECT_EQ(writeAll(-1, "a saved game", full), std::make_error_code(std::errc::no_space_on_device));
+}
+
 TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
   const std::string sound = serialize({});
   std::vector<std::string> texts = {"", "[]", sound.substr(0, sound.size() / 2), std::string(100'000, '[')};
   for (const char* patch : {
            R"({"format": 2})",
+           R"({"format": 1.0})",
            R"({"cash": null})",
            R"({"cash": 1.5})",
+           R"({"cash": 1e300})",
            R"({"diamonds": -1})",
+           R"({"diamonds": 1000000000001})",
            R"({"diamonds": 9223372036854775807})",
+           R"({"diamonds": 18446744073709551615})",
            R"({"player": {"name": "\u001b[2J"}})",
            R"({"player": {"type": "AGENT"}})",
            R"({"player": {"gender": "OTHER"}})",
@@ -135,6 +228,10 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"finishedSteps": "tutorial_1"})",
            R"({"bonusDeadlines": {"prim_0002_pitch_5": "soon"}})",
            R"({"bonusDeadlines": {"prim_0002_pitch_5": -9223372036854775808}})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": 18446744073709551615}})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": 1798526281.5}})",
+           R"({"bonusDeadlines": {"prim_0002_pitch_5": 1e300}})",
+           R"({"bonusDeadlines": [1798526281]})",
        }) {
     auto saved = nlohmann::json::parse(sound);
     saved.merge_patch(nlohmann::json::parse(patch));

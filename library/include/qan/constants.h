@@ -38,6 +38,18 @@ inline constexpr RewardType REWARD_COINS{1};  // Cash, to the player.
 inline constexpr RewardType REWARD_RINGS{2};  // Diamonds, to the player.
 inline constexpr RewardType REWARD_BOOKS{3};
 
+/// The number that the host receives for a constant, to compare with what it receives and as a `case` label:
+/// `case qan::toInt(qan::ANIMATION_YAWN):`.
+constexpr int toInt(Position position) {
+  return static_cast<int>(position);
+}
+constexpr int toInt(Animation animation) {
+  return static_cast<int>(animation);
+}
+constexpr int toInt(RewardType rewardType) {
+  return static_cast<int>(rewardType);
+}
+
 inline constexpr std::string_view PLATFORM_IOS = "IOS";
 inline constexpr std::string_view PLATFORM_GOOGLE = "GOOGLE";
 inline constexpr std::string_view PLATFORM_AMAZON = "AMAZON";

@@ -78,10 +78,12 @@ class Context : public std::enable_shared_from_this<Context> {
   /// Opens the run's next request and gives the callback that completes it. Earlier callbacks lapse.
   Callback callback() {
     ready_ = false;
+    outstanding_ = true;
     return {*this, weak_from_this(), ++request_};
   }
 
-  /// Waits for that callback and gives what it carried.
+  /// Waits for that callback and gives what it carried. A run that waits with no callback outstanding fails, since
+  /// nothing could ever resume it.
   Answer<Value> suspend() const;
 
   /// What the last callback carried.
@@ -98,7 +100,7 @@ class Context : public std::enable_shared_from_this<Context> {
   void complete(std::uint64_t request, Value&& answer) noexcept;
   void enter(Task::Handle frame) noexcept;
   void run() noexcept;
-  void finish() noexcept;
+  void finish(std::string_view stalled = {}) noexcept;
 
   Environment& environment_;
   std::string_view name_;
@@ -106,8 +108,9 @@ class Context : public std::enable_shared_from_this<Context> {
   Task::Handle innermost_;
   Value answer_;
   std::uint64_t request_ = 0;
-  bool ready_ = false;    ///< The innermost frame has nothing to wait for.
-  bool running_ = false;  ///< `run` is on the stack.
+  bool ready_ = false;        ///< The innermost frame has nothing to wait for.
+  bool outstanding_ = false;  ///< The last callback given out has not been called.
+  bool running_ = false;      ///< `run` is on the stack.
 };
 
 template <class Result>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ class Value {
     const auto number = value.number();
     return number ? *number <=> bound : std::partial_ordering::unordered;
   }
+  /// A bound that is a character would be its code, and one that is a truth value 0 or 1: `value >= '4'` is a mistake.
+  template <class Bound>
+  requires std::same_as<Bound, bool> || std::same_as<Bound, char> || std::same_as<Bound, wchar_t> ||
+      std::same_as<Bound, char8_t> || std::same_as<Bound, char16_t> || std::same_as<Bound, char32_t>
+  friend std::partial_ordering operator<=>(const Value&, Bound) = delete;
 
  private:
   template <class Held, class Result>
