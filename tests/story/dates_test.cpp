@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +84,8 @@ const std::vector<Row> ROWS = {
 
 INSTANTIATE_TEST_SUITE_P(Dates, Branch, testing::ValuesIn(ROWS), rowName);
 
-// A partner's dates open one after another, in the order of their numbers; Chris's first two in either order.
+// A partner's dates open one after another, in the order of their numbers, each after the chapters that it presumes
+// too; Chris's first two in either order.
 TEST(DateQuests, OpenInTurnForEachPartner) {
   using Follows = std::vector<std::string_view>;
   const std::vector<std::vector<Follows>> byPartner = {
@@ -101,7 +104,10 @@ TEST(DateQuests, OpenInTurnForEachPartner) {
       for (const std::string_view module : stages[i]) {
         const host::QuestLine* line = host::findQuestLine(module);
         ASSERT_NE(line, nullptr) << module;
-        EXPECT_EQ(line->follows, i == 0 ? Follows{"prim_0001_brunch"} : stages[i - 1]) << module;
+        Follows dates;
+        std::ranges::copy_if(line->follows, std::back_inserter(dates),
+                             [](auto before) { return before.starts_with("date_"); });
+        EXPECT_EQ(dates, i == 0 ? Follows{} : stages[i - 1]) << module;
       }
     }
   }

@@ -111,7 +111,7 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
     }
   };
 
-  for (unsigned seed = 1; seed <= 30 && !unseen.empty(); ++seed) {
+  for (unsigned seed = 1; seed <= 30 && (!unseen.empty() || firstChrisDates.size() < 2); ++seed) {
     SCOPED_TRACE(seed);
     Player player;
     player.choose = [random = std::mt19937(seed)](const Player::Entries& entries, bool timed) mutable {
@@ -140,10 +140,11 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
 TEST(Campaign, HarrisonsFriendLineWaitsForHisOathButAnOpenedOneGoesOn) {
   Game game;
   game.resumePoint.clear();
-  for (const std::string_view module : {"quest_tutorial", "tutorial_bridge", "prim_0001_brunch"}) {
-    const QuestLine& line = *findQuestLine(module);
-    for (const Step& step : line.allSteps()) {
-      game.finish(line, step);
+  // Chapter 13, which the line presumes too, and every line before it.
+  for (const QuestLine* line = findQuestLine("prim_0013_sundance"); line;
+       line = line->follows.empty() ? nullptr : findQuestLine(line->follows.front())) {
+    for (const Step& step : line->allSteps()) {
+      game.finish(*line, step);
     }
   }
   const QuestLine& harrison = *findQuestLine("sec_harrison");
