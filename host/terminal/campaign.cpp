@@ -3,6 +3,7 @@
 #include <qan/vocabularies.h>
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,28 @@ Traits firstClassmate() {
 Traits secondClassmate(const Character& player) {
   const auto type = player.traits.type == types::FASHIONISTA ? types::MOVIE_STAR : types::FASHIONISTA;
   return {std::string(qan::Gender::FEMALE), std::string(type)};
+}
+
+/// Such as "time bonus 14:59 left", or "time bonus 1:59:59 left".
+std::string bonusText(std::int64_t left) {
+  if (left < 0) {
+    return "time bonus missed";
+  }
+  const auto twoDigits = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+  const std::int64_t hours = left / 3600;
+  const std::string minutes =
+      hours > 0 ? std::to_string(hours) + ":" + twoDigits(left / 60 % 60) : std::to_string(left / 60);
+  return "time bonus " + minutes + ":" + twoDigits(left % 60) + " left";
+}
+
+/// The local time of day of a moment on the system clock, such as "14:32:05".
+std::string timeOfDay(std::int64_t seconds) {
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[sizeof "23:59:59"];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
 }
 
 }  // namespace
@@ -187,29 +210,19 @@ const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
   return chosen < lines.size() ? lines[chosen] : nullptr;
 }
 
-std::string Campaign::label(const QuestLine& line) const {
+std::string Campaign::label(const QuestLine& line) {
   const int steps = line.lastStep - line.firstStep + 1;
   std::string text =
       std::string(line.title) + " (" + std::to_string(game_.stepsDone(line)) + "/" + std::to_string(steps) + ")";
   if (!line.setting.empty()) {
     text += ", " + std::string(line.setting);
   }
-  if (const auto step = game_.nextStep(line); step && game_.bonusLeft(*step, stage_.now())) {
-    text += ", " + bonusText(*step);
+  if (const auto step = game_.nextStep(line)) {
+    if (const auto left = game_.bonusLeft(*step, stage_.now())) {
+      text += ", " + bonusText(*left);
+    }
   }
   return text;
-}
-
-std::string Campaign::bonusText(const Step& step) const {
-  const std::int64_t left = *game_.bonusLeft(step, stage_.now());
-  if (left < 0) {
-    return "time bonus missed";
-  }
-  const auto twoDigits = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
-  const std::int64_t hours = left / 3600;
-  const std::string minutes =
-      hours > 0 ? std::to_string(hours) + ":" + twoDigits(left / 60 % 60) : std::to_string(left / 60);
-  return "time bonus " + minutes + ":" + twoDigits(left % 60) + " left";
 }
 
 // ---- Quest steps
@@ -227,7 +240,7 @@ void Campaign::playLine(const QuestLine& line) {
       return;
     }
     // The bonus counts until the outro starts: the player may take it now, or go away and let it run out.
-    if (game_.bonusLeft(*step, stage_.now()) && !goesOn("Collect this step, " + bonusText(*step) + ".", "Collect")) {
+    if (game_.bonusLeft(*step, stage_.now()) && !collects(*step)) {
       return;
     }
     playOutro(line, *step);
@@ -268,6 +281,25 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
         return false;
       }
     }
+  }
+  return true;
+}
+
+/// The question stays on the screen while the player thinks, so it names the time of day that the bonus runs out at,
+/// and the answer is told whether it came in time.
+bool Campaign::collects(const Step& step) {
+  const std::int64_t asked = stage_.now();
+  const std::int64_t left = *game_.bonusLeft(step, asked);
+  const std::string deadline = timeOfDay(asked + left);
+  if (!goesOn("Collect this step, " + bonusText(left) + (left < 0 ? "" : " (until " + deadline + ")") + ".",
+              "Collect")) {
+    return false;
+  }
+  if (left >= 0) {
+    screen_.print(game_.winsTimeBonus(step, stage_.now())
+                      ? "Collected in time for the time bonus."
+                      : "Collected too late: the time bonus ran out at " + deadline + ".",
+                  Style::NOTICE);
   }
   return true;
 }

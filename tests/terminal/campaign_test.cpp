@@ -24,6 +24,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Plays from a new game to the end of the story or of the step `goal`. At each key and after each save the program
 /// is killed with the given chance, and started again from what it saved. `watch` sees every save.
@@ -181,28 +182,43 @@ struct AtTheLastNightOfChapter19 {
   }
 };
 
+// How the last night ends: the outro of a step whose bonus is won, and of one whose bonus is missed.
+constexpr std::string_view WON = "silence the alarm on its first beep";
+constexpr std::string_view MISSED = "I slept through the alarm!";
+
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
   struct Case {
-    std::int64_t waited;  ///< In the quest log, before collecting.
+    std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
+    std::int64_t atPrompt;  ///< Waited at the second offer, before collecting.
+    std::int64_t ahead;     ///< How much further off the saved deadline is than the window: the clock went back.
     std::string_view shown;
+    std::string_view told;  ///< On collecting.
     std::string_view screen;
     std::string_view scene;
   };
   for (const Case& row : {
-           Case{0, "time bonus 2:00 left", "Time bonus won!", "silence the alarm on its first beep"},
-           Case{120, "time bonus 0:00 left", "Time bonus won!", "silence the alarm on its first beep"},
-           Case{121, "time bonus missed", "Time bonus missed.", "I slept through the alarm!"},
+           Case{0, 0, 0, "time bonus 2:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
+           Case{120, 0, 0, "time bonus 0:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
+           Case{121, 0, 0, "time bonus missed", "", "Time bonus missed.", MISSED},
+           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at ",
+                "Time bonus missed.", MISSED},
+           Case{60, 0, 86400, "time bonus 1:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
+           Case{121, 0, 86400, "time bonus missed", "", "Time bonus missed.", MISSED},
        }) {
-    SCOPED_TRACE(row.waited);
+    SCOPED_TRACE(testing::Message() << row.inLog << " " << row.atPrompt << " " << row.ahead);
     AtTheLastNightOfChapter19 night;
+    night.game.bonusDeadlines[night.lastStep.id] += row.ahead;
     std::int64_t now = 1000;
     Player player;
     bool left = false;
     player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
       if (entries[0] == "Collect" && !left) {
         left = true;
-        now += row.waited;
+        now += row.inLog;
         return 1;
+      }
+      if (entries[0] == "Collect") {
+        now += row.atPrompt;
       }
       return 0;
     };
@@ -212,12 +228,60 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
         .play();
 
     const std::string text = player.shown.str();
-    EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left."));
+    EXPECT_THAT(text, testing::ContainsRegex("Collect this step, time bonus 2:00 left \\(until "
+                                             "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\)\\."));
     EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
+    if (row.told.empty()) {
+      EXPECT_THAT(text, AllOf(HasSubstr("Collect this step, time bonus missed."), Not(HasSubstr("Collected"))));
+    } else {
+      EXPECT_THAT(text, HasSubstr(row.told));
+    }
     EXPECT_THAT(text, AllOf(HasSubstr(row.screen), HasSubstr(row.scene)));
     EXPECT_TRUE(saved.finishedSteps.contains(night.lastStep.id));
     EXPECT_THAT(saved.bonusDeadlines, IsEmpty());
   }
+}
+
+TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlineWinsIt) {
+  // Chapter 19 from its step 5, which has no time bonus, with every key taking a minute.
+  AtTheLastNightOfChapter19 night;
+  night.game.finishedSteps.erase(night.line.allSteps()[4].id);
+  night.game.finishedScenes.clear();
+  night.game.bonusDeadlines.clear();
+  std::int64_t now = 1000;
+  Player player;
+  player.beforeEachKey = [&] { now += 60; };
+  std::string beforeStep6;
+  std::int64_t introStarted = 0;
+  player.choose = [&](const Player::Entries& entries, bool) {
+    if (entries[0] == "Go on") {
+      beforeStep6 = player.shown.str();
+      introStarted = now;
+    }
+    return 0;
+  };
+  std::optional<std::int64_t> introEnded;
+  std::optional<std::int64_t> deadline;
+  const auto save = [&](const Game& game) {
+    if (!introEnded && game.hasFinished(night.lastStep, night.lastStep.intro)) {
+      introEnded = now;
+      deadline = game.bonusDeadlines.at(night.lastStep.id);
+    }
+  };
+  Campaign(night.game, save, player.screen, player, 1, [&] { return now; }).play();
+
+  ASSERT_THAT(beforeStep6, HasSubstr("=== Quest complete! ==="));
+  EXPECT_THAT(beforeStep6, AllOf(Not(HasSubstr("ime bonus")), Not(HasSubstr("Collect"))));
+  ASSERT_TRUE(introEnded);
+  EXPECT_GT(*introEnded - introStarted, 120);  // Longer than the window.
+  EXPECT_EQ(deadline, *introEnded + 120);
+  EXPECT_THAT(player.shown.str(), AllOf(HasSubstr("Collected in time"), HasSubstr("Time bonus won!")));
+
+  AtTheLastNightOfChapter19 older;
+  older.game.bonusDeadlines.clear();
+  Player later;
+  Campaign(older.game, [](const Game&) {}, later.screen, later, 1, [] { return 1'000'000; }).play();
+  EXPECT_THAT(later.shown.str(), AllOf(Not(HasSubstr("Collect")), HasSubstr("Time bonus won!"), HasSubstr(WON)));
 }
 
 TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
