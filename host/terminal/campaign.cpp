@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/modules.h"
+#include "host/terminal/save_file.h"
 
 namespace host::terminal {
 namespace {
@@ -56,6 +57,12 @@ std::string timeOfDay(std::int64_t seconds) {
 
 void Campaign::play() {
   if (!game_.resumePoint.empty()) {
+    // The tutorial saves the step that it is in, and a scene cannot be saved halfway. A new game has nothing to start
+    // again.
+    if (serialize(game_) != serialize(Game())) {
+      screen_.blankLine();
+      screen_.print("Starting this step again from its beginning.", Style::NOTICE);
+    }
     stage_.play(TUTORIAL_MODULE, std::string(game_.resumePoint));
     save();
     followTriggers();
@@ -99,6 +106,8 @@ void Campaign::save() {
           "as it was before.",
           Style::NOTICE);
     }
+    // A key pressed during the scene must not throw the scene away.
+    keyboard_.dropTypedAhead();
     if (stage_.choose("Your game is not saved.", {"Try again", "Quit without saving"}) != 0u) {
       throw Quit{};
     }
@@ -277,8 +286,11 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
       // Its effects are kept either way. One that did not report is offered again, and its lines pay again, as the
       // story means them to; what must pay once, the scene guards itself.
       save();
-      if (!met && button.empty() && !goesOn("This step is still open.", "Try again")) {
-        return false;
+      if (!met && button.empty()) {
+        keyboard_.dropTypedAhead();  // The scene ended sooner than the player expected.
+        if (!goesOn("This step is still open.", "Try again")) {
+          return false;
+        }
       }
     }
   }

@@ -294,6 +294,7 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     std::vector<Game> saves;
     const auto save = [&](const Game& game) {
       if (failures++ < 2) {
+        player.typedAhead = {retry ? 1U : 0U};  // A key pressed during the scene that means the other answer.
         throw std::runtime_error("Cannot write the saved game /ro/save.json: Permission denied.");
       }
       saves.push_back(game);
@@ -312,6 +313,37 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     EXPECT_THAT(player.shown.str(),
                 AllOf(HasSubstr("Permission denied."), HasSubstr("it is not saved"),
                       HasSubstr("Your game is not saved.\n  1. Try again\n  2. Quit without saving")));
+  }
+}
+
+TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain) {
+  constexpr std::string_view AGAIN = "Starting this step again from its beginning.";
+  Player fresh;
+  std::string firstScreen;
+  fresh.beforeEachKey = [&] {
+    if (firstScreen.empty()) {
+      firstScreen = fresh.shown.str();
+    }
+  };
+  std::vector<Game> saves;
+  const auto saveIntoStep4 = [&](const Game& game) {
+    saves.push_back(game);
+    if (game.resumePoint != Game().resumePoint) {
+      throw Quit{};
+    }
+  };
+  EXPECT_THROW(Campaign({}, saveIntoStep4, fresh.screen, fresh, 1).play(), Quit);
+  EXPECT_THAT(firstScreen, testing::EndsWith("\nPress Enter to go on.\n"));
+  EXPECT_THAT(fresh.shown.str(), Not(HasSubstr(AGAIN)));
+
+  // The first save is still in the first step, now that the player has chosen who they are.
+  ASSERT_GE(saves.size(), 2U);
+  EXPECT_EQ(saves.front().resumePoint, Game().resumePoint);
+  for (const Game& saved : {saves.front(), saves.back()}) {
+    SCOPED_TRACE(saved.resumePoint);
+    Player restarted;
+    EXPECT_THROW(Campaign(saved, [](const Game&) { throw Quit{}; }, restarted.screen, restarted, 1).play(), Quit);
+    EXPECT_TRUE(restarted.shown.view().starts_with("\n" + std::string(AGAIN) + "\n"));
   }
 }
 
