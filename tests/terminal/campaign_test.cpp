@@ -347,6 +347,54 @@ TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain
   }
 }
 
+TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
+  const auto unfolded = std::ranges::find_if(questFamilies(), [](const Family& family) {
+    return std::ranges::count_if(family.lines, [](const QuestLine& line) { return line.excludes.empty(); }) >= 4;
+  });
+  ASSERT_NE(unfolded, questFamilies().end());
+  std::vector<const QuestLine*> lines;
+  for (const QuestLine& line : unfolded->lines) {
+    if (line.excludes.empty() && lines.size() < 4) {
+      lines.push_back(&line);
+    }
+  }
+
+  for (const std::size_t open : {3U, 4U}) {
+    SCOPED_TRACE(open);
+    // Every other line has ended, and these are begun, which keeps them open whatever they follow.
+    Game game;
+    game.resumePoint.clear();
+    for (const Family& family : questFamilies()) {
+      for (const QuestLine& line : family.lines) {
+        if (std::ranges::find(lines.begin(), lines.begin() + open, &line) == lines.begin() + open) {
+          for (const Step& step : line.allSteps()) {
+            game.finish(line, step);
+          }
+        }
+      }
+    }
+    for (std::size_t index = 0; index < open; ++index) {
+      const Step first = lines[index]->step(lines[index]->firstStep, game.properties);
+      game.finish(first, first.intro);
+    }
+    Player player;
+    Player::Entries log;
+    player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
+      log = entries;
+      throw Quit{};
+    };
+    EXPECT_THROW(Campaign(game, [](const Game&) {}, player.screen, player, 1).play(), Quit);
+    if (open == 3) {
+      ASSERT_EQ(log.size(), 3U);
+      for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_THAT(log[index], testing::StartsWith(std::string(lines[index]->title) + " (0/"));
+      }
+    } else {
+      EXPECT_THAT(log, testing::ElementsAre("4 quests, 4 begun..."));
+    }
+  }
+}
+
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   // The quest triggers name no quest, so each step takes the next quest event for its own.
   const std::pair<std::string_view, std::string_view> questScenes[] = {{"tutorial_1", "outro_tutorial_1"},
