@@ -280,7 +280,8 @@ TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlin
   AtTheLastNightOfChapter19 older;
   older.game.bonusDeadlines.clear();
   Player later;
-  Campaign(older.game, [](const Game&) {}, later.screen, later, 1, [] { return 1'000'000; }).play();
+  const auto keep = [](const Game&) {};
+  Campaign(older.game, keep, later.screen, later, 1, [] { return 1'000'000; }).play();
   EXPECT_THAT(later.shown.str(), AllOf(Not(HasSubstr("Collect")), HasSubstr("Time bonus won!"), HasSubstr(WON)));
 }
 
@@ -339,10 +340,11 @@ TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain
   // The first save is still in the first step, now that the player has chosen who they are.
   ASSERT_GE(saves.size(), 2U);
   EXPECT_EQ(saves.front().resumePoint, Game().resumePoint);
+  const auto quitOnSaving = [](const Game&) { throw Quit{}; };
   for (const Game& saved : {saves.front(), saves.back()}) {
     SCOPED_TRACE(saved.resumePoint);
     Player restarted;
-    EXPECT_THROW(Campaign(saved, [](const Game&) { throw Quit{}; }, restarted.screen, restarted, 1).play(), Quit);
+    EXPECT_THROW(Campaign(saved, quitOnSaving, restarted.screen, restarted, 1).play(), Quit);
     EXPECT_TRUE(restarted.shown.view().starts_with("\n" + std::string(AGAIN) + "\n"));
   }
 }
@@ -383,7 +385,8 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
       log = entries;
       throw Quit{};
     };
-    EXPECT_THROW(Campaign(game, [](const Game&) {}, player.screen, player, 1).play(), Quit);
+    const auto keep = [](const Game&) {};
+    EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
     if (open == 3) {
       ASSERT_EQ(log.size(), 3U);
       for (std::size_t index = 0; index < 3; ++index) {
