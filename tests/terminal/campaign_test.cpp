@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 
 #include <qan/qan.h>
 
@@ -368,7 +369,7 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
     game.resumePoint.clear();
     for (const Family& family : questFamilies()) {
       for (const QuestLine& line : family.lines) {
-        if (std::ranges::find(lines.begin(), lines.begin() + open, &line) == lines.begin() + open) {
+        if (std::ranges::count(std::span(lines).first(open), &line) == 0) {
           for (const Step& step : line.allSteps()) {
             game.finish(line, step);
           }
