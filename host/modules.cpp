@@ -39,6 +39,19 @@ std::size_t editDistance(std::string_view from, std::string_view to) {
   return row.back();
 }
 
+/// The length of the longest stretch of one that the other holds too.
+std::size_t longestShared(std::string_view one, std::string_view other) {
+  std::vector<std::size_t> row(other.size() + 1);  // By end in `other`: the stretch ending there and at the letter.
+  std::size_t longest = 0;
+  for (const char letter : one) {
+    for (std::size_t index = other.size(); index > 0; --index) {
+      row[index] = letter == other[index - 1] ? row[index - 1] + 1 : 0;
+      longest = std::max(longest, row[index]);
+    }
+  }
+  return longest;
+}
+
 }  // namespace
 
 std::vector<std::string_view> scenesOf(std::string_view module) {
@@ -58,16 +71,26 @@ std::vector<std::string_view> scenesOf(std::string_view module) {
 }
 
 std::vector<std::string_view> nearestModules(std::string_view name, std::size_t count) {
-  std::vector<std::pair<std::size_t, std::string_view>> ranked;
+  struct Rank {
+    std::size_t unshared;  ///< Letters of the name outside the longest stretch that the module holds.
+    std::size_t edits;
+    std::string_view module;
+    auto operator<=>(const Rank&) const = default;
+  };
+  std::vector<Rank> ranked;
   for (const scenes::Module& module : scenes::modules()) {
-    const bool holds = !name.empty() && module.name.find(name) != std::string_view::npos;
-    ranked.emplace_back(holds ? 0 : 1 + editDistance(name, module.name), module.name);
+    ranked.push_back({name.size() - longestShared(name, module.name), editDistance(name, module.name), module.name});
   }
   count = std::min(count, ranked.size());
   std::ranges::partial_sort(ranked, ranked.begin() + static_cast<std::ptrdiff_t>(count));
+  // Beside the nearest, only those that hold most of the name, or all of it if the nearest does: a name that is
+  // merely short takes few edits to reach, and means nothing.
+  const auto near = [&](const Rank& rank) {
+    return rank.unshared == 0 || (ranked[0].unshared > 0 && 2 * rank.unshared < name.size());
+  };
   std::vector<std::string_view> nearest;
-  for (std::size_t index = 0; index < count; ++index) {
-    nearest.push_back(ranked[index].second);
+  for (std::size_t index = 0; index < count && (index == 0 || near(ranked[index])); ++index) {
+    nearest.push_back(ranked[index].module);
   }
   return nearest;
 }

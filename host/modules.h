@@ -10,8 +10,9 @@ namespace host {
 /// Throws std::invalid_argument for an unknown module, naming the modules nearest to it.
 std::vector<std::string_view> scenesOf(std::string_view module);
 
-/// The modules whose names are nearest to `name`, the nearest first: those that hold it, and then those that take the
-/// fewest edits to reach.
+/// At most `count` modules whose names are near `name`, the nearest first: those that hold the longest stretch of it,
+/// and of those the ones that take the fewest edits to reach. The nearest is always named; the others only if they hold
+/// all of the name, or, when none does, more than half of it.
 std::vector<std::string_view> nearestModules(std::string_view name, std::size_t count);
 
 /// What the quest log calls the module, or what it is for if it is no quest line.

@@ -3,10 +3,12 @@
 #include <qan/vocabularies.h>
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
 #include "host/modules.h"
+#include "host/terminal/save_file.h"
 
 namespace host::terminal {
 namespace {
@@ -29,10 +31,38 @@ Traits secondClassmate(const Character& player) {
   return {std::string(qan::Gender::FEMALE), std::string(type)};
 }
 
+/// Such as "time bonus 14:59 left", or "time bonus 1:59:59 left".
+std::string bonusText(std::int64_t left) {
+  if (left < 0) {
+    return "time bonus missed";
+  }
+  const auto twoDigits = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+  const std::int64_t hours = left / 3600;
+  const std::string minutes =
+      hours > 0 ? std::to_string(hours) + ":" + twoDigits(left / 60 % 60) : std::to_string(left / 60);
+  return "time bonus " + minutes + ":" + twoDigits(left % 60) + " left";
+}
+
+/// The local time of day of a moment on the system clock, such as "14:32:05".
+std::string timeOfDay(std::int64_t seconds) {
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[sizeof "23:59:59"];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
+}
+
 }  // namespace
 
 void Campaign::play() {
   if (!game_.resumePoint.empty()) {
+    // The tutorial saves the step that it is in, and a scene cannot be saved halfway. A new game has nothing to start
+    // again.
+    if (serialize(game_) != serialize(Game())) {
+      screen_.blankLine();
+      screen_.print("Starting this step again from its beginning.", Style::NOTICE);
+    }
     stage_.play(TUTORIAL_MODULE, std::string(game_.resumePoint));
     save();
     followTriggers();
@@ -76,6 +106,8 @@ void Campaign::save() {
           "as it was before.",
           Style::NOTICE);
     }
+    // A key pressed during the scene must not throw the scene away.
+    keyboard_.dropTypedAhead();
     if (stage_.choose("Your game is not saved.", {"Try again", "Quit without saving"}) != 0u) {
       throw Quit{};
     }
@@ -187,29 +219,19 @@ const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
   return chosen < lines.size() ? lines[chosen] : nullptr;
 }
 
-std::string Campaign::label(const QuestLine& line) const {
+std::string Campaign::label(const QuestLine& line) {
   const int steps = line.lastStep - line.firstStep + 1;
   std::string text =
       std::string(line.title) + " (" + std::to_string(game_.stepsDone(line)) + "/" + std::to_string(steps) + ")";
   if (!line.setting.empty()) {
     text += ", " + std::string(line.setting);
   }
-  if (const auto step = game_.nextStep(line); step && game_.bonusLeft(*step, stage_.now())) {
-    text += ", " + bonusText(*step);
+  if (const auto step = game_.nextStep(line)) {
+    if (const auto left = game_.bonusLeft(*step, stage_.now())) {
+      text += ", " + bonusText(*left);
+    }
   }
   return text;
-}
-
-std::string Campaign::bonusText(const Step& step) const {
-  const std::int64_t left = *game_.bonusLeft(step, stage_.now());
-  if (left < 0) {
-    return "time bonus missed";
-  }
-  const auto twoDigits = [](std::int64_t number) { return (number < 10 ? "0" : "") + std::to_string(number); };
-  const std::int64_t hours = left / 3600;
-  const std::string minutes =
-      hours > 0 ? std::to_string(hours) + ":" + twoDigits(left / 60 % 60) : std::to_string(left / 60);
-  return "time bonus " + minutes + ":" + twoDigits(left % 60) + " left";
 }
 
 // ---- Quest steps
@@ -227,7 +249,7 @@ void Campaign::playLine(const QuestLine& line) {
       return;
     }
     // The bonus counts until the outro starts: the player may take it now, or go away and let it run out.
-    if (game_.bonusLeft(*step, stage_.now()) && !goesOn("Collect this step, " + bonusText(*step) + ".", "Collect")) {
+    if (game_.bonusLeft(*step, stage_.now()) && !collects(*step)) {
       return;
     }
     playOutro(line, *step);
@@ -264,10 +286,32 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
       // Its effects are kept either way. One that did not report is offered again, and its lines pay again, as the
       // story means them to; what must pay once, the scene guards itself.
       save();
-      if (!met && button.empty() && !goesOn("This step is still open.", "Try again")) {
-        return false;
+      if (!met && button.empty()) {
+        keyboard_.dropTypedAhead();  // The scene ended sooner than the player expected.
+        if (!goesOn("This step is still open.", "Try again")) {
+          return false;
+        }
       }
     }
+  }
+  return true;
+}
+
+/// The question stays on the screen while the player thinks, so it names the time of day that the bonus runs out at,
+/// and the answer is told whether it came in time.
+bool Campaign::collects(const Step& step) {
+  const std::int64_t asked = stage_.now();
+  const std::int64_t left = *game_.bonusLeft(step, asked);
+  const std::string deadline = timeOfDay(asked + left);
+  if (!goesOn("Collect this step, " + bonusText(left) + (left < 0 ? "" : " (until " + deadline + ")") + ".",
+              "Collect")) {
+    return false;
+  }
+  if (left >= 0) {
+    screen_.print(game_.winsTimeBonus(step, stage_.now())
+                      ? "Collected in time for the time bonus."
+                      : "Collected too late: the time bonus ran out at " + deadline + ".",
+                  Style::NOTICE);
   }
   return true;
 }

@@ -57,9 +57,9 @@ class Campaign {
   void playIntro(const QuestLine& line, const Step& step);
   bool playRequirements(const QuestLine& line, const Step& step);
   void playOutro(const QuestLine& line, const Step& step);
+  bool collects(const Step& step);
   bool goesOn(std::string_view question, std::string_view yes);
-  std::string label(const QuestLine& line) const;
-  std::string bonusText(const Step& step) const;
+  std::string label(const QuestLine& line);
 
   Game game_;
   Save save_;

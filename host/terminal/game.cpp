@@ -83,12 +83,18 @@ void Game::startTimeBonus(const Step& step, std::int64_t now) {
   }
 }
 
-std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) const {
+std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) {
   const auto deadline = bonusDeadlines.find(step.id);
-  return deadline == bonusDeadlines.end() ? std::nullopt : std::optional(deadline->second - now);
+  if (deadline == bonusDeadlines.end()) {
+    return std::nullopt;
+  }
+  if (step.bonusWindow) {
+    deadline->second = std::min(deadline->second, now + step.bonusWindow->count());
+  }
+  return deadline->second - now;
 }
 
-bool Game::winsTimeBonus(const Step& step, std::int64_t now) const {
+bool Game::winsTimeBonus(const Step& step, std::int64_t now) {
   return bonusLeft(step, now).value_or(0) >= 0;
 }
 

@@ -54,11 +54,13 @@ struct Game {
 
   /// Starts the step's time bonus, if it has one that has not started.
   void startTimeBonus(const Step& step, std::int64_t now);
-  /// The seconds left of the step's time bonus, negative once it has run out; nothing if it has none under way.
-  std::optional<std::int64_t> bonusLeft(const Step& step, std::int64_t now) const;
+  /// The seconds left of the step's time bonus, negative once it has run out; nothing if it has none under way. Never
+  /// more than its window: a deadline further off (the clock went back, or the game was saved on a machine whose clock
+  /// ran ahead) is brought in to the window from now, and counts down from there.
+  std::optional<std::int64_t> bonusLeft(const Step& step, std::int64_t now);
   /// Whether an outro started now wins the step's time bonus. A bonus that never started (an intro saved by an older
   /// stand-in) is won.
-  bool winsTimeBonus(const Step& step, std::int64_t now) const;
+  bool winsTimeBonus(const Step& step, std::int64_t now);
 
   bool hasFinished(const Step& step, std::string_view scene) const;
   void finish(const Step& step, std::string_view scene);

@@ -145,6 +145,8 @@ class LineKeyboard final : public Keyboard {
     return *readLineFrom(input_, {});
   }
 
+  void dropTypedAhead() override {}
+
  private:
   std::optional<std::string> command(Deadline deadline) {
     out_.flush();
@@ -210,6 +212,8 @@ class TerminalKeyboard final : public Keyboard {
     const Deadline deadline = deadlineIn(seconds);
     const bool oneKey = count <= 9;
     std::string typed;
+    // Enter held down, or typed ahead, is told what to press once, and not once for every key.
+    char told = 0;  // The key that was last told; none is 0.
     for (;;) {
       std::string prompt = choicePrompt(count) + (oneKey ? "" : ", then Enter");
       Deadline nextTick;
@@ -230,24 +234,33 @@ class TerminalKeyboard final : public Keyboard {
       } else if ((*key == '\b' || *key == '\x7f') && !typed.empty()) {
         typed.pop_back();
       }
+      if (told != *key) {
+        told = 0;
+      }
       if (oneKey || goesOn(*key)) {
         if (const auto index = entryIndex(typed, count)) {
           return index;
         }
         typed.clear();
-        out_ << "  " << choicePrompt(count) << (oneKey ? "." : ", then Enter.") << '\n';
+        if (told == 0) {
+          out_ << "  " << choicePrompt(count) << (oneKey ? "." : ", then Enter.") << '\n';
+        }
+        told = *key;
       }
     }
   }
 
   std::string readLine() override {
     // What was typed before the question appeared was meant for something else.
-    setMode(originalMode, TCSAFLUSH);
+    dropTypedAhead();
+    setMode(originalMode);
     out_ << "  > " << std::flush;
     std::string line = *readLineFrom(terminalInput, {});
     setMode(keyMode);
     return line;
   }
+
+  void dropTypedAhead() override { tcflush(terminalInput, TCIFLUSH); }
 
  private:
   static bool goesOn(char key) { return key == '\n' || key == '\r' || key == ' '; }

@@ -23,14 +23,18 @@ class Keyboard {
   virtual std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) = 0;
 
   virtual std::string readLine() = 0;
+
+  /// Throws away what was typed before now, ahead of a question that the player did not see coming.
+  virtual void dropTypedAhead() = 0;
 };
 
 /// Reads single keys from the terminal on the file descriptor, and puts it back as it was when the program ends, even
-/// by a signal. There is one at a time. Prompts go to `out`, and a key that names no entry is told what to press.
-/// A question for a line of text throws away what was typed before it.
+/// by a signal. There is one at a time. Prompts go to `out`, and a key that names no entry is told what to press, once
+/// for a run of the same key. A question for a line of text throws away what was typed before it.
 std::unique_ptr<Keyboard> terminalKeyboard(int input, std::ostream& out);
 
-/// Reads a line from the file descriptor for each pause and each answer.
+/// Reads a line from the file descriptor for each pause and each answer. What is piped in was written for the questions
+/// in their order, so none of it is thrown away.
 std::unique_ptr<Keyboard> lineKeyboard(int input, std::ostream& out);
 
 // Both quit on Ctrl-C as on q: the next wait for the player throws Quit.

@@ -26,13 +26,17 @@ struct Options {
 
 constexpr std::string_view HELP_FOOTER =
     R"(Keys: Enter or Space goes on, a number chooses, q or Ctrl-C quits. Piped input gives one line for each.
-Some choices have a time limit: their prompt counts the seconds down, as in "Choose 1-3 [3s]", and when
-it runs out the scene goes on without your answer.
+A key that chooses nothing is told what to press, once for a run of the same key.
+Some choices have a time limit: in a terminal their prompt counts the seconds down, as in
+"Choose 1-3 [3s]"; with piped input it names the limit, as in "Choose 1-4 within 3 seconds:". When it
+runs out the scene goes on without your answer.
 Time bonuses: a few quest steps announce one after their intro. It is won if you collect the step (its
-outro starts) within the time that the Quest Log shows as left, and missed after; the time goes on
-while the game is closed.
-The game is saved after every scene. If it cannot be, you can try again or quit. Only one copy of the
-game at a time plays a saved game. NO_COLOR turns the colors off.
+outro starts) within the time that the Quest Log shows as left, and missed after; the offer to collect
+names the time of day that it runs out at, and collecting says whether it was won. The time goes on
+while the game is closed, and is never more than the step's window, even if the clock goes back.
+The game is saved after every scene. If it cannot be, you can try again or quit; keys typed ahead are
+thrown away before that question. A restart in the tutorial begins its step again, and says so. Only
+one copy of the game at a time plays a saved game. NO_COLOR turns the colors off.
 
 Examples:
   velmora                                   play, or go on playing
@@ -74,7 +78,7 @@ void play(const Options& options) {
   Screen screen(std::cout, screenWidth, terminal && environmentVariable("NO_COLOR").empty());
   const auto keyboard = singleKeys ? terminalKeyboard(STDIN_FILENO, std::cout) : lineKeyboard(STDIN_FILENO, std::cout);
   screen.print("=== Velmora U ===", Style::HEADING);
-  screen.print("Enter goes on, a number chooses, q quits. A choice with a time limit counts its seconds down.",
+  screen.print("Enter goes on, a number chooses, q quits. A choice with a time limit says how long you have.",
                Style::NOTICE);
 
   Campaign campaign(std::move(game), save, screen, *keyboard, options.seed);

@@ -306,6 +306,9 @@ void Stage::showRateGame(Callback done) {
 
 void Stage::showFullscreenImage(std::string_view, Callback done) {
   afterSuspending([this, done] {
+    // The game waits for a tap here, and nothing else on the screen says so.
+    screen_.blankLine();
+    screen_.print("Press Enter to go on.", Style::NOTICE);
     keyboard_.pause();
     done();
   });

@@ -102,8 +102,12 @@ TEST(Catalogue, ReportsAnUnknownModuleAndRunsNothing) {
 }
 
 TEST(Catalogue, NamesTheNearestModulesToAnUnknownOneAndATitleForEach) {
-  EXPECT_THAT(nearestModules("vegas", 1), testing::ElementsAre("date_0003_vegas"));
+  // Names that merely take few edits to reach, being short, are left out.
+  EXPECT_THAT(nearestModules("vegas", 3), testing::ElementsAre("date_0003_vegas"));
+  EXPECT_THAT(nearestModules("vegass", 3), testing::ElementsAre("date_0003_vegas"));
+  EXPECT_THAT(nearestModules("hometwn", 3), testing::ElementsAre("date_0008_hometown", "prim_0004_homecoming"));
   EXPECT_THAT(nearestModules("prim_0001brunch", 2), testing::ElementsAre("prim_0001_brunch", testing::_));
+  EXPECT_EQ(nearestModules("zzz", 3).size(), 1U);
   EXPECT_THAT([] { scenesOf("prim_0001brunch"); },
               testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
                   testing::StartsWith("Unknown module: prim_0001brunch. Did you mean prim_0001_brunch, "),

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 
 #include <qan/qan.h>
 
@@ -24,6 +25,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Plays from a new game to the end of the story or of the step `goal`. At each key and after each save the program
 /// is killed with the given chance, and started again from what it saved. `watch` sees every save.
@@ -182,28 +184,43 @@ struct AtTheLastNightOfChapter19 {
   }
 };
 
+// How the last night ends: the outro of a step whose bonus is won, and of one whose bonus is missed.
+constexpr std::string_view WON = "silence the alarm on its first beep";
+constexpr std::string_view MISSED = "I slept through the alarm!";
+
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
   struct Case {
-    std::int64_t waited;  ///< In the quest log, before collecting.
+    std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
+    std::int64_t atPrompt;  ///< Waited at the second offer, before collecting.
+    std::int64_t ahead;     ///< How much further off the saved deadline is than the window: the clock went back.
     std::string_view shown;
+    std::string_view told;  ///< On collecting.
     std::string_view screen;
     std::string_view scene;
   };
   for (const Case& row : {
-           Case{0, "time bonus 2:00 left", "Time bonus won!", "silence the alarm on its first beep"},
-           Case{120, "time bonus 0:00 left", "Time bonus won!", "silence the alarm on its first beep"},
-           Case{121, "time bonus missed", "Time bonus missed.", "I slept through the alarm!"},
+           Case{0, 0, 0, "time bonus 2:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
+           Case{120, 0, 0, "time bonus 0:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
+           Case{121, 0, 0, "time bonus missed", "", "Time bonus missed.", MISSED},
+           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at ",
+                "Time bonus missed.", MISSED},
+           Case{60, 0, 86400, "time bonus 1:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
+           Case{121, 0, 86400, "time bonus missed", "", "Time bonus missed.", MISSED},
        }) {
-    SCOPED_TRACE(row.waited);
+    SCOPED_TRACE(testing::Message() << row.inLog << " " << row.atPrompt << " " << row.ahead);
     AtTheLastNightOfChapter19 night;
+    night.game.bonusDeadlines[night.lastStep.id] += row.ahead;
     std::int64_t now = 1000;
     Player player;
     bool left = false;
     player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
       if (entries[0] == "Collect" && !left) {
         left = true;
-        now += row.waited;
+        now += row.inLog;
         return 1;
+      }
+      if (entries[0] == "Collect") {
+        now += row.atPrompt;
       }
       return 0;
     };
@@ -213,12 +230,61 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
         .play();
 
     const std::string text = player.shown.str();
-    EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left."));
+    EXPECT_THAT(text, testing::ContainsRegex("Collect this step, time bonus 2:00 left \\(until "
+                                             "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\)\\."));
     EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
+    if (row.told.empty()) {
+      EXPECT_THAT(text, AllOf(HasSubstr("Collect this step, time bonus missed."), Not(HasSubstr("Collected"))));
+    } else {
+      EXPECT_THAT(text, HasSubstr(row.told));
+    }
     EXPECT_THAT(text, AllOf(HasSubstr(row.screen), HasSubstr(row.scene)));
     EXPECT_TRUE(saved.finishedSteps.contains(night.lastStep.id));
     EXPECT_THAT(saved.bonusDeadlines, IsEmpty());
   }
+}
+
+TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlineWinsIt) {
+  // Chapter 19 from its step 5, which has no time bonus, with every key taking a minute.
+  AtTheLastNightOfChapter19 night;
+  night.game.finishedSteps.erase(night.line.allSteps()[4].id);
+  night.game.finishedScenes.clear();
+  night.game.bonusDeadlines.clear();
+  std::int64_t now = 1000;
+  Player player;
+  player.beforeEachKey = [&] { now += 60; };
+  std::string beforeStep6;
+  std::int64_t introStarted = 0;
+  player.choose = [&](const Player::Entries& entries, bool) {
+    if (entries[0] == "Go on") {
+      beforeStep6 = player.shown.str();
+      introStarted = now;
+    }
+    return 0;
+  };
+  std::optional<std::int64_t> introEnded;
+  std::optional<std::int64_t> deadline;
+  const auto save = [&](const Game& game) {
+    if (!introEnded && game.hasFinished(night.lastStep, night.lastStep.intro)) {
+      introEnded = now;
+      deadline = game.bonusDeadlines.at(night.lastStep.id);
+    }
+  };
+  Campaign(night.game, save, player.screen, player, 1, [&] { return now; }).play();
+
+  ASSERT_THAT(beforeStep6, HasSubstr("=== Quest complete! ==="));
+  EXPECT_THAT(beforeStep6, AllOf(Not(HasSubstr("ime bonus")), Not(HasSubstr("Collect"))));
+  ASSERT_TRUE(introEnded);
+  EXPECT_GT(*introEnded - introStarted, 120);  // Longer than the window.
+  EXPECT_EQ(deadline, *introEnded + 120);
+  EXPECT_THAT(player.shown.str(), AllOf(HasSubstr("Collected in time"), HasSubstr("Time bonus won!")));
+
+  AtTheLastNightOfChapter19 older;
+  older.game.bonusDeadlines.clear();
+  Player later;
+  const auto keep = [](const Game&) {};
+  Campaign(older.game, keep, later.screen, later, 1, [] { return 1'000'000; }).play();
+  EXPECT_THAT(later.shown.str(), AllOf(Not(HasSubstr("Collect")), HasSubstr("Time bonus won!"), HasSubstr(WON)));
 }
 
 TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
@@ -231,6 +297,7 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     std::vector<Game> saves;
     const auto save = [&](const Game& game) {
       if (failures++ < 2) {
+        player.typedAhead = {retry ? 1U : 0U};  // A key pressed during the scene that means the other answer.
         throw std::runtime_error("Cannot write the saved game /ro/save.json: Permission denied.");
       }
       saves.push_back(game);
@@ -249,6 +316,87 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     EXPECT_THAT(player.shown.str(),
                 AllOf(HasSubstr("Permission denied."), HasSubstr("it is not saved"),
                       HasSubstr("Your game is not saved.\n  1. Try again\n  2. Quit without saving")));
+  }
+}
+
+TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain) {
+  constexpr std::string_view AGAIN = "Starting this step again from its beginning.";
+  Player fresh;
+  std::string firstScreen;
+  fresh.beforeEachKey = [&] {
+    if (firstScreen.empty()) {
+      firstScreen = fresh.shown.str();
+    }
+  };
+  std::vector<Game> saves;
+  const auto saveIntoStep4 = [&](const Game& game) {
+    saves.push_back(game);
+    if (game.resumePoint != Game().resumePoint) {
+      throw Quit{};
+    }
+  };
+  EXPECT_THROW(Campaign({}, saveIntoStep4, fresh.screen, fresh, 1).play(), Quit);
+  EXPECT_THAT(firstScreen, testing::EndsWith("\nPress Enter to go on.\n"));
+  EXPECT_THAT(fresh.shown.str(), Not(HasSubstr(AGAIN)));
+
+  // The first save is still in the first step, now that the player has chosen who they are.
+  ASSERT_GE(saves.size(), 2U);
+  EXPECT_EQ(saves.front().resumePoint, Game().resumePoint);
+  const auto quitOnSaving = [](const Game&) { throw Quit{}; };
+  for (const Game& saved : {saves.front(), saves.back()}) {
+    SCOPED_TRACE(saved.resumePoint);
+    Player restarted;
+    EXPECT_THROW(Campaign(saved, quitOnSaving, restarted.screen, restarted, 1).play(), Quit);
+    EXPECT_TRUE(restarted.shown.view().starts_with("\n" + std::string(AGAIN) + "\n"));
+  }
+}
+
+TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
+  const auto unfolded = std::ranges::find_if(questFamilies(), [](const Family& family) {
+    return std::ranges::count_if(family.lines, [](const QuestLine& line) { return line.excludes.empty(); }) >= 4;
+  });
+  ASSERT_NE(unfolded, questFamilies().end());
+  std::vector<const QuestLine*> lines;
+  for (const QuestLine& line : unfolded->lines) {
+    if (line.excludes.empty() && lines.size() < 4) {
+      lines.push_back(&line);
+    }
+  }
+
+  for (const std::size_t open : {3U, 4U}) {
+    SCOPED_TRACE(open);
+    // Every other line has ended, and these are begun, which keeps them open whatever they follow.
+    Game game;
+    game.resumePoint.clear();
+    for (const Family& family : questFamilies()) {
+      for (const QuestLine& line : family.lines) {
+        if (std::ranges::count(std::span(lines).first(open), &line) == 0) {
+          for (const Step& step : line.allSteps()) {
+            game.finish(line, step);
+          }
+        }
+      }
+    }
+    for (std::size_t index = 0; index < open; ++index) {
+      const Step first = lines[index]->step(lines[index]->firstStep, game.properties);
+      game.finish(first, first.intro);
+    }
+    Player player;
+    Player::Entries log;
+    player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
+      log = entries;
+      throw Quit{};
+    };
+    const auto keep = [](const Game&) {};
+    EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
+    if (open == 3) {
+      ASSERT_EQ(log.size(), 3U);
+      for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_THAT(log[index], testing::StartsWith(std::string(lines[index]->title) + " (0/"));
+      }
+    } else {
+      EXPECT_THAT(log, testing::ElementsAre("4 quests, 4 begun..."));
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <future>
@@ -68,22 +69,30 @@ TEST(LineKeyboard, CtrlCQuitsAtTheNextWait) {
   close(ends[1]);
 }
 
-TEST(LineKeyboard, CtrlCJustBeforeAWaitEndsIt) {
+TEST(LineKeyboard, CtrlCJustBeforeAWaitOnAnEmptyPipeEndsItAtOnce) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   std::ostringstream prompts;
   const auto keyboard = lineKeyboard(ends[0], prompts);
-  // Held back until the wait begins, as if it came between the look at the flag and the wait.
-  sigset_t interrupt;
-  sigemptyset(&interrupt);
-  sigaddset(&interrupt, SIGINT);
-  sigset_t before;
-  ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &interrupt, &before), 0);
-  std::raise(SIGINT);
-  EXPECT_THROW(keyboard->pick(2, 2), Quit);
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  auto waiting = std::async(std::launch::async, [&] {
+    // Held back until the wait begins, as if it came between the look at the flag and the wait.
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
+    std::raise(SIGINT);
+    try {
+      keyboard->pick(2, {});
+    } catch (const Quit&) {
+      return true;
+    }
+    return false;
+  });
+  const bool endedInTime = waiting.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+  close(ends[1]);  // Ends a wait that the signal did not.
+  EXPECT_TRUE(endedInTime);
+  EXPECT_TRUE(waiting.get());
   close(ends[0]);
-  close(ends[1]);
 }
 
 TEST(LineKeyboard, CtrlCSendsNothingOfAHalfTypedLine) {
@@ -136,20 +145,60 @@ class PseudoTerminal : public testing::Test {
   std::ostringstream shown;
 };
 
-TEST_F(PseudoTerminal, AKeyThatNamesNoEntryIsToldWhatToPress) {
+std::size_t timesIn(std::string_view text, std::string_view part) {
+  std::size_t times = 0;
+  for (std::size_t at = 0; (at = text.find(part, at)) != std::string_view::npos; at += part.size()) {
+    ++times;
+  }
+  return times;
+}
+
+TEST_F(PseudoTerminal, AKeyThatNamesNoEntryIsToldWhatToPressOnceForARunOfIt) {
   const auto keyboard = terminalKeyboard(side_, shown);
   type("x\n31");
   EXPECT_EQ(keyboard->pick(2, {}), 0U);
-  const std::string text = shown.str();
-  std::size_t told = 0;
-  for (std::size_t at = 0; (at = text.find("  Choose 1-2.\n", at)) != std::string::npos; ++at) {
-    ++told;
-  }
-  EXPECT_EQ(told, 3U);
+  EXPECT_EQ(timesIn(shown.str(), "  Choose 1-2.\n"), 3U);
 
-  type("20\n12\n");
+  // Enter typed ahead seven times, then x twice and Enter again.
+  type("\n\n\n\n\n\n\nxx\n2");
+  EXPECT_EQ(keyboard->pick(3, {}), 1U);
+  EXPECT_EQ(timesIn(shown.str(), "  Choose 1-3.\n"), 3U);
+
+  type("20\n\n\n12\n");
   EXPECT_EQ(keyboard->pick(12, {}), 11U);
-  EXPECT_THAT(shown.str(), testing::HasSubstr("  Choose 1-12, then Enter.\n"));
+  EXPECT_EQ(timesIn(shown.str(), "  Choose 1-12, then Enter.\n"), 1U);
+}
+
+TEST_F(PseudoTerminal, ATimedMenuCountsDownAndRunsOutWithoutTakingATickForAKey) {
+  const auto keyboard = terminalKeyboard(side_, shown);
+  const auto start = std::chrono::steady_clock::now();
+  auto answer = std::async(std::launch::async, [&] { return keyboard->pick(3, 2); });
+  const bool ranOut = answer.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+  if (!ranOut) {
+    type("1");  // Ends a wait that the time limit did not.
+  }
+  EXPECT_TRUE(ranOut);
+  EXPECT_EQ(answer.get(), std::nullopt);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+  const std::string text = shown.str();
+  EXPECT_LT(text.find("Choose 1-3 [2s]: "), text.find("Choose 1-3 [1s]: "));
+  EXPECT_EQ(text.find("[1s]"), text.rfind("[1s]"));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("Choose 1-3.")));
+
+  type("2");
+  EXPECT_EQ(keyboard->pick(3, 5), 1U);
+}
+
+TEST_F(PseudoTerminal, AnUnexpectedQuestionThrowsAwayWhatWasTypedAhead) {
+  const auto keyboard = terminalKeyboard(side_, shown);
+  type("2");
+  // Dropped only once the terminal has it.
+  for (int unread = 0; ioctl(side_, FIONREAD, &unread) == 0 && unread == 0;) {
+    std::this_thread::yield();
+  }
+  keyboard->dropTypedAhead();
+  type("1");
+  EXPECT_EQ(keyboard->pick(2, {}), 0U);
 }
 
 TEST_F(PseudoTerminal, ATextQuestionThrowsAwayWhatWasTypedAhead) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -21,15 +22,24 @@ class Player final : public Keyboard {
   std::string name = "Alex";
   std::function<std::optional<std::size_t>(const Entries&, bool timed)> choose = [](const Entries&, bool) { return 0; };
   std::function<void()> beforeEachKey = [] {};
+  /// Answers typed before the question, taken before `choose` is asked.
+  std::deque<std::size_t> typedAhead;
 
   void pause() override { beforeEachKey(); }
 
   std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) override {
     beforeEachKey();
+    if (!typedAhead.empty()) {
+      const std::size_t typed = typedAhead.front();
+      typedAhead.pop_front();
+      return typed;
+    }
     return choose(lastEntries(count), seconds.has_value());
   }
 
   std::string readLine() override { return name; }
+
+  void dropTypedAhead() override { typedAhead.clear(); }
 
  private:
   /// The menu as it stands on the screen, without its numbers.
