@@ -40,7 +40,7 @@ Task outro_sec_stunt_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "On Soundstage Four, a young man looks up from three monitors. On all of them, a gas station is quietly exploding.", "");
-  co_await dlgA(co, "DEAN", "You must be the stunt team. I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "{YOU}, hi! So you're the stunt team. For everyone else, I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "Dean! Buddy! Is that fire hot?", ANIMATION_CHEER);
   co_await dlg(co, "DEAN", "The laptop is, a little. So, you three do the action, and I blend my effects in around you.");
   co_await dlg(co, U, "That sounds almost survivable.");
