@@ -12,6 +12,7 @@
 #include <ctime>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace host::terminal {
 namespace {
@@ -213,7 +214,7 @@ class TerminalKeyboard final : public Keyboard {
     const bool oneKey = count <= 9;
     std::string typed;
     // Enter held down, or typed ahead, is told what to press once, and not once for every key.
-    char told = 0;  // The key that was last told; none is 0.
+    char last = 0;  // The key before this one; none is 0.
     for (;;) {
       std::string prompt = choicePrompt(count) + (oneKey ? "" : ", then Enter");
       Deadline nextTick;
@@ -234,18 +235,15 @@ class TerminalKeyboard final : public Keyboard {
       } else if ((*key == '\b' || *key == '\x7f') && !typed.empty()) {
         typed.pop_back();
       }
-      if (told != *key) {
-        told = 0;
-      }
+      const bool repeated = *key == std::exchange(last, *key);
       if (oneKey || goesOn(*key)) {
         if (const auto index = entryIndex(typed, count)) {
           return index;
         }
         typed.clear();
-        if (told == 0) {
+        if (!repeated) {
           out_ << "  " << choicePrompt(count) << (oneKey ? "." : ", then Enter.") << '\n';
         }
-        told = *key;
       }
     }
   }
