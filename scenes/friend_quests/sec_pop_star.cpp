@@ -17,7 +17,7 @@ Task intro_sec_pop_star_1(Context& co) {
   co_await dlg(co, U, "Hunt has us managing a musical act this week, so I'm shopping for one. What other four?");
   co_await dlgA(co, PARTNER, "Glitter Curfew? Three platinum albums? We had a cereal! I was the Shy One. Back row, left.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Somebody up front sang 'I love you,' and I sang 'love you.' Five years, and I never started a sentence.");
-  co_await dlg(co, U, "Five years in the back row. Let me guess: the front row got the solo deal.");
+  co_await dlg(co, U, "Three platinum albums and a cereal, and now you're rehearsing the gaps by yourself?");
   co_await dlgA(co, PARTNER, "We're pursuing exciting individual projects and remain the best of friends!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "Sorry. That comes out by itself. We got dropped, I went solo, and my album sold sixty-two copies.", ANIMATION_SAD);
   co_await dlgA(co, U, "Well, I need an act and you need a sixty-third. Let me produce your comeback.", ANIMATION_HAPPY);
@@ -343,7 +343,7 @@ Task outro_sec_pop_star_5(Context& co) {
   co_await evt(co, "You regroup in the tunnel, dripping mustard. Far down it, a figure sits hunched against the wall.", "");
   co_await dlg(co, Q3, "Well, they got on their feet.");
   co_await dlgA(co, Q2, "The first verse was lovely, too. That's what kills me.", ANIMATION_SAD);
-  co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}? There's a loading dock back here. Nobody out there will even see us leave.");
+  co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}? There's a loading dock back here. We can all slip out together.");
   co_await dlgA(co, PARTNER, "Go home, all of you. I want to be by myself. There, {YOU}, I decided something.", ANIMATION_SAD);
   co_await evt(co, "The figure gets up and disappears around the bend.", "");
   co_await dlgA(co, E, "I said fifty thousand ~seats~. I was so pleased with myself for saying seats.", ANIMATION_SAD);
