@@ -40,7 +40,7 @@ Task outro_sec_stunt_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "On Soundstage Four, a young man looks up from three monitors. On all of them, a gas station is quietly exploding.", "");
-  co_await dlgA(co, "DEAN", "{YOU}, hi! And you must be the new stunt student. I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "{YOU}, hi! And you must be our stunt major. I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "Dean! Buddy! Is that fire hot?", ANIMATION_CHEER);
   co_await dlg(co, "DEAN", "The laptop is, a little. So, you three do the action, and I blend my effects in around you.");
   co_await dlg(co, U, "That sounds almost survivable.");
@@ -170,7 +170,7 @@ Task outro_sec_stunt_3(Context& co) {
   co_await dlgA(co, "DEAN", "{CONNECTED_CHARACTER_NAME} talked to the director, and the director's still in love with that window.", ANIMATION_SAD);
   co_await evt(co, "He points. Along the ridge, a crane is lining up two dozen enormous gray shapes.", "");
   co_await dlg(co, "DEAN", "You three run down the hill, and we drop those on you. They're artificial, so they're fairly light.");
-  co_await dlgA(co, U, "Fairly light. I'd like that as a number, and I'd like the number to be beach ball.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "'Fairly' is carrying a lot of weight in that sentence. Beach-ball light, I hope?", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Light for a boulder.");
   co_await dlgA(co, "DEAN", "Please be careful, {YOU}. All of you. I can't undo anything out here. I keep reaching for the keys.", ANIMATION_SAD);
 }
