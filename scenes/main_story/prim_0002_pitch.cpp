@@ -83,7 +83,7 @@ Task outro_prim_0002_4(Context& co) {
   co_await dlgA(co, E, "Relax. I called her just after midnight and said, 'Still on for tomorrow?' That bought us a day.", ANIMATION_HAPPY);
   co_await dlg(co, E, "We'll need it. We're two people short. One's your pick, any talent you like.");
   co_await dlg(co, E, "The other's a stuntman. Lisa wants edge, and somebody has to fall off it.");
-  co_await dlg(co, U, "Fine. Stuntman first. If I'm up this early, somebody should be falling off something.");
+  co_await dlg(co, U, "Fine. Stuntman first. Somebody who falls for a living can't be that hard to catch.");
   co_await dlg(co, E, "Neither. They'll ask for the script, and so far the script is me saying 'edge.'");
   co_await evt(co, "The sun comes up. Addison has fallen asleep against a lamppost, holding her shoes.", "");
   co_await dlgA(co, E, "Only one writer can turn that into pages by lunch. We need Holly Straker.", ANIMATION_SAD);
@@ -95,7 +95,7 @@ Task outro_prim_0002_4(Context& co) {
   co_await dlg(co, U, "A jogger just passed us. Who is this woman?");
   co_await dlg(co, E, "The best young screenwriter alive. Her script ~Permanent Wound~ made the whole industry cry.");
   co_await dlgA(co, E, "I read it in a car wash. I went through four times so nobody would see me.", ANIMATION_SAD);
-  co_await dlg(co, U, "Four trips through a car wash, and I've never even heard of the movie.");
+  co_await dlg(co, U, "You cried through four car washes, and I've never even heard of the movie.");
   co_await dlg(co, E, "There isn't one. Every studio wanted one little change, so she turned them all down.");
   co_await dlg(co, E, "She walked away from two million dollars because they wanted to add a dog.");
   co_await dlgA(co, U, "Over a dog? I haven't met her, and I'm already on her side.", ANIMATION_HAPPY);
@@ -167,7 +167,7 @@ Task outro_prim_0002_6(Context& co) {
   co_await dlgA(co, A, "Oh, it's an awful fancy party, and Lisa's at the kids' table, and... oh, good for her!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "It's four pages long and I've got chills. We could actually win this.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Once it has a cast and crew. You round them up, {YOU}. My afternoon's booked.");
-  co_await dlg(co, U, "Booked with a nap, you mean. You yawned straight into the script.");
+  co_await dlg(co, U, "Booked with a pillow, I hope. Neither of us has slept since the party.");
   co_await dlg(co, E, "Contracts and caterers. I've got a man down to two dollars a wrap, and he's about to cry.");
   co_await dlgA(co, A, "Those are his haggling cuffs. Once they're rolled, there's no reaching him.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Then I'll do the asking. There's room on the napkin if I unfold it. Who's missing?");
