@@ -17,12 +17,12 @@ Task intro_sec_pop_star_1(Context& co) {
   co_await dlg(co, U, "Hunt has us managing a musical act this week, so I'm shopping for one. What other four?");
   co_await dlgA(co, PARTNER, "Glitter Curfew? Three platinum albums? We had a cereal! I was the Shy One. Back row, left.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Somebody up front sang 'I love you,' and I sang 'love you.' Five years, and I never started a sentence.");
-  co_await dlg(co, U, "What happened to the group?");
+  co_await dlg(co, U, "Three platinum albums and a cereal, and now you're rehearsing the gaps by yourself?");
   co_await dlgA(co, PARTNER, "We're pursuing exciting individual projects and remain the best of friends!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "Sorry. That comes out by itself. We got dropped, I went solo, and my album sold sixty-two copies.", ANIMATION_SAD);
   co_await dlgA(co, U, "Well, I need an act and you need a sixty-third. Let me produce your comeback.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "(Comeback!)", ANIMATION_CHEER);
-  co_await dlg(co, U, "Is that a yes?");
+  co_await dlg(co, U, "I'll take that as a yes. I'd love it in a sentence you start yourself, though.");
   co_await dlgA(co, PARTNER, "It's a yes, boss. Get to class and save me a seat. Back row, left.", ANIMATION_HAPPY);
 }
 
@@ -64,7 +64,7 @@ Task outro_sec_pop_star_1(Context& co) {
   co_await dlgA(co, PARTNER, "A hundred? We used to lose that many to fainting.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "All right, a lot. What kind of music do you want to make?");
   co_await dlgA(co, PARTNER, "Whatever a million people want to hear.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "What do you want to wear?");
+  co_await dlg(co, U, "Okay, clothes, then. What would you put on if nobody was looking?");
   co_await dlgA(co, PARTNER, "Whatever they're looking at!", ANIMATION_HAPPY);
   co_await dlg(co, U, "Let's try an easy one. Favorite color.");
   co_await dlgA(co, PARTNER, "Teal, because it reminds me of the ocean and my amazing fans!", ANIMATION_CHEER);
@@ -75,7 +75,7 @@ Task outro_sec_pop_star_1(Context& co) {
   co_await dlgA(co, PARTNER, "So just point me at a stage. I'm very easy to point.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Then I'm getting help. You'll have the best team on this campus by tonight.");
   co_await dlgA(co, PARTNER, "Perfect! Before you go, do I want a latte?", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Oat milk, extra foam. You'll love it. I'll have your team together before it gets cold.");
+  co_await dlg(co, U, "Oat milk, extra foam. You'll love it. Next time, you order, and I'm putting that in your contract.");
 }
 
 Task intro_sec_pop_star_2(Context& co) {
@@ -217,7 +217,7 @@ Task intro_sec_pop_star_4(Context& co) {
   co_await dlgA(co, E, "Meet {QUEST_CHAR_2_NAME}, the hottest producer available on three hours' notice.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "I've cued up some samples. Stop me when you feel something.");
   co_await evt(co, "Thumping bass. A slow, silky piano. A banjo with ambitions. {CONNECTED_CHARACTER_NAME} smiles identically at all three.", "");
-  co_await dlg(co, U, "Well? Which did you like?");
+  co_await dlg(co, U, "You smiled the same at all three. I can't tell which one was yours.");
   co_await dlgA(co, PARTNER, "Which did I like, {YOU}?", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "I've had artists bite me, and I preferred it.");
   co_await dlgA(co, PARTNER, "I'm sorry! There was always a man for this. He picked my songs and my sandwiches.", ANIMATION_SAD);
@@ -343,7 +343,7 @@ Task outro_sec_pop_star_5(Context& co) {
   co_await evt(co, "You regroup in the tunnel, dripping mustard. Far down it, a figure sits hunched against the wall.", "");
   co_await dlg(co, Q3, "Well, they got on their feet.");
   co_await dlgA(co, Q2, "The first verse was lovely, too. That's what kills me.", ANIMATION_SAD);
-  co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}? Are you hurt?");
+  co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}? There's a loading dock back here. We can all slip out together.");
   co_await dlgA(co, PARTNER, "Go home, all of you. I want to be by myself. There, {YOU}, I decided something.", ANIMATION_SAD);
   co_await evt(co, "The figure gets up and disappears around the bend.", "");
   co_await dlgA(co, E, "I said fifty thousand ~seats~. I was so pleased with myself for saying seats.", ANIMATION_SAD);
@@ -361,7 +361,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlg(co, PARTNER, "I wasn't when I got there.");
   co_await dlgA(co, U, "Why did it end? You were huge.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "Sales dipped three percent. We came back from lunch and our key cards didn't work.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Three percent? After five years?", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Three percent? They fired five people over a rounding error?", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Twenty million fans, and I never got one letter asking where I went. So I thought, next time, get more.", ANIMATION_SAD);
   co_await dlg(co, U, "They couldn't miss you. They never met you.");
   co_await dlg(co, U, "I met you once, for about a sentence. Syrup that misses somebody. I've thought about it all week.");
@@ -370,7 +370,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlg(co, PARTNER, "What if I look, and there's nobody in here? Just teal all the way down?");
   co_await dlg(co, U, "Let's check. Favorite color. I can wait.");
   co_await dlgA(co, PARTNER, "...Brown. Oh, no. It's ~brown~. Like toast. I love it so much.", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Keep going.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Toast! I'd never have guessed toast. What else is down there?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I hate the ocean! I like slow songs and long receipts! I'm {CONNECTED_CHARACTER_NAME}, and I am actually pretty loud!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Hear that? For once the tunnel's doing the echo.", ANIMATION_HAPPY);
 

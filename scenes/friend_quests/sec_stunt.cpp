@@ -40,7 +40,7 @@ Task outro_sec_stunt_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "On Soundstage Four, a young man looks up from three monitors. On all of them, a gas station is quietly exploding.", "");
-  co_await dlgA(co, "DEAN", "{YOU}, hi! So you're the stunt team. For everyone else, I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "{YOU}, hi! And you must be our stunt major. I'm Dean, visual effects. Ignore that, it's just rendering.", ANIMATION_HAPPY);
   co_await dlgA(co, CR, "Dean! Buddy! Is that fire hot?", ANIMATION_CHEER);
   co_await dlg(co, "DEAN", "The laptop is, a little. So, you three do the action, and I blend my effects in around you.");
   co_await dlg(co, U, "That sounds almost survivable.");
@@ -64,7 +64,7 @@ Task intro_sec_stunt_2(Context& co) {
   co_await dlg(co, "DEAN", "It's a stage punch. You miss by a foot. And the window on the left is just a hole with a mattress behind it.");
   co_await dlgA(co, PARTNER, "A hole. Where's my glass?", ANIMATION_ANGRY);
   co_await dlgA(co, "DEAN", "I add it afterward. Twelve thousand shards, and a snowstorm outside. I've been working on the flakes since August.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "What about the window on the right?");
+  co_await dlg(co, U, "Which leaves the window on the right. {CONNECTED_CHARACTER_NAME}'s already eyeing it.");
   co_await dlg(co, "DEAN", "That one's real. It belongs to the building. So, left.");
   co_await dlg(co, Q1, "Everybody got that? Left! Places in five!");
   co_await dlg(co, PARTNER, "Pretend punch, pretend window. Might as well stay home and pretend I came.");
@@ -170,7 +170,7 @@ Task outro_sec_stunt_3(Context& co) {
   co_await dlgA(co, "DEAN", "{CONNECTED_CHARACTER_NAME} talked to the director, and the director's still in love with that window.", ANIMATION_SAD);
   co_await evt(co, "He points. Along the ridge, a crane is lining up two dozen enormous gray shapes.", "");
   co_await dlg(co, "DEAN", "You three run down the hill, and we drop those on you. They're artificial, so they're fairly light.");
-  co_await dlgA(co, U, "Light like a beach ball?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "'Fairly' is carrying a lot of weight in that sentence. Beach-ball light, I hope?", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Light for a boulder.");
   co_await dlgA(co, "DEAN", "Please be careful, {YOU}. All of you. I can't undo anything out here. I keep reaching for the keys.", ANIMATION_SAD);
 }

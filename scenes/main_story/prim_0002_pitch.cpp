@@ -83,7 +83,7 @@ Task outro_prim_0002_4(Context& co) {
   co_await dlgA(co, E, "Relax. I called her just after midnight and said, 'Still on for tomorrow?' That bought us a day.", ANIMATION_HAPPY);
   co_await dlg(co, E, "We'll need it. We're two people short. One's your pick, any talent you like.");
   co_await dlg(co, E, "The other's a stuntman. Lisa wants edge, and somebody has to fall off it.");
-  co_await dlg(co, U, "Fine. Which one do we go after first?");
+  co_await dlg(co, U, "Fine. Stuntman first. Somebody who falls for a living can't be that hard to catch.");
   co_await dlg(co, E, "Neither. They'll ask for the script, and so far the script is me saying 'edge.'");
   co_await evt(co, "The sun comes up. Addison has fallen asleep against a lamppost, holding her shoes.", "");
   co_await dlgA(co, E, "Only one writer can turn that into pages by lunch. We need Holly Straker.", ANIMATION_SAD);
@@ -95,10 +95,10 @@ Task outro_prim_0002_4(Context& co) {
   co_await dlg(co, U, "A jogger just passed us. Who is this woman?");
   co_await dlg(co, E, "The best young screenwriter alive. Her script ~Permanent Wound~ made the whole industry cry.");
   co_await dlgA(co, E, "I read it in a car wash. I went through four times so nobody would see me.", ANIMATION_SAD);
-  co_await dlg(co, U, "How come I've never seen the movie?");
+  co_await dlg(co, U, "You cried through four car washes, and I've never even heard of the movie.");
   co_await dlg(co, E, "There isn't one. Every studio wanted one little change, so she turned them all down.");
   co_await dlg(co, E, "She walked away from two million dollars because they wanted to add a dog.");
-  co_await dlgA(co, U, "I think I like her.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Over a dog? I haven't met her, and I'm already on her side.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Just know she can't stand slick industry types. Nice suit, big smile, always an angle.");
   co_await dlg(co, U, "And you're coming with me.");
   co_await dlgA(co, E, "I've loosened my tie. It's practically a disguise.", ANIMATION_HAPPY);
@@ -142,7 +142,7 @@ Task outro_prim_0002_5(Context& co) {
     co_await dlgA(co, H, "You have a lot of nerve. I've pushed vice presidents off this dock for less.", ANIMATION_ANGRY);
     co_await dlgA(co, H, "It's also true. A lifetime of writing, and I have one famous stack of paper.", ANIMATION_SAD);
     co_await dlgA(co, H, "Everyone ruthless I've met has been across the table from me.", ANIMATION_SAD);
-    co_await dlg(co, H, "It might be restful to have one on my side for once.");
+    co_await dlgA(co, H, "It might be restful to have one on my side for once.", ANIMATION_SAD);
   }
 
   co_await dlg(co, H, "That's the timer. I'll write your script. Come in, and keep left or the boat tips.");
@@ -153,7 +153,7 @@ Task outro_prim_0002_5(Context& co) {
   co_await dlgA(co, H, "She rhymes 'pretty' with 'committee.' That girl is furious. I can use furious.", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Wonderful! Now, about money. Have you ever considered the rewards of exposure?", ANIMATION_HAPPY);
   co_await dlg(co, H, "I live on a boat, Ethan. People die of exposure. I want my usual fee, and a bench.");
-  co_await dlgA(co, U, "A bench? Where would you put it?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "A bench? You live on the water. It would have to float.", ANIMATION_SURPRISED);
   co_await dlg(co, H, "On your campus. You'll donate it to the university, engraved 'Holly Straker.'");
   co_await dlg(co, E, "Counteroffer: a monogrammed tote bag.");
   co_await dlg(co, H, "This industry has been sitting on my work for years. I'd like a plaque.");
@@ -167,7 +167,7 @@ Task outro_prim_0002_6(Context& co) {
   co_await dlgA(co, A, "Oh, it's an awful fancy party, and Lisa's at the kids' table, and... oh, good for her!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "It's four pages long and I've got chills. We could actually win this.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Once it has a cast and crew. You round them up, {YOU}. My afternoon's booked.");
-  co_await dlg(co, U, "Doing what?");
+  co_await dlg(co, U, "Booked with a pillow, I hope. Neither of us has slept since the party.");
   co_await dlg(co, E, "Contracts and caterers. I've got a man down to two dollars a wrap, and he's about to cry.");
   co_await dlgA(co, A, "Those are his haggling cuffs. Once they're rolled, there's no reaching him.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Then I'll do the asking. There's room on the napkin if I unfold it. Who's missing?");
@@ -214,7 +214,7 @@ Task intro_prim_0002_FASHION(Context& co) {
   co_await dlg(co, U, "What if I helped? I've got two hands and a deadline.");
   co_await dlgA(co, Q1, "Keep the hands, I need the torso. My dress form collapsed under the artichoke.", ANIMATION_SURPRISED);
   co_await evt(co, "Something enormous drops over your head. By the time you find the neck hole, you have leaves.", "");
-  co_await dlg(co, U, "How do I look?");
+  co_await dlg(co, U, "Be honest. Do I look like a costume or a side dish?");
   co_await dlg(co, Q1, "In season. Now stand very, very still. I'm switching to the long needle.");
 }
 
