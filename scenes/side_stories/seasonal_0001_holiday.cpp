@@ -76,7 +76,7 @@ Task outro_seasonal_0001_2(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The carriage jingles off downhill. Lisa takes the seat facing forward and hands out the blanket like a prize.", "");
+  co_await evt(co, "The carriage jingles off downhill. Lisa takes the middle and tucks the blanket around all three of you, very firmly.", "");
   co_await dlgA(co, A, "First stop, carols! Two friends of mine are in the show, and they got me the best seats in the house.", ANIMATION_HAPPY);
   co_await dlg(co, A, "Three seats, for me and Mom and Dad. Now that their flight's late, two of them are yours.");
   co_await dlgA(co, "LISA", "I'll be the dad. I've seen it done.", ANIMATION_HAPPY);
@@ -87,7 +87,7 @@ Task outro_seasonal_0001_2(Context& co) {
 Task intro_seasonal_0001_3(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} are waiting outside the theater, in velvet capes, humming at each other.", "");
   co_await dlgA(co, Q2, "Addison! Three tickets, as promised. Sorry they're warm, this cape has no pockets.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Warm, and slightly curved. Were they in your... no. Forget it.");
+  co_await dlg(co, U, "Warm I can live with. Just tell me they weren't in anybody's boot.");
   co_await dlgA(co, Q3, "Don't ask. Enjoy the show! Listen for me in the one about bells. I'm the third 'ding.'", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Good luck, both of you! You look like two very confident candles!", ANIMATION_CHEER);
   co_await evt(co, "Lisa pulls her hat down low and sets off toward the dumpsters. You steer her back to the entrance.", "");
@@ -95,9 +95,9 @@ Task intro_seasonal_0001_3(Context& co) {
   co_await dlgA(co, "LISA", "Fifteen years of stage doors and dumpsters! Somebody on my team is getting a very angry fruit basket.", ANIMATION_ANGRY);
   co_await evt(co, "Ushers in red coats line the lobby, handing everyone a bag of snacks and a hot chocolate.", "");
   co_await dlgA(co, U, "Fudge, candy canes, caramel corn, gumdrops... and a chocolate snowman who's had a hard trip.", ANIMATION_HAPPY);
-  co_await dlg(co, "LISA", "My bag has two more gumdrops than yours. I counted. What's the prize?");
-  co_await dlg(co, A, "There isn't one. You just eat it.");
-  co_await dlgA(co, "LISA", "Then I win for nothing, and I'm sharing. Fudge for this whole row!", ANIMATION_HAPPY);
+  co_await dlg(co, "LISA", "My bag has two more gumdrops than yours. I counted. I win!");
+  co_await dlg(co, A, "It isn't a contest, sweetie, it's a snack bag. And you've already eaten one of the two.");
+  co_await dlgA(co, "LISA", "Then I still win by one, and I'm sharing. Fudge for the whole lobby!", ANIMATION_HAPPY);
   co_await evt(co, "Your seats are in a tiny gilded balcony, right above the stage.", "");
   co_await dlg(co, A, "I asked for this one because it's by the elevator. Mom wouldn't have had to do any stairs.");
   co_await dlg(co, U, "We'll tell her all about it tonight. Lisa, remember, you're a regular person.");
@@ -293,7 +293,7 @@ Task outro_seasonal_0001_5(Context& co) {
   co_await evt(co, "Back at Lisa's, the three of you stand the tree in a champagne bucket and start decorating.", "");
 
   if (getGameProperty("seasonal_0001_holiday_5", "tree") == GOOD_TREE) {
-    co_await dlgA(co, "LISA", "I love our tree! It smells exactly like the candle!", ANIMATION_CHEER);
+    co_await dlgA(co, "LISA", "I love our tree! I'm naming him Norris. He'd be so touched.", ANIMATION_CHEER);
     co_await dlgA(co, U, "Best one in town. I think it's still got an owl.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "I can't believe we beat Bianca's whole crew, on foot, in these boots!", ANIMATION_HAPPY);
   } else {
@@ -317,7 +317,7 @@ Task outro_seasonal_0001_5(Context& co) {
   } else if (holiday == 2) {
     co_await dlgA(co, U, "Christmas, and I love all of it. The trees, the snowflake cookies, the sap that won't come off until March.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, "LISA", "You can ~do~ that? That's my kind of philosophy! Where do I convert?", ANIMATION_HAPPY);
+    co_await dlgA(co, "LISA", "Now that's my kind of philosophy! Put me down for every holiday with a bow on it.", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "You loop on the garlands and hang the ornaments. When those run out, Lisa fetches her earrings.", "");
