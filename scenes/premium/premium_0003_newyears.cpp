@@ -428,7 +428,7 @@ Task kissLisa(Context& co) {
   co_await evt(co, "Lisa stands on tiptoe, scanning a million faces. You tap her on the shoulder and volunteer.", "");
   co_await dlgA(co, "LISA", "You? Oh, yay! I finally have someone to kiss! Usually I just hug the sound guy.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Wait, I'm nervous! I just sang to the entire planet! Why am I nervous ~now~?", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Then we'll be nervous together. I've been terrified since they took the handcuffs off.", ANIMATION_LOVE);
+  co_await dlgA(co, U, "Then we can be nervous together. Mine started the second you said 'yay.'", ANIMATION_LOVE);
   co_await evt(co, "She laughs and pulls you in by your LISA shirt, and the kiss goes on under the fireworks with her name squashed between you.", "");
 }
 
