@@ -130,7 +130,7 @@ Task outro_premium_0003_newyears_3(Context& co) {
   co_await dlgA(co, "LISA", "'Old year, it's over, go pack up your days! You can have all the Marches, I'm keeping the Mays!'", ANIMATION_DANCE);
   co_await dlgA(co, "LISA", "'Don't call me, don't write me, don't come by again! I've met someone new, and we're counting from ten!'", ANIMATION_DANCE);
   co_await dlgA(co, A, "That's our Lisa! I held that girl's gum!", ANIMATION_CHEER);
-  co_await dlgA(co, U, "Wait, shouldn't we be up there? When do we dance?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Shouldn't we be up there by now? I'm warmed up, and I don't know how long it lasts.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Way down the set list. We have ages. All we have to do is stay out of trouble.");
   co_await dlg(co, A, "Then let's get drinks, I've screamed myself dry. Crash, Holly, are you coming?");
   co_await dlgA(co, CR, "Can't! My legs started without me!", ANIMATION_DANCE);
@@ -240,7 +240,7 @@ Task outro_premium_0003_newyears_4(Context& co) {
     co_await dlgA(co, U, "Deal. I'd shake on it, but the best I can do is jingle.", ANIMATION_HAPPY);
   } else if (resolution == 1) {
     co_await dlgA(co, U, "Fame's nice, but love's the real thing. I want someone who'd come down to the station in slippers.", ANIMATION_LOVE);
-    co_await dlgA(co, A, "{YOU}! I had no idea you were such a romantic!", ANIMATION_SURPRISED);
+    co_await dlgA(co, A, "{YOU}! I had you down as a sensible-shoes person, and you're a slippers-at-midnight person!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Prison changes a person.", ANIMATION_HAPPY);
   } else if (resolution == 2) {
     co_await dlgA(co, A, "~All~ of them? Even the one that's twelve seasons of a man choosing tile?", ANIMATION_SURPRISED);
@@ -377,7 +377,7 @@ Task kissEthan(Context& co) {
   co_await dlgA(co, E, "I understand you've come into a midnight kiss. I'm here for my ten percent.", ANIMATION_GUYFLIRT);
   co_await dlgA(co, U, "Well, a contract's a contract.", ANIMATION_LOVE);
   co_await evt(co, "He tips up your chin and kisses you. Just as your knees get the news, he stops.", "");
-  co_await dlgA(co, U, "That's ~it~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "That's ~it~? I've had longer handshakes from you.", ANIMATION_SURPRISED);
   co_await dlg(co, E, "That was ten. I see now that I've been badly undercharging. I want twenty-five.");
   co_await dlgA(co, U, "Sixty.", ANIMATION_LOVE);
   co_await dlgA(co, E, "You're supposed to go lower. Have I taught you nothing? A hundred, and I can't budge.", ANIMATION_LOVE);
@@ -411,7 +411,7 @@ Task kissCrash(Context& co) {
   co_await evt(co, "You paddle closer, hook him by the collar and kiss him. He goes completely quiet. It's eerie.", "");
   co_await dlgA(co, CR, "{YOU}! My stomach did the falling thing, and I'm not even falling!", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "It's kind of public, though. We're lying on, like, a whole family from Ohio.", ANIMATION_SURPRISED);
-  co_await dlg(co, U, "Do you want to stop?");
+  co_await dlg(co, U, "We can stop. Ohio didn't sign up for this.");
   co_await dlgA(co, CR, "No way! I always do a second take! Sorry, Ohio!", ANIMATION_LOVE);
   co_await evt(co, "You make out under the fireworks, drifting gently downtown. Ohio is very supportive.", "");
 }
@@ -428,8 +428,8 @@ Task kissLisa(Context& co) {
   co_await evt(co, "Lisa stands on tiptoe, scanning a million faces. You tap her on the shoulder and volunteer.", "");
   co_await dlgA(co, "LISA", "You? Oh, yay! I finally have someone to kiss! Usually I just hug the sound guy.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Wait, I'm nervous! I just sang to the entire planet! Why am I nervous ~now~?", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Watch me, and do exactly what I do.", ANIMATION_LOVE);
-  co_await evt(co, "She throws her arms around your neck, and you kiss and keep on kissing under the fireworks. Neither of you needs practice.", "");
+  co_await dlgA(co, U, "Then we can be nervous together. Mine started the second you said 'yay.'", ANIMATION_LOVE);
+  co_await evt(co, "She laughs and pulls you in by your LISA shirt, and the kiss goes on under the fireworks with her name squashed between you.", "");
 }
 
 Task kissHolly(Context& co) {

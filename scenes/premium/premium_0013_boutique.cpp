@@ -10,8 +10,8 @@ using namespace qan;
 Task inter_preview(Context& co) {
   co_await evt(co, "Ethan is waiting outside your morning lecture with a jeweler's lens screwed into one eye.", "");
   co_await dlgA(co, E, "{YOU}! You look enormous. As your agent, I've found you the most lucrative opportunity of your life.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Last time you said that, I had to dress as a smoothie.");
-  co_await dlgA(co, E, "And people still talk about it. But no straw this time. One word: ~diamonds~.", ANIMATION_HAPPY);
+  co_await dlg(co, U, "If this ends with me in a costume handing out smoothie samples, I'm walking.");
+  co_await dlgA(co, E, "Nobody's dressing as fruit. Put the thought away. One word: ~diamonds~.", ANIMATION_HAPPY);
   co_await dlg(co, E, "Every celebrity has a fashion line or a fragrance. Duke Ferraday sells a cologne that smells like his own gym bag.");
   co_await dlg(co, E, "And what can the public buy of yours? Nothing. You need a jewelry line.");
   co_await dlgA(co, U, "Me? My best piece of jewelry is the key to my bike lock!", ANIMATION_SURPRISED);
@@ -31,7 +31,7 @@ Task outro_premium_0013_boutique_1(Context& co) {
   co_await evt(co, "At the grand opening, celebrities fog up the display cases. You sip champagne with Ethan, who has a red ring around one eye.", "");
   co_await dlgA(co, U, "There's a line around the block! A man just offered me two grand for my bike key!", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "I love diamonds. Gorgeous, great under pressure, and they never call me at midnight about a haircut.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "That was once. Hey, don't stare, but look who just walked in.");
+  co_await dlg(co, U, "One week of this and I'll be calling you about haircuts too. Don't stare, but look who just walked in.");
   co_await evt(co, "A statuesque woman bends over the center case. Ethan stares. The diamonds seem to be trying harder.", "");
   co_await dlgA(co, "VICTORIA", "Oh. I was expecting to be bored. One of everything, please. You have until my car turns around.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "When a supermodel ~pays~ to wear something, your store has made it. I'd better go help her carry her receipt.", ANIMATION_GUYFLIRT);
@@ -59,8 +59,8 @@ Task outro_premium_0013_boutique_1(Context& co) {
   co_await evt(co, "They storm out, Bianca's ears glittering. The lens is stuck in her eye, and she needs two tries to find the door.", "");
   co_await dlgA(co, U, "Her face! She liked something of mine, and it ~hurt~. I want that face on our shopping bags.", ANIMATION_CHEER);
   co_await dlgA(co, E, "And who found you this place? Who gave an eye for it? Take your time. It starts with 'my brilliant agent.'", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Fine. I owe it all to my brilliant agent. We're almost even for the smoothie.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Good, because they want you back in June. You'd be mango.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Fine. I owe it all to my brilliant agent. And I never had to dress as a smoothie.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "About that. A juice bar called while you were gloating. You'd be mango.", ANIMATION_HAPPY);
   co_await evt(co, "Congratulations on opening your very own ~Diamond Boutique~!", "");
   co_await evt(co, "Remember to check on it every day to collect your Diamonds.", "");
 }

@@ -23,17 +23,17 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, A, "No, those are hers! She always takes the broken ones. She says they've been through more, so they taste better.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Weren't your parents supposed to land by now?");
   co_await dlg(co, A, "They pushed their flight back. The doctor wanted to see her, last minute, just a quick little appointment.");
-  co_await dlgA(co, U, "Addison... how is she?", ANIMATION_SAD);
+  co_await dlgA(co, U, "A doctor, on Christmas Eve? Addison... how is she, really?", ANIMATION_SAD);
   co_await dlgA(co, A, "She's really sick.", ANIMATION_SAD);
   co_await dlgA(co, A, "Nobody will say so, but this might be her last Christmas.", ANIMATION_SAD);
-  co_await dlgA(co, U, "I'm so sorry.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Oh, Addison. And you've been in here all day cutting out snowflakes.", ANIMATION_SAD);
   co_await dlgA(co, A, "I promised her the best one ever, {YOU}. It's the only thing I could think of to do.", ANIMATION_SAD);
   co_await dlg(co, U, "Well, you're not sitting here watching the clock alone. Let's wait together. What did you have planned?");
   co_await dlgA(co, A, "Oh, barely anything. Just the most elite carolers in the state, you have to audition to hold the candle...", ANIMATION_HAPPY);
   co_await dlgA(co, A, "...and then the light displays, and then we decorate a tree, and there's a hat for each part.", ANIMATION_CHEER);
   co_await evt(co, "Your phone buzzes under a drift of flour. You poke the speaker button with your elbow.", "");
-  co_await dlgA(co, "LISA", "Hello? It's Lisa! I dialed this myself! I'm having a Christmas emergency!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "What happened? Are you hurt?", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LISA", "Hello? It's Lisa! Put Addison on too, I need everybody! I'm having a Christmas emergency!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Lisa, breathe. Are you hurt, or is this a shopping emergency?", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "It's too horrible to explain! Just come and get me! Please!", ANIMATION_SAD);
   co_await dlg(co, A, "We're coming, sweetie, I promise. Stay where you are and don't buy anything.");
   co_await evt(co, "The line goes dead. Addison sweeps the cookies into a tin and tucks it under her arm.", "");
@@ -42,7 +42,7 @@ Task inter_preview(Context& co) {
 }
 
 Task outro_seasonal_0001_1(Context& co) {
-  co_await dlgA(co, U, "She sounded awful. What do you think the emergency is?", ANIMATION_SAD);
+  co_await dlgA(co, U, "She sounded awful. Should we bring a fire extinguisher, or a lawyer?", ANIMATION_SAD);
   co_await dlg(co, A, "If it were a real one, she'd have called 911, or at least asked us for the number.");
   co_await dlg(co, A, "My guess is she's thrown something off the roof again and now she misses it.");
 
@@ -76,28 +76,28 @@ Task outro_seasonal_0001_2(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await evt(co, "The carriage jingles off downhill. Lisa feels along the side for the seat warmer.", "");
+  co_await evt(co, "The carriage jingles off downhill. Lisa takes the middle and tucks the blanket around all three of you, very firmly.", "");
   co_await dlgA(co, A, "First stop, carols! Two friends of mine are in the show, and they got me the best seats in the house.", ANIMATION_HAPPY);
   co_await dlg(co, A, "Three seats, for me and Mom and Dad. Now that their flight's late, two of them are yours.");
   co_await dlgA(co, "LISA", "I'll be the dad. I've seen it done.", ANIMATION_HAPPY);
   co_await dlg(co, A, "We just have to catch my friends before curtain. They're holding the tickets, and they're terrible at holding things.");
-  co_await dlgA(co, "LISA", "Tickets! Those are what people hold up at me!", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LISA", "Terrible? Then they could be dropping them right now! Driver, is this the fast horse?", ANIMATION_SURPRISED);
 }
 
 Task intro_seasonal_0001_3(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} are waiting outside the theater, in velvet capes, humming at each other.", "");
   co_await dlgA(co, Q2, "Addison! Three tickets, as promised. Sorry they're warm, this cape has no pockets.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Where were you keeping them?");
+  co_await dlg(co, U, "Warm I can live with. Just tell me they weren't in anybody's boot.");
   co_await dlgA(co, Q3, "Don't ask. Enjoy the show! Listen for me in the one about bells. I'm the third 'ding.'", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Good luck, both of you! You look like two very confident candles!", ANIMATION_CHEER);
   co_await evt(co, "Lisa pulls her hat down low and sets off toward the dumpsters. You steer her back to the entrance.", "");
   co_await dlgA(co, "LISA", "We go in the ~front~? Theaters have a front?", ANIMATION_SURPRISED);
-  co_await dlgA(co, "LISA", "There's a chandelier! I always get a hallway with a mop in it!", ANIMATION_ANGRY);
+  co_await dlgA(co, "LISA", "Fifteen years of stage doors and dumpsters! Somebody on my team is getting a very angry fruit basket.", ANIMATION_ANGRY);
   co_await evt(co, "Ushers in red coats line the lobby, handing everyone a bag of snacks and a hot chocolate.", "");
   co_await dlgA(co, U, "Fudge, candy canes, caramel corn, gumdrops... and a chocolate snowman who's had a hard trip.", ANIMATION_HAPPY);
-  co_await dlg(co, "LISA", "Do I hold it with the label facing out? Where's the photographer?");
-  co_await dlg(co, A, "There isn't one. You just eat it.");
-  co_await dlgA(co, "LISA", "What a weird business.", ANIMATION_HAPPY);
+  co_await dlg(co, "LISA", "My bag has two more gumdrops than yours. I counted. I win!");
+  co_await dlg(co, A, "It isn't a contest, sweetie, it's a snack bag. And you've already eaten one of the two.");
+  co_await dlgA(co, "LISA", "Then I still win by one, and I'm sharing. Fudge for the whole lobby!", ANIMATION_HAPPY);
   co_await evt(co, "Your seats are in a tiny gilded balcony, right above the stage.", "");
   co_await dlg(co, A, "I asked for this one because it's by the elevator. Mom wouldn't have had to do any stairs.");
   co_await dlg(co, U, "We'll tell her all about it tonight. Lisa, remember, you're a regular person.");
@@ -136,12 +136,12 @@ Task outro_seasonal_0001_3(Context& co) {
   co_await dlg(co, U, "Yes, that's how it goes for most of us. Some years I skip the encore.");
   co_await evt(co, "Addison's phone chimes. She has it out before the chime is over.", "");
   co_await dlgA(co, A, "It's Dad. They're still at the doctor's. They're going to catch a later plane.", ANIMATION_SAD);
-  co_await dlg(co, U, "How much later?");
+  co_await dlg(co, U, "Later than the late one? Tell me they still land tonight.");
   co_await dlgA(co, A, "A couple more hours. That's nothing. I've spent longer on a buttonhole.", ANIMATION_SAD);
   co_await dlg(co, "LISA", "So we keep going! What's next? Do I need to warm up?");
   co_await dlgA(co, A, "Lights! Every Christmas Eve, my family walks around the neighborhood and looks at all the houses.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Mom scores them out of ten. She's brutal. She made the Hendersons take down a penguin.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LISA", "You stand outside people's homes and stare? When they do that to me, we call someone.", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LISA", "We stand at other people's gates and give them scores? I've waited my whole life to be on this side!", ANIMATION_SURPRISED);
   co_await dlg(co, A, "It's allowed in December. And the houses here make ours look like night-lights.");
   co_await dlg(co, U, "The best ones are all behind hedges. We'd need somebody who knows where every rich person lives.");
   co_await dlgA(co, A, "And what they paid! I've got the perfect guide.", ANIMATION_CHEER);
@@ -176,13 +176,13 @@ Task outro_seasonal_0001_4(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "You drop Ethan at a producer's gate and hand his baskets down after him.", "");
-  co_await dlg(co, U, "What do we owe you for the tour?");
+  co_await dlg(co, U, "That tour was worth at least ten percent, Ethan. Send us a bill.");
   co_await dlgA(co, E, "No charge. It's Christmas. Don't let it get around.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LISA", "Where next? My nose is running! It's working!", ANIMATION_CHEER);
+  co_await dlgA(co, "LISA", "Where next? And nobody say bed. Nobody in this carriage is allowed to say bed.", ANIMATION_CHEER);
   co_await dlgA(co, A, "Now we need a tree to decorate! At home we hike into the forest and Dad hurts his back.", ANIMATION_HAPPY);
   co_await dlg(co, U, "The nearest forest is on a soundstage.");
   co_await dlg(co, A, "So we're going to the tree farm. It's next to the freeway, but with earmuffs on, it could be a river.");
-  co_await dlgA(co, "LISA", "They ~farm~ them? With the ornaments on, or do those come in later?", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LISA", "Which one's the biggest they've got? Because I want that one, and I want it to have a name.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Oh, this is going to be such a big night for you.", ANIMATION_HAPPY);
 }
 
@@ -293,7 +293,7 @@ Task outro_seasonal_0001_5(Context& co) {
   co_await evt(co, "Back at Lisa's, the three of you stand the tree in a champagne bucket and start decorating.", "");
 
   if (getGameProperty("seasonal_0001_holiday_5", "tree") == GOOD_TREE) {
-    co_await dlgA(co, "LISA", "I love our tree! It smells exactly like the candle!", ANIMATION_CHEER);
+    co_await dlgA(co, "LISA", "I love our tree! I'm naming him Norris. He'd be so touched.", ANIMATION_CHEER);
     co_await dlgA(co, U, "Best one in town. I think it's still got an owl.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "I can't believe we beat Bianca's whole crew, on foot, in these boots!", ANIMATION_HAPPY);
   } else {
@@ -317,7 +317,7 @@ Task outro_seasonal_0001_5(Context& co) {
   } else if (holiday == 2) {
     co_await dlgA(co, U, "Christmas, and I love all of it. The trees, the snowflake cookies, the sap that won't come off until March.", ANIMATION_HAPPY);
   } else {
-    co_await dlgA(co, "LISA", "You can ~do~ that? That's my kind of philosophy! Where do I convert?", ANIMATION_HAPPY);
+    co_await dlgA(co, "LISA", "Now that's my kind of philosophy! Put me down for every holiday with a bow on it.", ANIMATION_HAPPY);
   }
 
   co_await evt(co, "You loop on the garlands and hang the ornaments. When those run out, Lisa fetches her earrings.", "");
@@ -330,7 +330,7 @@ Task outro_seasonal_0001_5(Context& co) {
   co_await dlg(co, U, "High praise. Can we put that on its poster?");
   co_await evt(co, "Addison's phone buzzes. She's already reaching for her coat as she reads it.", "");
   co_await dlgA(co, A, "Oh! Oh, no.", ANIMATION_SAD);
-  co_await dlg(co, U, "Addison? What's wrong?");
+  co_await dlg(co, U, "Addison, you've gone white. Is it your mom?");
 }
 
 Task intro_seasonal_0001_6(Context& co) {
@@ -351,11 +351,11 @@ Task outro_seasonal_0001_6(Context& co) {
   co_await dlgA(co, U, "I know you did. Come here. We'll stay on this floor as long as you want.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "I'm sorry, Addison. I didn't know, because I didn't ask. I was thinking about me.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "But I think I can make it up to you. Wait. Yes! I can!", ANIMATION_SURPRISED);
-  co_await dlg(co, "LISA", "Give me a little time. I have to find out how you call people who work for you.");
+  co_await dlg(co, "LISA", "Give me a little time, and nobody follow me. I'm about to be extremely bossy on the phone.");
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, "LISA", "It's all set up! Coats on! The town car's outside, and I already opened the gates. First try!", ANIMATION_CHEER);
+  co_await dlgA(co, "LISA", "It's all set up! Coats on! The town car's outside, and there's a scarf for everyone. Don't argue, just wear it!", ANIMATION_CHEER);
   co_await dlgA(co, A, "Where are we going?", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "Somewhere that'll cheer you up. No questions. Move!", ANIMATION_HAPPY);
 }
@@ -384,7 +384,7 @@ Task outro_seasonal_0001_7(Context& co) {
   co_await evt(co, "You and Lisa have Christmas on her living room floor. Addison has left the cookie tin by the tree.", "");
   co_await dlg(co, "LISA", "These are all perfect. Weren't there some broken ones?");
   co_await dlgA(co, U, "They're on the jet.", ANIMATION_HAPPY);
-  co_await dlg(co, "LISA", "You know, this is nice. I mean, it's no resort party. Nobody's juggling fire, and I had to pour my own milk.");
+  co_await dlg(co, "LISA", "You know, this is nice. I mean, it's no resort party. Nobody's juggling fire. Nobody's asked me for a song.");
   co_await dlgA(co, "LISA", "But I've got this warm feeling, right here. Is it from helping a friend? Does that happen every time?", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Pretty much. It even works without a plane.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "Huh. Pass me a snowflake.", ANIMATION_HAPPY);
