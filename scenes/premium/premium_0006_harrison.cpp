@@ -165,7 +165,7 @@ Task inter_flirt(Context& co) {
     co_await evt(co, "You take the stool in front of her. By the light of the peel, you make out her name tag: Ellery.", "");
   }
 
-  co_await dlgA(co, U, "Hi there! Sorry, give me a second. I've been rehearsing this since the couch.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Hi there! I practiced that the whole way from the couch.", ANIMATION_HAPPY);
   co_await evt(co, "Ellery glances up. It's a glance with about four seconds on the meter.", "");
 
   setQuestProperty("score", 0);
@@ -232,7 +232,7 @@ Task inter_flirt(Context& co) {
     addToQuestProperty("score", 1);
   }
 
-  co_await dlg(co, U, "So, Ellery. What do you say? Take your time. Not too much, though. My friends are watching.");
+  co_await dlg(co, U, "So, Ellery. What do you say? Go easy on me. My friends are watching.");
 
   if (getQuestProperty("score") >= 2) {
     setQuestProperty("success", 1);
@@ -372,7 +372,7 @@ Task intro_premium_0006_harrison_6(Context& co) {
   co_await dlgA(co, "HARRISON", "Best in the world, aren't they? And I've checked.", ANIMATION_HAPPY);
   co_await evt(co, "He looks down the row at the three of you, and his smile spreads wider than the one he uses for work.", "");
   co_await dlgA(co, "HARRISON", "This night's going on my greatest hits. Side one, track one.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Side one, track one? I need a bite of that taco. It must be some taco.");
+  co_await dlg(co, U, "Over courtside seats? That must be some taco.");
   co_await dlg(co, "HARRISON", "It is. And so are my new friends.");
   co_await dlgA(co, A, "Oh, ~Harrison~. I'm welling up, and it's only partly the salsa.", ANIMATION_HAPPY);
   co_await dlg(co, "HARRISON", "Keep the napkin handy. I have a confession, and I've never done one without a band.");
