@@ -171,7 +171,7 @@ Task outro_prim_0018_plot_3(Context& co) {
   }
 
   co_await dlg(co, H, "You've hired me, fed me and yelled at a professor for me. I hate being in debt.");
-  co_await dlgA(co, U, "Then write it, and we're square. The professor was free, honestly.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Then write it, and we're square. I'd have done the yelling for free.", ANIMATION_HAPPY);
   co_await dlgA(co, H, "You'll have the new ending by morning. Now hand me my bribe, it's getting cold.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
