@@ -229,7 +229,7 @@ Task outro_prim_0007_6(Context& co) {
   co_await dlgA(co, U, "Fine. Lisa, this is the part where you go out there and say you're sorry. Lisa?", ANIMATION_ANGRY);
   co_await evt(co, "The balcony door is open. A rope of knotted bedsheets hangs over the rail, swinging gently above the pool.", "");
   co_await dlgA(co, A, "She went over the balcony! All her friends did! Those are really good knots!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "She ~left~ us here? She only just found out what a lock was!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "She ~left~ us here? She didn't even say goodbye!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "She left the binder, too. She's crossed off 288. 'We don't leave without saying thank you.'");
   co_await dlg(co, U, "Well, they can send her the bill. It's her room.");
   co_await dlgA(co, E, "It's her room in spirit. It's your card at the desk. You're going to have to pay, {YOU}.", ANIMATION_SAD);
