@@ -48,7 +48,7 @@ Task outro_sec_special_fx_1(Context& co) {
   co_await evt(co, "You walk back across the quad. The storm has left a rainbow, which your effects lead dismisses as 'a bit much.'", "");
   co_await dlg(co, PARTNER, "You know who had it right? The people in 1900. One camera, and you wound it like a toy.");
   co_await dlgA(co, PARTNER, "They'd stop cranking, swap a lady for a skeleton, and crank again. Whole theaters fainted!", ANIMATION_HAPPY);
-  co_await dlg(co, U, "So the magic was stopping and starting. I do that every morning with my alarm.");
+  co_await dlg(co, U, "A pause and a skeleton? People must have fainted a lot easier back then.");
   co_await dlgA(co, PARTNER, "Cardboard oceans. Cardboard dragons. If the edges showed, foomp, more smoke. They went anywhere they wanted.", ANIMATION_LOVE);
   co_await dlg(co, PARTNER, "And we've got all those zeros. So where are we going?");
   co_await dlg(co, U, "Okay. Two people in love, but they keep missing each other. By centuries. Sometimes by planets.");
@@ -102,7 +102,7 @@ Task kissInTheVolcano(Context& co) {
   co_await dlg(co, PARTNER, "Foam plasma! It's a prototype. Looks like lava, crawls like lava, feels like a warm bath. Blorp.");
   co_await dlg(co, U, "Do I want to know what it costs?");
   co_await dlg(co, PARTNER, "That blob on your shoe is a semester.");
-  co_await dlgA(co, U, "I'll pretend I didn't hear that. Now, the man with the flamethrowers. Is he lost?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "And the man with the flamethrowers? Is he lost?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's a love scene. I thought, candles.", ANIMATION_HAPPY);
 
   if (slotHolds("QUEST_CHAR_1", U)) {
