@@ -48,7 +48,7 @@ Task outro_sec_special_fx_1(Context& co) {
   co_await evt(co, "You walk back across the quad. The storm has left a rainbow, which your effects lead dismisses as 'a bit much.'", "");
   co_await dlg(co, PARTNER, "You know who had it right? The people in 1900. One camera, and you wound it like a toy.");
   co_await dlgA(co, PARTNER, "They'd stop cranking, swap a lady for a skeleton, and crank again. Whole theaters fainted!", ANIMATION_HAPPY);
-  co_await dlg(co, U, "That's all it was?");
+  co_await dlg(co, U, "A pause and a skeleton? People must have fainted a lot easier back then.");
   co_await dlgA(co, PARTNER, "Cardboard oceans. Cardboard dragons. If the edges showed, foomp, more smoke. They went anywhere they wanted.", ANIMATION_LOVE);
   co_await dlg(co, PARTNER, "And we've got all those zeros. So where are we going?");
   co_await dlg(co, U, "Okay. Two people in love, but they keep missing each other. By centuries. Sometimes by planets.");
@@ -102,7 +102,7 @@ Task kissInTheVolcano(Context& co) {
   co_await dlg(co, PARTNER, "Foam plasma! It's a prototype. Looks like lava, crawls like lava, feels like a warm bath. Blorp.");
   co_await dlg(co, U, "Do I want to know what it costs?");
   co_await dlg(co, PARTNER, "That blob on your shoe is a semester.");
-  co_await dlgA(co, U, "And what are the flamethrowers for?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "And the man with the flamethrowers? Is he lost?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's a love scene. I thought, candles.", ANIMATION_HAPPY);
 
   if (slotHolds("QUEST_CHAR_1", U)) {
@@ -255,17 +255,17 @@ Task outro_sec_special_fx_3(Context& co) {
   co_await evt(co, "In the editing room, you make {CONNECTED_CHARACTER_NAME} run the fight five times in a row.", "");
   co_await dlgA(co, U, "I was standing right there. I know how it's done, and I still ducked.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "You ducked! Oh, that's the only review I care about.", ANIMATION_LOVE);
-  co_await dlgA(co, U, "You're a genius, you know.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Admit it. You're a genius, and you've been hiding it under all that smoke.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I'm a pair of hands. Left to myself, I'd blow up a very realistic nothing. You think of the ~what~.");
   co_await dlgA(co, PARTNER, "And tomorrow we plan the climax! Go to bed. Eat some cheese first, I want you having weird dreams.", ANIMATION_CHEER);
 }
 
 Task outro_sec_special_fx_4(Context& co) {
   co_await evt(co, "The crew has gone home. On the dark soundstage, {CONNECTED_CHARACTER_NAME} is gluing the head back on a half-melted action figure.", "");
-  co_await dlg(co, U, "What happened to him?");
+  co_await dlg(co, U, "That poor little guy looks like he's been through a war. Which one?");
   co_await dlgA(co, PARTNER, "Everything. This is Major Doug. He starred in my first eighty pictures.", ANIMATION_HAPPY);
   co_await dlg(co, PARTNER, "I grew up in Taupe Meadows. Four hundred copies of one house. I thought somebody had run out of budget.");
-  co_await dlg(co, U, "What did people do there?");
+  co_await dlg(co, U, "Let me guess what passed for excitement. Recycling day?");
   co_await dlgA(co, PARTNER, "Edged their lawns. I used to stare at the end of our street, waiting for something huge to come around it.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "Then I got a four-dollar camera at a yard sale. Move Doug a hair, click. Move him a hair, click.");
   co_await dlgA(co, PARTNER, "A whole summer for one minute. Then I'd tape him to a bottle rocket, and for a second our yard was ~somewhere~.", ANIMATION_LOVE);
@@ -367,7 +367,7 @@ Task outro_sec_special_fx_6(Context& co) {
   co_await dlg(co, PARTNER, "Look at the hang on that drool. You can't get that out of a bottle.");
   co_await dlg(co, "THOMAS", "Five films were due, and five have arrived. I congratulate you. I had prepared for two.");
   co_await dlg(co, "THOMAS", "They will be screened tonight at eight, at the Palladian downtown.");
-  co_await dlgA(co, U, "The Palladian? With the chandeliers?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "The Palladian? I've only ever seen its chandeliers from the bus.", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "The same. You will therefore come properly dressed.");
   co_await dlg(co, "THOMAS", "For the effects department, I define that as clothing that has never been on fire.");
 }

@@ -75,7 +75,7 @@ Task outro_prim_0007_3(Context& co) {
   if (askedAddisonToMeetBrian()) {
     co_await dlgA(co, U, "She hasn't looked at me since Brian's studio. I have to go talk to her, even if she walks away.", ANIMATION_SAD);
   } else {
-    co_await dlgA(co, U, "Loud music, no barnacles, and my best friend's found the snacks. What a great party.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "I've got cider in one shoe and a stranger's sunglasses on my head. Addison has to see this.", ANIMATION_HAPPY);
   }
 }
 
@@ -113,7 +113,7 @@ Task intro_prim_0007_4(Context& co) {
     co_await dlg(co, A, "I was so mad at you that I threw your script across the room. Then I had to know if Vesper makes it.");
     co_await dlg(co, U, "The part's still yours. I wasn't going to ask you for anything ever again.");
     co_await dlgA(co, A, "Good, don't. I'm ~telling~ you. I'm acting in your movie.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "You mean it? You're an actress again?", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "You're an actress again? Say it once more. I want to remember where I was standing.", ANIMATION_SURPRISED);
     co_await dlg(co, A, "I'm a fashionista who acts. I'm keeping my sewing machine, and I get final say on all the rags.");
     co_await dlgA(co, U, "Every rag. You'll have it in writing.", ANIMATION_HAPPY);
     co_await dlgA(co, A, "Then get me a drink, because we're celebrating! Blue cup, please. I worked hard on those.", ANIMATION_CHEER);
@@ -229,7 +229,7 @@ Task outro_prim_0007_6(Context& co) {
   co_await dlgA(co, U, "Fine. Lisa, this is the part where you go out there and say you're sorry. Lisa?", ANIMATION_ANGRY);
   co_await evt(co, "The balcony door is open. A rope of knotted bedsheets hangs over the rail, swinging gently above the pool.", "");
   co_await dlgA(co, A, "She went over the balcony! All her friends did! Those are really good knots!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "She ~left~ us here?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "She ~left~ us here? She didn't even say goodbye!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "She left the binder, too. She's crossed off 288. 'We don't leave without saying thank you.'");
   co_await dlg(co, U, "Well, they can send her the bill. It's her room.");
   co_await dlgA(co, E, "It's her room in spirit. It's your card at the desk. You're going to have to pay, {YOU}.", ANIMATION_SAD);

@@ -10,7 +10,7 @@ using namespace qan;
 Task outro_prim_0018_plot_1(Context& co) {
   co_await evt(co, "You follow the passage down to the Circle's headquarters, where Ethan waits to take you to Kip.", "");
   co_await dlg(co, E, "Screening room, wine cellar. That door's either the sauna or where they pick next year's stars.");
-  co_await dlg(co, U, "And Kip runs all this?");
+  co_await dlg(co, U, "And Kip runs all this? His note read like he owns the building.");
   co_await dlg(co, E, "Kip mentors the recruits. Nobody knows who runs it. Orders just come down, like weather.");
   co_await dlg(co, U, "Mentors. That sounds almost friendly. Hey, is this a unicorn or a very surprised horse?");
   co_await evt(co, "You smooth a fold in the wall hanging. Behind you, someone inhales as if stabbed.", "");
@@ -72,7 +72,7 @@ Task outro_prim_0018_plot_2(Context& co) {
   co_await evt(co, "By page seventy, Maria is coughing blood and has followed the money to City Hall.", "");
   co_await dlgA(co, "ZOE", "'I'm short on time, Mr. Mayor. How much did you get for my city?'", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "'I never sold this city! I leased it!'", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Ethan, I've had goosebumps for an hour. Kip doesn't know what he's talking about.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Seventy pages and no flaw, Ethan. The only thing wrong with this script is that it has to end.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "I've already picked my seat at the Laurelles. Last scene! 'The penthouse. Maria, barely standing, draws her gun.'", ANIMATION_CHEER);
   co_await evt(co, "Everyone leans in. Zoe rises from her chair, aiming two fingers.", "");
   co_await dlgA(co, "ZOE", "'Police. You're under arrest.' Huh. Says I drop the gun. Says it's too heavy.", ANIMATION_SURPRISED);
@@ -158,7 +158,7 @@ Task outro_prim_0018_plot_3(Context& co) {
     co_await evt(co, "You climb out on deck. Behind you, the hatch hasn't quite closed.", "");
     co_await dlgA(co, U, "Sorry, Holly. I figured if I was going down anyway, I'd go down swinging.", ANIMATION_SAD);
     co_await dlgA(co, H, "Stop. Say that again. No, don't, it's a cliche. But she ~is~ going down anyway.", ANIMATION_SURPRISED);
-    co_await dlg(co, U, "Maria?");
+    co_await dlg(co, U, "Maria? She can barely lift her gun.");
     co_await dlgA(co, H, "The Boss pulls up close to watch. She thinks it's safe. Maria has nothing left to lose.", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "So she's got one swing left in her...", ANIMATION_SURPRISED);
     co_await dlgA(co, H, "She dies, and she takes the Boss with her. Oh, that's been lying there for years. Get back here.", ANIMATION_HAPPY);
@@ -171,7 +171,7 @@ Task outro_prim_0018_plot_3(Context& co) {
   }
 
   co_await dlg(co, H, "You've hired me, fed me and yelled at a professor for me. I hate being in debt.");
-  co_await dlgA(co, U, "So you'll write it?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Then write it, and we're square. I'd have done the yelling for free.", ANIMATION_HAPPY);
   co_await dlgA(co, H, "You'll have the new ending by morning. Now hand me my bribe, it's getting cold.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
@@ -185,7 +185,7 @@ Task outro_prim_0018_plot_3(Context& co) {
   co_await dlgA(co, U, "This day keeps getting better. Tell Kip his flaw is fixed.", ANIMATION_CHEER);
   co_await evt(co, "Ethan texts. Kip replies at once: 'How unlike you both. The hills, at noon. I have a surprise.'", "");
   co_await dlg(co, E, "He's signed it with his full name and a little crest.");
-  co_await dlg(co, U, "Are Kip's surprises usually good?");
+  co_await dlg(co, U, "Kip has surprises? I'd pictured him having grievances.");
   co_await dlgA(co, E, "Mine involved a swan. I'm keeping the towel in the car.", ANIMATION_SAD);
 }
 

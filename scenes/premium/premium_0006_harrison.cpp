@@ -165,7 +165,7 @@ Task inter_flirt(Context& co) {
     co_await evt(co, "You take the stool in front of her. By the light of the peel, you make out her name tag: Ellery.", "");
   }
 
-  co_await dlgA(co, U, "Hi there!", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Hi there! I practiced that the whole way from the couch.", ANIMATION_HAPPY);
   co_await evt(co, "Ellery glances up. It's a glance with about four seconds on the meter.", "");
 
   setQuestProperty("score", 0);
@@ -232,7 +232,7 @@ Task inter_flirt(Context& co) {
     addToQuestProperty("score", 1);
   }
 
-  co_await dlg(co, U, "So, Ellery. What do you say?");
+  co_await dlg(co, U, "So, Ellery. What do you say? Go easy on me. My friends are watching.");
 
   if (getQuestProperty("score") >= 2) {
     setQuestProperty("success", 1);
@@ -317,7 +317,7 @@ Task outro_premium_0006_harrison_5(Context& co) {
   co_await evt(co, "The Headliners' star rookie soars past your faces and dunks, then hangs from the rim until he's found the camera.", "");
   co_await dlgA(co, "CHANCE", "That one's for you, Section 112! Section 113, you're next! There's enough Chance for everybody!", ANIMATION_CHEER);
   co_await evt(co, "The halftime buzzer sounds. Harrison drops back into his chair, empty-handed and much too innocent.", "");
-  co_await dlg(co, U, "Where's your pretzel?");
+  co_await dlg(co, U, "A whole quarter, and no pretzel? Did you have to go and bake it?");
   co_await dlgA(co, "HARRISON", "They were out. So I got you a surprise instead!", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Why are you wearing a microphone?", ANIMATION_SURPRISED);
   co_await evt(co, "Every light in the arena goes out. Drums thunder, and cheerleaders come cartwheeling out of the dark.", "");
@@ -372,14 +372,14 @@ Task intro_premium_0006_harrison_6(Context& co) {
   co_await dlgA(co, "HARRISON", "Best in the world, aren't they? And I've checked.", ANIMATION_HAPPY);
   co_await evt(co, "He looks down the row at the three of you, and his smile spreads wider than the one he uses for work.", "");
   co_await dlgA(co, "HARRISON", "This night's going on my greatest hits. Side one, track one.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Is your taco that good?");
+  co_await dlg(co, U, "Over courtside seats? That must be some taco.");
   co_await dlg(co, "HARRISON", "It is. And so are my new friends.");
   co_await dlgA(co, A, "Oh, ~Harrison~. I'm welling up, and it's only partly the salsa.", ANIMATION_HAPPY);
   co_await dlg(co, "HARRISON", "Keep the napkin handy. I have a confession, and I've never done one without a band.");
 }
 
 Task harrisonShovesBack(Context& co) {
-  co_await dlgA(co, U, "Well? How was that?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Well? Startled yet? Be honest. I can always do it again.", ANIMATION_HAPPY);
   co_await dlgA(co, "HARRISON", "Good! Very good! Not quite as spontaneous as ~this~.", ANIMATION_HAPPY);
   co_await evt(co, "He lifts the taco out of your hand, sets it somewhere safe and shoves you off the pier. The ocean is ~freezing~.", "");
   co_await dlgA(co, U, "~HARRISON!~", ANIMATION_SURPRISED);
@@ -433,7 +433,7 @@ Task outro_premium_0006_harrison_6(Context& co) {
   co_await dlgA(co, A, "Does it say only once? Because there's a ladder right there, and I've thought of a better pose!", ANIMATION_HAPPY);
   co_await dlgA(co, "HARRISON", "Again! And again! The night can't be over as long as we keep ending it!", ANIMATION_HAPPY);
 
-  co_await evt(co, "Your Entourage has made an awesome new friend. It would be even more awesome if Harrison joined it!", "");
+  co_await evt(co, "Your Entourage has made an awesome new friend. Only one thing could top tonight: Harrison joining for good!", "");
   co_await evt(co, "To add Harrison, buy him from the store, then take the ~Oath of Friendship~ in your Quest Log. It's there for a limited time only!", "");
   co_await evt(co, "With Harrison in your Entourage, you'll unlock special rewards and bonus story options.", "");
 }
