@@ -21,7 +21,7 @@ Task intro_tert_0002_addison_1(Context& co) {
   co_await dlgA(co, A, "And that's exactly why Odile put ~me~ in charge of tomorrow's party, and you in charge of one phone call!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Enjoy it, sweetie. It's so much easier to see who's to blame when she's holding a clipboard.", ANIMATION_ANGRY);
   co_await evt(co, "Bianca leaves, taking the last straw from the dispenser.", "");
-  co_await dlg(co, U, "Hold on. You're running a party tomorrow, and I find out in the middle of a feud?");
+  co_await dlg(co, U, "Hold on. You're running a party tomorrow, and I find out mid-feud?");
   co_await dlgA(co, A, "I didn't tell you? It's my biggest assignment yet! Victoria's launching her new lingerie line, and we're hosting!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Victoria the supermodel? The one who's twelve stories tall on the side of the bank?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Tomorrow night! And I've got two hundred guests and no napkins, and I keep waking up saying 'coat check.'", ANIMATION_SAD);
