@@ -259,7 +259,7 @@ Task tutorial_2_confirm_and_prepare_admission(Context& co) {
   co_await dlgA(co, U, "Velmora University, where the stars get their start. I'm really here! And is that a film crew?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Ooh, brave shirt, terrified socks. You're new! Hi, I'm Addison, and please don't get in that line.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I stood in one like it for three hours on my first day. It was a crowd scene.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "You were in a movie before you were even enrolled?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You were in a movie before you'd even enrolled? Tell me you at least got to scream.", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "I flee a volcano, holding my housing form! Come on, let's get you to the real ~Admissions Office~.", ANIMATION_HAPPY);
 
   emitTutorialCheckpoint("05 Place You");

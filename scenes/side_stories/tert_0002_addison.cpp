@@ -21,7 +21,7 @@ Task intro_tert_0002_addison_1(Context& co) {
   co_await dlgA(co, A, "And that's exactly why Odile put ~me~ in charge of tomorrow's party, and you in charge of one phone call!", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Enjoy it, sweetie. It's so much easier to see who's to blame when she's holding a clipboard.", ANIMATION_ANGRY);
   co_await evt(co, "Bianca leaves, taking the last straw from the dispenser.", "");
-  co_await dlg(co, U, "What party?");
+  co_await dlg(co, U, "Hold on. You're running a party tomorrow, and I find out mid-feud?");
   co_await dlgA(co, A, "I didn't tell you? It's my biggest assignment yet! Victoria's launching her new lingerie line, and we're hosting!", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Victoria the supermodel? The one who's twelve stories tall on the side of the bank?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "Tomorrow night! And I've got two hundred guests and no napkins, and I keep waking up saying 'coat check.'", ANIMATION_SAD);
@@ -37,10 +37,10 @@ Task outro_tert_0002_addison_1(Context& co) {
   co_await dlgA(co, U, "All the dorms are the same, Lance. You live in this exact room.", ANIMATION_ANGRY);
   co_await dlgA(co, "LANCE", "No way. Mine's huge, and there's a really handsome guy at the other end.", ANIMATION_SURPRISED);
   co_await dlg(co, A, "That's your mirror, honey. Sit. Lance and I are organizing this together, and he's honestly been a help.");
-  co_await dlg(co, U, "All right. What happens at a launch party?");
+  co_await dlg(co, U, "Brief me, then. All I know about launches is that somebody breaks a bottle over a boat.");
   co_await dlg(co, A, "We fill a hotel with editors and buyers, and feed them tiny things, and then Victoria unveils the line.");
   co_await dlgA(co, A, "And it has to be perfect, because Odile is impossible to impress. She saw an eclipse and said, 'Again?'", ANIMATION_SAD);
-  co_await dlg(co, U, "And Victoria? Is she hard to please?");
+  co_await dlg(co, U, "And Victoria's worse, I bet. Nobody ends up on the side of a bank by being easy to please.");
   co_await dlgA(co, "LANCE", "Victoria is the best person who ever happened. Have you seen her hair? It moves a second after she does.", ANIMATION_LOVE);
   co_await dlgA(co, "LANCE", "I've tried sixty conditioners, and I can't get close. When I meet her, I'm not even going to sniff.", ANIMATION_HAPPY);
   co_await dlg(co, A, "We've been practicing. He's up to 'hello.'");
@@ -49,7 +49,7 @@ Task outro_tert_0002_addison_1(Context& co) {
 
   co_await dlg(co, U, "There's a blank on your clipboard next to 'entertainment.' It has tearstains.");
   co_await dlgA(co, A, "That was Bianca's one phone call. She booked a singer, then stayed on the line to give him notes. He quit.", ANIMATION_SAD);
-  co_await dlgA(co, U, "And the party's tomorrow? Who's going to be free on a day's notice?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "And the party's tomorrow! Anyone good was booked months ago. Anyone free is free for a reason.", ANIMATION_SURPRISED);
   co_await dlgA(co, "LANCE", "Relax, I've got connections! I know tons of people nobody's hiring!", ANIMATION_HAPPY);
   co_await dlgA(co, A, "You watched me beg a birthday clown for two hours! ~Who~, Lance?", ANIMATION_ANGRY);
 }
@@ -113,7 +113,7 @@ Task outro_tert_0002_addison_3(Context& co) {
   co_await dlg(co, "VICTORIA", "You're Addison. You sent me a schedule with a drawing of me enjoying it. And who's this?");
   co_await dlgA(co, A, "Oh! This is my friend {YOU}, who arranged the entertainment!", ANIMATION_SURPRISED);
   co_await dlgA(co, "VICTORIA", "An inspired choice. I've been to five of these this month, and this one made me look up.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "We searched long and hard.");
+  co_await dlg(co, U, "We searched far and wide. Well, as far as Lance's tanning place.");
   co_await dlg(co, "VICTORIA", "I have twenty seconds before a department store kisses my hand. They're yours.");
   co_await evt(co, "She gives you her full attention. It's like standing in front of a lighthouse.", "");
 
@@ -173,7 +173,7 @@ Task outro_tert_0002_addison_4(Context& co) {
   co_await dlg(co, A, "There's only one in the world. I should go steam it and tell it it's going to do great.");
   co_await evt(co, "Your two models come skidding around the pillar.", "");
   co_await dlgA(co, Q1, "Addison, {YOU}, we need you. First of all, everyone's alive.", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "I hate that opening.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Nobody says 'everyone's alive' unless somebody nearly wasn't. Who?", ANIMATION_SAD);
   co_await dlgA(co, Q2, "We almost served a crab cake to a man with a seafood allergy. It got as far as his mustache.", ANIMATION_SAD);
   co_await dlgA(co, Q1, "He asked what was in it, and I said 'confidence.'", ANIMATION_SAD);
   co_await dlg(co, Q2, "Now he wants the manager. He wants one with pants on.");
@@ -246,7 +246,7 @@ Task inter_stall(Context& co) {
   if (question == 0) {
     co_await dlgA(co, "VICTORIA", "Oh. They generally ask what I eat. My work, I suppose. I like making something that fits.", ANIMATION_SURPRISED);
     co_await dlg(co, "VICTORIA", "And ballet, once. I had lessons over a bakery. I've never been so happy or so badly dressed.");
-    co_await dlg(co, U, "What happened?");
+    co_await dlg(co, U, "'Once'? Don't tell me the bakery closed.");
     co_await dlg(co, "VICTORIA", "I grew. The boys couldn't lift me without a run-up, so I quit.");
     co_await dlgA(co, U, "You should take it up again! Nobody has to lift you. Just go be tall and happy over a bakery.", ANIMATION_HAPPY, REWARD_COINS, STALL_COINS);
     co_await dlgA(co, "VICTORIA", "Don't be absurd. I haven't the time. I'm not even sure which closet the shoes are in. The third.", ANIMATION_HAPPY);
