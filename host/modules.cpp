@@ -65,7 +65,7 @@ std::vector<std::string_view> scenesOf(std::string_view module) {
     for (std::size_t index = 1; index < near.size(); ++index) {
       message.append(index + 1 == near.size() ? " or " : ", ").append(near[index]);
     }
-    throw std::invalid_argument(message + "? 'velmora --list' lists them all.");
+    throw std::invalid_argument(message + "?");
   }
   return environment.sceneNames();
 }

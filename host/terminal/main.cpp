@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "host/modules.h"
 #include "host/terminal/campaign.h"
@@ -17,6 +18,7 @@ namespace host::terminal {
 namespace {
 
 struct Options {
+  std::string command;  // As the player ran it, for the messages that show them a command.
   std::string module;
   std::string scene;
   std::string save;
@@ -37,16 +39,30 @@ names the time of day that it runs out at, and collecting says whether it was wo
 while the game is closed, and is never more than the step's window, even if the clock goes back.
 The game is saved after every scene. If it cannot be, you can try again or quit; keys typed ahead on a
 terminal are thrown away before that question, even when the output goes to a pipe. A restart in the
-tutorial begins its step again, and says so. Only
-one copy of the game at a time plays a saved game. NO_COLOR turns the colors off.
+tutorial begins its step again, and says so. Only one copy of the game at a time plays a saved game.
+--save names a file, not a folder; links to it are followed as the game starts, to a file not made yet
+too, and changing them later changes nothing. NO_COLOR turns the colors off.)";
 
-Examples:
-  velmora                                   play, or go on playing
-  velmora --list                            list the modules, with their titles
-  velmora prim_0001_brunch                  list the scenes of chapter 1
-  velmora prim_0001_brunch inter_meeting    play one of them
-  velmora tutorial_start tutorial_warp_11   jump into the tutorial
-A module is a file in a folder of scenes/.)";
+/// The help's end, with examples in the command's name as the player ran it.
+std::string helpFooter(const std::string& command) {
+  constexpr std::pair<std::string_view, std::string_view> EXAMPLES[] = {
+      {"", "play, or go on playing"},
+      {" --list", "list the modules, with their titles"},
+      {" prim_0001_brunch", "list the scenes of chapter 1"},
+      {" prim_0001_brunch inter_meeting", "play one of them"},
+      {" tutorial_start tutorial_warp_11", "jump into the tutorial"}};
+  std::size_t longest = 0;
+  for (const auto& example : EXAMPLES) {
+    longest = std::max(longest, example.first.size());
+  }
+  const std::size_t column = 2 + command.size() + longest + 3;
+  std::string footer = std::string(HELP_FOOTER) + "\n\nExamples:\n";
+  for (const auto& [arguments, gist] : EXAMPLES) {
+    std::string call = "  " + command + std::string(arguments);
+    footer += call + std::string(column - call.size(), ' ') + std::string(gist) + '\n';
+  }
+  return footer + "A module is a file in a folder of scenes/.";
+}
 
 std::size_t screenWidth() {
   constexpr std::size_t USUAL = 80;
@@ -65,14 +81,11 @@ void play(const Options& options) {
   const bool scratch = !options.module.empty();
   Game game;
   Campaign::Save save = [](const Game&) {};
-  std::filesystem::path path;
-  std::optional<SaveLock> lock;  // Held until the game ends.
+  std::optional<SavedGame> saved;  // Locked until the game ends.
   if (!scratch) {
-    path = options.save.empty() ? defaultSavePath() : std::filesystem::path(options.save);
-    lock.emplace(path);
-    game = loadGame(path);
-    save = [&path](const Game& played) { saveGame(played, path); };
-    save(game);  // If that cannot be done, now is the time to hear of it.
+    saved.emplace(options.save.empty() ? defaultSavePath() : std::filesystem::path(options.save));
+    game = saved->loaded();
+    save = [&saved](const Game& played) { saved->save(played); };
   }
 
   const bool terminal = isatty(STDOUT_FILENO) && environmentVariable("TERM") != "dumb";
@@ -92,12 +105,22 @@ void play(const Options& options) {
     }
     screen.blankLine();
     if (campaign.unsaved()) {
-      screen.print(
-          "Your game is not saved since its last save that worked; " + literal(path.string()) + " holds it as of then.",
-          Style::NOTICE);
+      screen.print("Your game is not saved since its last save that worked; " + literal(saved->path().string()) +
+                       " holds it as of then.",
+                   Style::NOTICE);
     } else {
-      screen.print("Your game is saved up to the last finished scene, in " + literal(path.string()), Style::NOTICE);
+      screen.print("Your game is saved up to the last finished scene, in " + literal(saved->path().string()),
+                   Style::NOTICE);
     }
+  }
+}
+
+/// The scenes of the module, or a message that says how to list the modules.
+std::vector<std::string_view> scenesOfModule(const Options& options) {
+  try {
+    return scenesOf(options.module);
+  } catch (const std::invalid_argument& unknown) {
+    throw std::invalid_argument(std::string(unknown.what()) + " '" + options.command + " --list' lists them all.");
   }
 }
 
@@ -107,11 +130,12 @@ void run(const Options& options) {
       std::cout << module.name << "  " << moduleTitle(module.name) << '\n';
     }
   } else if (!options.module.empty() && options.scene.empty()) {
-    for (const std::string_view scene : scenesOf(options.module)) {
+    for (const std::string_view scene : scenesOfModule(options)) {
       std::cout << scene << '\n';
     }
-  } else if (!options.module.empty() && !hasScene(options.module, options.scene)) {
-    throw std::invalid_argument("Unknown scene: " + options.scene + ". 'velmora " + options.module + "' lists them.");
+  } else if (!options.module.empty() && std::ranges::count(scenesOfModule(options), options.scene) == 0) {
+    throw std::invalid_argument("Unknown scene: " + options.scene + ". '" + options.command + " " + options.module +
+                                "' lists them.");
   } else {
     play(options);
   }
@@ -122,21 +146,23 @@ void run(const Options& options) {
 
 int main(int argc, char** argv) {
   host::terminal::Options options;
-  CLI::App app("Plays the story of Velmora U in a terminal.", "velmora");
+  // ./play runs the program by the name that it was run by itself.
+  options.command = argc > 0 && argv[0][0] != '\0' ? argv[0] : "velmora";
+  CLI::App app("Plays the story of Velmora U in a terminal.", options.command);
   app.add_option("MODULE", options.module, "List this module's scenes");
   app.add_option("SCENE", options.scene, "Play this scene of it on a scratch game, leaving the saved game alone");
   app.add_option("--save", options.save, "The saved game (default: $XDG_DATA_HOME/velmora/save.json)")
       ->type_name("FILE");
   app.add_option("--seed", options.seed, "Fix the random source")->type_name("N");
   app.add_flag("--list", options.list, "List the modules, with their titles");
-  app.footer(std::string(host::terminal::HELP_FOOTER));
+  app.footer(host::terminal::helpFooter(options.command));
   CLI11_PARSE(app, argc, argv);
 
   try {
     host::terminal::run(options);
   } catch (const std::exception& failure) {
     std::cout.flush();
-    std::cerr << "velmora: " << failure.what() << '\n';
+    std::cerr << options.command << ": " << failure.what() << '\n';
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -240,6 +240,27 @@ fs::path defaultSavePath() {
   return fs::path(home) / ".local/share/velmora/save.json";
 }
 
+fs::path settleSavePath(const fs::path& typed) {
+  try {
+    fs::path path = fs::weakly_canonical(fs::absolute(typed));
+    // What is left is a link only if it leads to no file yet; the file that it would make is the save.
+    for (int links = 0; fs::is_symlink(fs::symlink_status(path)); ++links) {
+      constexpr int MOST_LINKS = 40;  // As the system follows, before it calls it a loop.
+      if (links == MOST_LINKS) {
+        throw fs::filesystem_error("", std::make_error_code(std::errc::too_many_symbolic_link_levels));
+      }
+      path = fs::weakly_canonical(path.parent_path() / fs::read_symlink(path));
+    }
+    if (!path.has_filename() || fs::is_directory(path)) {
+      throw std::runtime_error("The saved game " + typed.string() + " is a folder; name a file in it, as in --save " +
+                               (typed / "save.json").string() + ".");
+    }
+    return path;
+  } catch (const fs::filesystem_error& fault) {
+    throw std::runtime_error("Cannot find the saved game " + typed.string() + ": " + fault.code().message() + ".");
+  }
+}
+
 Game loadGame(const fs::path& path) {
   std::error_code ignored;
   const fs::file_status status = fs::status(path, ignored);
@@ -264,8 +285,7 @@ Game loadGame(const fs::path& path) {
 
 void saveGame(const Game& game, const fs::path& path) {
   try {
-    // Through any link, so that the link stays one.
-    replaceFile(fs::weakly_canonical(fs::absolute(path)), serialize(game));
+    replaceFile(path, serialize(game));
   } catch (const std::system_error& fault) {
     throw std::runtime_error("Cannot write the saved game " + path.string() + ": " + fault.code().message() + ".");
   }
@@ -275,9 +295,8 @@ void saveGame(const Game& game, const fs::path& path) {
 // a copy that has just opened it and one that opens a new one both hold a lock.
 SaveLock::SaveLock(const fs::path& path) : handle_(-1) {
   try {
-    const fs::path save = fs::weakly_canonical(fs::absolute(path));  // The same file whatever link it is reached by.
-    fs::create_directories(save.parent_path());
-    handle_ = open((save.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fs::create_directories(path.parent_path());
+    handle_ = open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (handle_ < 0) {
       throwErrno();
     }
@@ -301,6 +320,10 @@ SaveLock::SaveLock(const fs::path& path) : handle_(-1) {
 
 SaveLock::~SaveLock() {
   close(handle_);
+}
+
+SavedGame::SavedGame(const fs::path& typed) : path_(settleSavePath(typed)), lock_(path_), loaded_(loadGame(path_)) {
+  save(loaded_);
 }
 
 }  // namespace host::terminal

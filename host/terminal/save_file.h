@@ -20,11 +20,16 @@ Game deserialize(std::string_view text);
 /// velmora/save.json under XDG_DATA_HOME, or under ~/.local/share without it.
 std::filesystem::path defaultSavePath();
 
+/// The file that `typed` names, reached through any links, the last one included even if it leads to no file yet.
+/// Refuses a folder, and a path that ends in `/`; creates nothing.
+std::filesystem::path settleSavePath(const std::filesystem::path& typed);
+
 /// A new game if there is no such file yet.
 Game loadGame(const std::filesystem::path& path);
 
 /// Replaces the file in one step: whenever the program is killed, or the power fails, it holds the old game or the new
-/// one. A draft that a killed run left behind goes once a later save has succeeded.
+/// one. A draft that a killed run left behind goes once a later save has succeeded. A link at `path` is replaced too:
+/// give it a settled path.
 void saveGame(const Game& game, const std::filesystem::path& path);
 
 /// Keeps a saved game to one running copy of the program, which would otherwise overwrite another's saves. It is a
@@ -32,6 +37,7 @@ void saveGame(const Game& game, const std::filesystem::path& path);
 class SaveLock {
  public:
   /// Refuses with a message that names the file if another copy holds it.
+  /// Creates the save's folder if need be. `path` is a settled one, so that every link to the save leads to one lock.
   explicit SaveLock(const std::filesystem::path& path);
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
@@ -39,6 +45,25 @@ class SaveLock {
 
  private:
   int handle_;
+};
+
+/// The saved game that a run plays. Its path is settled once, so that a link changed while the game runs changes
+/// nothing: the lock, the load and every save are of the same file.
+class SavedGame {
+ public:
+  /// Locks the game before it reads it, since another copy could save in between, and saves it back at once: a save
+  /// that cannot be made is better heard of before the first scene than after it.
+  explicit SavedGame(const std::filesystem::path& typed);
+
+  /// The file itself.
+  const std::filesystem::path& path() const { return path_; }
+  const Game& loaded() const { return loaded_; }
+  void save(const Game& game) const { saveGame(game, path_); }
+
+ private:
+  std::filesystem::path path_;
+  SaveLock lock_;
+  Game loaded_;
 };
 
 /// The system's `write`, or a stand-in that a test gives.

@@ -111,7 +111,7 @@ TEST(Catalogue, NamesTheNearestModulesToAnUnknownOneAndATitleForEach) {
   EXPECT_THAT([] { scenesOf("prim_0001brunch"); },
               testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
                   testing::StartsWith("Unknown module: prim_0001brunch. Did you mean prim_0001_brunch, "),
-                  testing::EndsWith("? 'velmora --list' lists them all."))));
+                  testing::EndsWith("?"))));
   for (const scenes::Module& module : scenes::modules()) {
     EXPECT_FALSE(moduleTitle(module.name).empty()) << module.name;
   }

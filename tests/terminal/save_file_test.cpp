@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,21 +25,96 @@ class SaveFile : public testing::Test {
   SaveFile() { fs::create_directories(folder); }
   ~SaveFile() override { fs::remove_all(folder); }
 
-  const fs::path folder = fs::path(testing::TempDir()) / ("velmora-" + std::to_string(getpid()));
+  // Free of links, as the paths of the saves are.
+  const fs::path folder = fs::weakly_canonical(fs::path(testing::TempDir()) / ("velmora-" + std::to_string(getpid())));
   const fs::path path = folder / "save.json";
 };
 
-TEST_F(SaveFile, KeepsAGameInANewFolderAndThroughALink) {
-  const fs::path target = folder / "new/folder/game.json";
-  Game game = loadGame(target);
-  saveGame(game, target);
-  fs::create_symlink(target, path);
-  game.cash = 70;
-  game.properties.set("FAME_TRACKER", "NUM_FAME", "3");
-  saveGame(game, path);
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
 
-  EXPECT_EQ(serialize(loadGame(target)), serialize(game));
-  EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
+/// A game with this many steps finished: 1000 take far more than a file of 4 KiB.
+Game played(int steps) {
+  Game game;
+  game.cash = 70;
+  for (int index = 0; index < steps; ++index) {
+    game.finishedSteps.insert("a step with a long name, " + std::to_string(index));
+  }
+  return game;
+}
+
+const auto refused = ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is playing the saved game"));
+
+TEST_F(SaveFile, AFirstRunMakesTheFolderOfItsGame) {
+  const fs::path target = folder / "new/folder/game.json";
+  Game game;
+  {
+    const SavedGame saved(target);
+    EXPECT_EQ(saved.path(), target);
+    game = saved.loaded();
+    game.cash = 70;
+    game.properties.set("FAME_TRACKER", "NUM_FAME", "3");
+    saved.save(game);
+  }
+  EXPECT_EQ(serialize(SavedGame(target).loaded()), serialize(game));
+  EXPECT_EQ(namesIn(target.parent_path()), (std::set<std::string>{"game.json", "game.json.lock"}));
+}
+
+TEST_F(SaveFile, TheGameIsTheFileThatItsLinksLeadToWhenTheRunStarts) {
+  fs::create_directories(folder / "games");
+  saveGame({}, folder / "games/kept.json");
+  fs::create_symlink(folder / "games/kept.json", folder / "kept.json");
+  // Relative links, the last leading to a file that is not there yet, in a folder that is not there either.
+  fs::create_symlink("new/game.json", folder / "games/later.json");
+  fs::create_symlink("games/later.json", folder / "later.json");
+  fs::create_directory_symlink("games", folder / "shelf");
+  fs::create_directory(folder / "other");
+
+  struct Case {
+    fs::path typed, file;
+    fs::path retargeted;  // A link changed while the game runs.
+  };
+  for (const Case& each :
+       {Case{"kept.json", "games/kept.json", "kept.json"}, Case{"later.json", "games/new/game.json", "later.json"},
+        Case{"shelf/later.json", "games/new/game.json", "shelf"}}) {
+    const auto& [typed, file, retargeted] = each;
+    const fs::path save = folder / file;  // Not every compiler lets a lambda take a structured binding.
+    SCOPED_TRACE(typed);
+    {
+      const SavedGame saved(folder / typed);
+      EXPECT_EQ(saved.path(), save);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save)));
+      EXPECT_TRUE(fs::exists(save.string() + ".lock"));
+      EXPECT_THAT([&] { SavedGame second(save); }, refused);
+
+      const bool toAFolder = fs::is_directory(folder / retargeted);
+      fs::remove(folder / retargeted);
+      toAFolder ? fs::create_directory_symlink("other", folder / retargeted)
+                : fs::create_symlink("other/game.json", folder / retargeted);
+      saved.save(played(2));
+    }
+    EXPECT_EQ(loadGame(save).finishedSteps.size(), 2U);
+    EXPECT_THAT(namesIn(folder / "other"), testing::IsEmpty());
+    EXPECT_THAT(namesIn(folder), testing::Not(testing::Contains(testing::EndsWith(".lock"))));
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "games/later.json"));
+}
+
+TEST_F(SaveFile, AFolderIsRefusedBeforeAnythingIsMade) {
+  fs::create_directory(folder / "games");
+  fs::create_directory_symlink("games", folder / "shelf");
+  fs::create_symlink("games/", folder / "dangling");
+  for (const char* typed : {"games", "games/", "shelf", "shelf/", "new/", "new/folder/", ".", "games/..", "dangling"}) {
+    EXPECT_THAT([&] { SavedGame saved(folder / typed); }, ThrowsMessage<std::runtime_error>(HasSubstr("is a folder")))
+        << typed;
+  }
+  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"games", "shelf", "dangling"}));
+  EXPECT_THAT(namesIn(folder / "games"), testing::IsEmpty());
 }
 
 TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
@@ -75,16 +151,6 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   older.erase("bonusDeadlines");
   EXPECT_EQ(deserialize(older.dump()).finishedSteps, game.finishedSteps);
   EXPECT_THAT(deserialize(older.dump()).bonusDeadlines, testing::IsEmpty());
-}
-
-/// A game with this many steps finished: 1000 take far more than a file of 4 KiB.
-Game played(int steps) {
-  Game game;
-  game.cash = 70;
-  for (int index = 0; index < steps; ++index) {
-    game.finishedSteps.insert("a step with a long name, " + std::to_string(index));
-  }
-  return game;
 }
 
 /// Past 4 KiB a write fails with EFBIG if the signal SIGXFSZ is ignored; otherwise the signal ends the program.
@@ -129,35 +195,26 @@ TEST_F(SaveFile, ASaveClearsTheDraftsThatAKillLeftBehindAndNothingElse) {
                                          ".save.json.velmora-draft-my-own-copy-0001",
                                          ".save.json.velmora-draft-0123456789ABCDEF",
                                          ".save.json.velmora-draft-0123456789abcde",
-                                         ".other.json.velmora-draft-0123456789abcdef"};
+                                         ".other.json.velmora-draft-0123456789abcdef",
+                                         ".game.json.velmora-draft-0123456789abcdef"};
   for (const std::string& name : kept) {
     std::ofstream(folder / name) << serialize({});
   }
   std::ofstream(folder / ".save.json.velmora-draft-0123456789abcdef");
 
   saveGame({}, path);
-  std::set<std::string> left;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    left.insert(entry.path().filename().string());
-  }
   std::set<std::string> expected(kept.begin(), kept.end());
   expected.insert("save.json");
-  EXPECT_EQ(left, expected);
+  EXPECT_EQ(namesIn(folder), expected);
 }
 
 TEST_F(SaveFile, ASecondCopyOfTheGameIsRefusedUntilTheFirstHasEndedHoweverItEnded) {
-  const auto refused =
-      ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game is playing the saved game"));
-  saveGame({}, path);
-  const fs::path link = folder / "link.json";
-  fs::create_symlink(path, link);
   {
-    const SaveLock held(path);
-    EXPECT_THAT([&] { SaveLock second(path); }, refused);
-    EXPECT_THAT([&] { SaveLock throughALink(link); }, ThrowsMessage<std::runtime_error>(HasSubstr(link.string())));
-    EXPECT_NO_THROW(SaveLock{folder / "other.json"});
+    const SavedGame held(path);
+    EXPECT_THAT([&] { SavedGame second(path); }, refused);
+    EXPECT_NO_THROW(SavedGame{folder / "other.json"});
   }
-  EXPECT_NO_THROW(SaveLock{path});
+  EXPECT_NO_THROW(SavedGame{path});
 
   // A copy that is killed holding it holds it no longer.
   int ready[2];
@@ -165,22 +222,38 @@ TEST_F(SaveFile, ASecondCopyOfTheGameIsRefusedUntilTheFirstHasEndedHoweverItEnde
   const pid_t holder = fork();
   ASSERT_GE(holder, 0);
   if (holder == 0) {
+    close(ready[0]);
     try {
-      const SaveLock held(path);
+      const SavedGame held(path);
       (void)!write(ready[1], "!", 1);
       pause();
     } catch (...) {
     }
     _exit(1);
   }
+  close(ready[1]);  // So that the read ends if the holder ends without the game.
+  pollfd told{ready[0], POLLIN, 0};
   char sent = 0;
-  ASSERT_EQ(read(ready[0], &sent, 1), 1);
-  EXPECT_THAT([&] { SaveLock second(path); }, refused);
+  const bool holds = poll(&told, 1, 10'000) == 1 && read(ready[0], &sent, 1) == 1;
+  if (holds) {
+    EXPECT_THAT([&] { SavedGame second(path); }, refused);
+  }
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
-  EXPECT_NO_THROW(SaveLock{path});
   close(ready[0]);
-  close(ready[1]);
+  ASSERT_TRUE(holds) << "the other copy could not take the game";
+  EXPECT_NO_THROW(SavedGame{path});
+}
+
+TEST_F(SaveFile, ASecondCopyReadsAndWritesNothing) {
+  // What it would read first, and what it would make.
+  std::ofstream(path) << "damaged";
+  const fs::path unmade = folder / "unmade.json";
+  for (const fs::path& held : {path, unmade}) {
+    const SaveLock first(held);
+    EXPECT_THAT([&] { SavedGame second(held); }, refused);
+  }
+  EXPECT_FALSE(fs::exists(unmade));
 }
 
 TEST(WriteAll, GoesOnAfterASignalAndAShortWriteAndStopsAtAFault) {
@@ -204,6 +277,17 @@ TEST(WriteAll, GoesOnAfterASignalAndAShortWriteAndStopsAtAFault) {
     return -1;
   };
   EXPECT_EQ(writeAll(-1, "a saved game", full), std::make_error_code(std::errc::no_space_on_device));
+
+  // A write that takes nothing, and would take nothing forever.
+  static int nothings = 0;
+  const WriteCall stuck = [](int, const void*, std::size_t) -> ssize_t {
+    if (++nothings > 100) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return 0;
+  };
+  EXPECT_EQ(writeAll(-1, "a saved game", stuck), std::make_error_code(std::errc::io_error));
 }
 
 TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
