@@ -15,15 +15,15 @@ std::vector<QuestLine> dateQuests() {
       {.module = "date_0007_blind", .title = "Don't Bore Victoria", .lastStep = 6, .requirements = {{1, "preview_date_0007_1"}, {5, "inter_clothes"}}, .follows = {"prim_0003_video"}},  // The restaurant, ch. 3; Victoria is met here
       {.module = "date_0008_hometown", .title = "They Call Him Presto", .lastStep = 5, .requirements = {{1, "inter_preview"}, {4, "inter_tour"}}, .follows = {"date_0003_vegas", "date_0004_italy"}},  // After both Chris trips
       {.module = "date_0009_masquerade", .title = "The Masked Hunt", .lastStep = 5, .requirements = {{1, "inter_preview"}, {4, "inter_hunt"}}, .follows = {"prim_0003_video"}},  // The restaurant, ch. 3
-      {.module = "date_0010_thailand", .title = "Too Hot in Thailand", .lastStep = 6, .requirements = {{1, "inter_preview"}, {4, "inter_spicy"}}, .follows = {"date_0008_hometown"}},  // The third Chris date
+      {.module = "date_0010_thailand", .title = "Too Hot in Thailand", .lastStep = 6, .requirements = {{1, "inter_preview"}, {4, "inter_spicy"}}, .follows = {"date_0008_hometown", "prim_0007_wild"}},  // The third Chris date; Lisa lives on her own and flies her own jet, ch. 7
       {.module = "date_0011_trapped", .title = "This Is Not a Date", .lastStep = 5, .requirements = {{1, "inter_preview"}, {3, "inter_climb"}}, .follows = {"date_0009_masquerade"}},  // The second Hunt date
       {.module = "date_0012_storm", .title = "Red Carpet, Black Clouds", .lastStep = 6, .requirements = {{1, "inter_preview"}}, .follows = {"date_0010_thailand"}},  // The fourth Chris date
       {.module = "date_0013_auction", .title = "Yours Until Midnight", .lastStep = 6, .requirements = {{1, "inter_preview"}, {2, "inter_picture"}, {6, "inter_thomas"}}, .follows = {"prim_0004_debut", "date_0011_trapped"}},  // Aria greets the player, ch. 4; the third Hunt date
       {.module = "date_0014_rio", .title = "Last Stop, Rio", .lastStep = 6, .requirements = {{1, "inter_preview"}, {5, "inter_fight"}}, .follows = {"date_0007_blind"}},  // The second Victoria date
       {.module = "date_0015_london", .title = "An Umbrella in London", .lastStep = 6, .requirements = {{1, "inter_preview"}, {3, "inter_buckingham_palace"}, {3, "inter_london_eye"}}, .follows = {"date_0012_storm"}},  // The last Chris date
-      {.module = "date_addison", .title = "Dressed Up with Addison", .stem = "addison", .follows = {"prim_0003_video"}},  // The restaurant, ch. 3
-      {.module = "date_chris", .title = "A Stroll with Chris", .stem = "chris", .follows = {"prim_0003_video"}},  // The restaurant, ch. 3
-      {.module = "date_ethan", .title = "Ethan Clears His Calendar", .stem = "ethan", .follows = {"prim_0003_video"}},  // The restaurant, ch. 3
+      {.module = "date_addison", .title = "Dressed Up with Addison", .stem = "addison", .follows = {"date_0002_pool"}},  // Another date with Addison, once the first has ended
+      {.module = "date_chris", .title = "A Stroll with Chris", .stem = "chris", .follows = {"date_0003_vegas", "date_0004_italy"}},  // Another date with Chris once a trip has ended. Either would do, but a line waits for all that it follows: both
+      {.module = "date_ethan", .title = "Ethan Clears His Calendar", .stem = "ethan", .follows = {"date_0001_premiere"}},  // Another date with Ethan, once the premiere has ended
       {.module = "date_may", .title = "An Exclusive with May", .stem = "may", .follows = {"prim_0012_woods"}},  // May, ch. 12
   };
   // clang-format on

@@ -22,7 +22,7 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_model", .title = "Your Good Side", .lastStep = 8, .partner = "_MODEL_"},  // Hunt only
       {.module = "sec_movie_star", .title = "Off the Cards", .lastStep = 6, .requirements = {{2, "inter_sec_movie_star_2"}}, .partner = "_MOVIE_STAR_"},  // Hunt only
       {.module = "sec_pop_star", .title = "Back Row, Left", .lastStep = 8, .requirements = {{3, "inter_sec_pop_star_3"}}, .partner = "_POP_STAR_"},  // Blabberazzi, ch. 1
-      {.module = "sec_reality_tv", .title = "Welcome to Flunk House", .lastStep = 6, .requirements = {{2, "inter_morning"}, {2, "inter_afternoon"}, {2, "inter_night"}}, .follows = {"prim_0002_pitch"}, .partner = "_REALITY_TV_"},  // Crash, ch. 2
+      {.module = "sec_reality_tv", .title = "Welcome to Flunk House", .lastStep = 6, .requirements = {{2, "inter_morning"}, {2, "inter_afternoon"}, {2, "inter_night"}}, .partner = "_REALITY_TV_"},  // Hunt, the clique and Addison, from the opening; it tells of no chapter
       {.module = "sec_special_fx", .title = "Falling Up", .lastStep = 7, .partner = "_SPECIAL_FX_"},  // Hunt and Bianca
       {.module = "sec_stunt", .title = "Light for a Boulder", .lastStep = 7, .requirements = {{4, "inter_sec_stunt_4"}}, .follows = {"prim_0011_landing"}, .partner = "_STUNT_"},  // Crash, ch. 2; Dean, ch. 8; the stunt program, ch. 11
   };

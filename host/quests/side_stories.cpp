@@ -10,8 +10,8 @@ std::vector<QuestLine> sideStoryQuests() {
       {.module = "tert_0002_addison", .title = "The Great Bustier Caper", .lastStep = 7, .requirements = {{5, "inter_stall"}}, .follows = {"tert_addison"}},  // The second internship step; Victoria is met here
       {.module = "tert_0003_addison", .title = "Just Add Water", .lastStep = 7, .follows = {"tert_0002_addison"}},  // The last internship step
       {.module = "tert_0004_rare", .title = "Rare Company", .lastStep = 10, .requirements = {{1, "inter_meeting", "Meet with Ethan!"}}, .follows = {"prim_0002_pitch"}},  // The player's club, ch. 2
-      {.module = "tert_qan", .title = "Three In, Three Out", .lastStep = 3, .requirements = {{1, "inter_orientation"}, {2, "inter_dinner"}, {3, "inter_find"}}, .follows = {"prim_0002_pitch"}},  // The player's club, ch. 2
-      {.module = "seasonal_0001_holiday", .title = "A Perfectly Normal Christmas", .lastStep = 7, .stem = "seasonal_0001", .requirements = {{1, "inter_preview"}, {5, "inter_tree"}}},  // Lisa, ch. 1
+      {.module = "tert_qan", .title = "Three In, Three Out", .lastStep = 3, .requirements = {{1, "inter_orientation"}, {2, "inter_dinner"}, {3, "inter_find"}}, .follows = {"prim_0004_homecoming"}},  // The visitors know the player from homecoming, which follows ch. 3
+      {.module = "seasonal_0001_holiday", .title = "A Perfectly Normal Christmas", .lastStep = 7, .stem = "seasonal_0001", .requirements = {{1, "inter_preview"}, {5, "inter_tree"}}, .follows = {"prim_0003_video"}},  // Addison and Lisa as friends, who meet at the beach house, ch. 3
       {.module = "daily_2014_12_23", .title = "In Development"},  // The cast of the opening
       {.module = "daily_2014_12_24", .title = "The Coat Will See You Now"},  // The cast of the opening
       {.module = "daily_2014_12_25", .title = "Earning Your Stripes"},  // The cast of the opening

@@ -123,14 +123,20 @@ std::string choicePrompt(std::size_t count) {
 
 class LineKeyboard final : public Keyboard {
  public:
-  LineKeyboard(int input, std::ostream& out) : input_(input), out_(out) { quitOnInterrupt(); }
+  LineKeyboard(int input, std::ostream& out) : input_(input), terminal_(isatty(input) == 1), out_(out) {
+    quitOnInterrupt();
+  }
 
   void pause() override { command({}); }
 
   std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) override {
     const Deadline deadline = deadlineIn(seconds);
+    const std::string prompt =
+        choicePrompt(count) + (seconds ? " within " + std::to_string(*seconds) + " seconds" : "") + ":\n";
+    out_ << prompt;
+    // A run of the same wrong answer, such as a stream of empty lines, is told the prompt again once.
+    std::optional<std::string> last;
     for (;;) {
-      out_ << choicePrompt(count) << (seconds ? " within " + std::to_string(*seconds) + " seconds" : "") << ":\n";
       const auto answer = command(deadline);
       if (!answer) {
         return std::nullopt;
@@ -138,15 +144,25 @@ class LineKeyboard final : public Keyboard {
       if (const auto index = entryIndex(*answer, count)) {
         return index;
       }
+      if (answer != std::exchange(last, answer)) {
+        out_ << prompt;
+      }
     }
   }
 
   std::string readLine() override {
+    dropTypedAhead();
     out_.flush();
     return *readLineFrom(input_, {});
   }
 
-  void dropTypedAhead() override {}
+  // What is piped in was written for the questions in their order, but lines typed on a terminal were typed ahead,
+  // even when the game's output goes elsewhere.
+  void dropTypedAhead() override {
+    if (terminal_) {
+      tcflush(input_, TCIFLUSH);
+    }
+  }
 
  private:
   std::optional<std::string> command(Deadline deadline) {
@@ -159,6 +175,7 @@ class LineKeyboard final : public Keyboard {
   }
 
   int input_;
+  bool terminal_;
   std::ostream& out_;
 };
 
@@ -205,7 +222,15 @@ class TerminalKeyboard final : public Keyboard {
   ~TerminalKeyboard() override { setMode(originalMode); }
 
   void pause() override {
-    while (!goesOn(*readKey("  >", {}))) {
+    // A stray key is told what goes on, once for a run of it, as a menu tells what to press.
+    for (char last = 0;;) {
+      const char key = *readKey("  >", {});
+      if (goesOn(key)) {
+        return;
+      }
+      if (key != std::exchange(last, key)) {
+        out_ << "  Enter or Space goes on, q quits.\n";
+      }
     }
   }
 

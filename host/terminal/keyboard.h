@@ -29,12 +29,14 @@ class Keyboard {
 };
 
 /// Reads single keys from the terminal on the file descriptor, and puts it back as it was when the program ends, even
-/// by a signal. There is one at a time. Prompts go to `out`, and a key that names no entry is told what to press, once
-/// for a run of the same key. A question for a line of text throws away what was typed before it.
+/// by a signal. There is one at a time. Prompts go to `out`, and a key that neither goes on at a pause nor names an
+/// entry is told what to press, once for a run of the same key. A question for a line of text throws away what was
+/// typed before it.
 std::unique_ptr<Keyboard> terminalKeyboard(int input, std::ostream& out);
 
-/// Reads a line from the file descriptor for each pause and each answer. What is piped in was written for the questions
-/// in their order, so none of it is thrown away.
+/// Reads a line from the file descriptor for each pause and each answer; a line that names no entry is given the prompt
+/// again, once for a run of the same line. What is piped in was written for the questions in their order, so none of
+/// it is thrown away; what is typed on a terminal is, as by terminalKeyboard.
 std::unique_ptr<Keyboard> lineKeyboard(int input, std::ostream& out);
 
 // Both quit on Ctrl-C as on q: the next wait for the player throws Quit.

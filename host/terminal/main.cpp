@@ -26,7 +26,8 @@ struct Options {
 
 constexpr std::string_view HELP_FOOTER =
     R"(Keys: Enter or Space goes on, a number chooses, q or Ctrl-C quits. Piped input gives one line for each.
-A key that chooses nothing is told what to press, once for a run of the same key.
+A key that neither goes on nor chooses is told what to press, once for a run of the same key; a piped
+line that chooses nothing gets the prompt again, once for a run of the same line.
 Some choices have a time limit: in a terminal their prompt counts the seconds down, as in
 "Choose 1-3 [3s]"; with piped input it names the limit, as in "Choose 1-4 within 3 seconds:". When it
 runs out the scene goes on without your answer.
@@ -34,8 +35,9 @@ Time bonuses: a few quest steps announce one after their intro. It is won if you
 outro starts) within the time that the Quest Log shows as left, and missed after; the offer to collect
 names the time of day that it runs out at, and collecting says whether it was won. The time goes on
 while the game is closed, and is never more than the step's window, even if the clock goes back.
-The game is saved after every scene. If it cannot be, you can try again or quit; keys typed ahead are
-thrown away before that question. A restart in the tutorial begins its step again, and says so. Only
+The game is saved after every scene. If it cannot be, you can try again or quit; keys typed ahead on a
+terminal are thrown away before that question, even when the output goes to a pipe. A restart in the
+tutorial begins its step again, and says so. Only
 one copy of the game at a time plays a saved game. NO_COLOR turns the colors off.
 
 Examples:

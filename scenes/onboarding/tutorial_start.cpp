@@ -201,8 +201,10 @@ Answer<Value> waitForCharacterCustomization(Context& co) {
 Task helper_customize_character_and_schedule_scene_2(Context& co) {
   emitTutorialCheckpoint("03 Girl Boy");
 
-  bool choosing = true;
-  while (choosing) {
+  // True at the start, so that the first pass runs; each pass stores the screen's answer in it. False or no answer ends
+  // the loop.
+  Value pressedBack = true;
+  while (pressedBack.isSet()) {
     const int girlOrGuy = co_await showTextMenu(co, "Are you a girl or a guy?", "Girl|Guy");
     const std::string_view gender = girlOrGuy == 0 ? Gender::FEMALE : Gender::MALE;
     const std::string_view type = co_await tutorialCharacterSelection(co, gender);
@@ -216,8 +218,7 @@ Task helper_customize_character_and_schedule_scene_2(Context& co) {
     tutorialRemoveScriptTrigger("ConfirmAndPrepareAdmission");
     tutorialAddScriptTrigger("ConfirmAndPrepareAdmission", "tutorial_2_confirm_and_prepare_admission", TutorialTriggerTypes::CLOSE_CHARACTER_PERSONALIZATION, /*showsOtherUi=*/true);
 
-    const Value pressedBack = co_await waitForCharacterCustomization(co);
-    choosing = pressedBack.isSet();
+    pressedBack = co_await waitForCharacterCustomization(co);
   }
 }
 

@@ -269,9 +269,9 @@ Task inter_stall(Context& co) {
   co_await evt(co, "She heads for the dressing room, where Addison is still sewing. Three more steps and she's in. Do something!", "");
 
   const int lastResort = co_await showTextMenu(co, "Stop her!", "Fake a fall.|Hold the door shut.|Lean in for a kiss.", true, STALL_SECONDS);
-  // Stored whatever the answer, so that a failed run never inherits an earlier success.
-  setQuestProperty("delayed", lastResort == 0 ? 1 : 0);
+  // Only the fall and the door say how it went. The kiss and a time-out store nothing, and an earlier run's value stands.
   if (lastResort == 0) {
+    setQuestProperty("delayed", 1);
     co_await evt(co, "You trip over a pattern in the carpet and go down across the doorway, much harder than you meant to.", "");
     co_await dlgA(co, U, "Ohhh. My leg. Or possibly my other leg.", ANIMATION_SAD);
     co_await dlgA(co, "VICTORIA", "Good heavens. Lie still. I've seen girls come off a runway more gently than that.", ANIMATION_SURPRISED);
@@ -280,6 +280,7 @@ Task inter_stall(Context& co) {
     co_await dlgA(co, U, "Why, the blow has jogged my memory! I bet Addison's right in here!", ANIMATION_SURPRISED, REWARD_COINS, STALL_COINS);
     co_await evt(co, "You spring up, cured, and open the door for her.", "");
   } else if (lastResort == 1) {
+    setQuestProperty("delayed", 0);
     co_await evt(co, "You fling yourself against the door and spread out like a starfish.", "");
     co_await dlgA(co, "VICTORIA", "That's my dressing room. You're covering my name.", ANIMATION_ANGRY);
     co_await dlgA(co, U, "I can't move! I'm load-bearing!", ANIMATION_SURPRISED);

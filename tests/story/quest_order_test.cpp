@@ -1,10 +1,13 @@
 // When the quest log offers each line: never before the main story has introduced the characters that it treats as
-// known, and never so late that a player is left with nothing to do.
+// known, nor before the lines whose events it presumes; and the chapters open one after another, so that the next is
+// always on offer. How late a side line opens is left to the reasons beside the quest data.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -52,13 +55,58 @@ const Introduction INTRODUCTIONS[] = {
     {"date_0006_formal", "ARIA", "met in a branch for a player who has not met her"},
     {"date_0007_blind", "VICTORIA", "the blind date"},
     {"tert_0002_addison", "VICTORIA", "met at the shoot"},
+    {"sec_diva", "ARIA", "Ethan introduces her to the partner"},
+    {"date_0013_auction", "ARIA", "the hostess of her auction greets the bidders"},
+    {"daily_2014_12_31", "ARIA", "the hostess of a party, whom chapter 4 points out across the room"},
+};
+
+/// A stored value, as the explorer decides it, that tells that a game has met a character: a branch that tests it may
+/// let the character speak.
+struct Met {
+  std::string_view character;
+  std::string_view decision;
+};
+
+const Met MET[] = {
+    {"ARIA", "[ARIA_ADDED ARIA_FLAG: TRUE]"},
 };
 // clang-format on
 
-/// The characters who speak on the paths of a module's scenes. A slot or the player presumes nobody.
-const std::set<std::string>& speakersOf(std::string_view module) {
+/// Where a line of the quest data presumes what another line tells, which no speaker shows.
+struct Presumption {
+  std::string_view line;
+  std::vector<std::string_view> anyOf;  ///< It waits until one of these has ended.
+  std::string_view what;
+};
+
+// clang-format off
+const Presumption PRESUMPTIONS[] = {
+    {"seasonal_0001_holiday", {"prim_0003_video"}, "Addison and Lisa are friends, who meet at the beach house"},
+    {"date_0010_thailand", {"prim_0007_wild"}, "Lisa has her own money, her own calendar and her own jet"},
+    {"date_0012_storm", {"date_0010_thailand"}, "the Chris dates come in order"},
+    {"date_0015_london", {"date_0012_storm"}, "the Chris dates come in order"},
+    {"tert_qan", {"prim_0004_homecoming"}, "the visitors know the player from homecoming"},
+    {"date_ethan", {"date_0001_premiere"}, "a date with Ethan after the premiere"},
+    {"date_addison", {"date_0002_pool"}, "a date with Addison after the pool party"},
+    {"date_chris", {"date_0003_vegas", "date_0004_italy"}, "a date with Chris after a trip with him"},
+};
+// clang-format on
+
+/// A slot or the player presumes nobody.
+bool isCast(const qan::Line& line) {
   static const std::set<std::string_view> slots = {qan::U,           qan::Q1, qan::Q2, qan::Q3, "{CONNECTED_CHARACTER}",
                                                    "FIRST_CLASSMATE"};
+  return line.speaker && !slots.contains(*line.speaker);
+}
+
+/// Whether the line says anything: "..." does not.
+bool hasWords(const qan::Line& line) {
+  return std::ranges::any_of(line.text, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+/// The characters who say something on the paths of a module's scenes, but for a character on a path where the game
+/// has met them. One who is on stage without a word presumes nothing.
+const std::set<std::string>& speakersOf(std::string_view module) {
   static std::map<std::string, std::set<std::string>, std::less<>> known;
   if (const auto found = known.find(module); found != known.end()) {
     return found->second;
@@ -67,13 +115,45 @@ const std::set<std::string>& speakersOf(std::string_view module) {
   for (const std::string_view scene : host::scenesOf(module)) {
     explore(module, scene, [&](const Path& path) {
       for (const host::Call& call : path.calls) {
-        if (const qan::Line* line = call.line(); line && line->speaker && !slots.contains(*line->speaker)) {
+        const qan::Line* line = call.line();
+        const auto metThem = [&](const Met& met) {
+          return *line->speaker == met.character && path.decisions.find(met.decision) != std::string::npos;
+        };
+        if (line && isCast(*line) && hasWords(*line) && std::ranges::none_of(MET, metThem)) {
           speakers.insert(*line->speaker);
         }
       }
     });
   }
   return speakers;
+}
+
+/// The characters whom a module introduces to every player: in one of its scenes they say something on every path.
+/// A wordless line introduces nobody, nor does a line on a path that only some games take.
+const std::set<std::string>& introducedBy(std::string_view module) {
+  static std::map<std::string, std::set<std::string>, std::less<>> known;
+  if (const auto found = known.find(module); found != known.end()) {
+    return found->second;
+  }
+  std::set<std::string>& introduced = known[std::string(module)];
+  for (const std::string_view scene : host::scenesOf(module)) {
+    std::optional<std::set<std::string>> onEveryPath;
+    explore(module, scene, [&](const Path& path) {
+      std::set<std::string> speakers;
+      for (const host::Call& call : path.calls) {
+        if (const qan::Line* line = call.line(); line && isCast(*line) && hasWords(*line)) {
+          speakers.insert(*line->speaker);
+        }
+      }
+      if (onEveryPath) {
+        std::erase_if(*onEveryPath, [&](const std::string& speaker) { return !speakers.contains(speaker); });
+      } else {
+        onEveryPath = std::move(speakers);
+      }
+    });
+    introduced.insert(onEveryPath->begin(), onEveryPath->end());
+  }
+  return introduced;
 }
 
 const QuestLine& lineOf(std::string_view module) {
@@ -104,19 +184,19 @@ std::vector<std::string_view> chapters() {
   return chain;
 }
 
-/// By character, the chapter in which they first speak: empty for the opening.
+/// By character, the chapter that introduces them: empty for the opening.
 const std::map<std::string, std::string_view, std::less<>>& firstSpoken() {
   static std::map<std::string, std::string_view, std::less<>> first;
   if (!first.empty()) {
     return first;
   }
   for (const std::string_view module : OPENING) {
-    for (const std::string& speaker : speakersOf(module)) {
+    for (const std::string& speaker : introducedBy(module)) {
       first.try_emplace(speaker);
     }
   }
   for (const std::string_view chapter : chapters()) {
-    for (const std::string& speaker : speakersOf(chapter)) {
+    for (const std::string& speaker : introducedBy(chapter)) {
       first.try_emplace(speaker, chapter);
     }
   }
@@ -267,6 +347,27 @@ TEST(QuestOrder, AfterEachChapterTheLogOffersTheNextAndNothingThatItPresumes) {
       EXPECT_TRUE(!line->module.starts_with("date_") || told.contains("prim_0003_video"))
           << "after " << chapter << " the quest log offers " << line->module << " before the restaurant";
     }
+  }
+}
+
+// From a new game in which every other line on offer has been played to its end, the quest log still keeps back each
+// line of the table until one of the lines that tell what it presumes has ended.
+TEST(QuestOrder, ALineWaitsForTheEventsThatItPresumes) {
+  for (const Presumption& presumption : PRESUMPTIONS) {
+    SCOPED_TRACE(presumption.line);
+    const QuestLine& line = lineOf(presumption.line);
+    Game game = pastTheOpening();
+    for (bool played = true; played;) {
+      played = false;
+      for (const QuestLine* other : questLog()) {
+        if (other != &line && std::ranges::find(presumption.anyOf, other->module) == presumption.anyOf.end() &&
+            game.isOpen(*other)) {
+          finishLine(game, other->module);
+          played = true;
+        }
+      }
+    }
+    EXPECT_FALSE(game.isOpen(line)) << presumption.line << " opens before " << presumption.what;
   }
 }
 

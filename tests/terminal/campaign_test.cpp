@@ -319,6 +319,50 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
   }
 }
 
+TEST(Campaign, AFailedRequirementAsksAgainWithoutTakingAKeyTypedDuringTheScene) {
+  // Every step done but those of chapter 19 from its fire walk on, whose intro has been played.
+  Game game;
+  game.resumePoint.clear();
+  const QuestLine& chapter19 = *findQuestLine("prim_0019_initiation");
+  const std::vector<Step> steps = chapter19.allSteps();
+  const Step& walk = steps[1];
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      if (&line != &chapter19) {
+        for (const Step& step : line.allSteps()) {
+          game.finish(line, step);
+        }
+      }
+    }
+  }
+  game.finish(chapter19, steps[0]);
+  game.finish(walk, walk.intro);
+
+  Player player;
+  int walks = 0;
+  int asked = 0;
+  player.choose = [&](const Player::Entries& entries, bool) -> std::size_t {
+    const auto walkOn = std::ranges::find(entries, "Keep walking.");
+    walks += walkOn != entries.end();
+    asked += entries[0] == "Try again";
+    if (walks == 1 && entries[0] == "Keep walking.") {
+      // The first walk stands still, and a key pressed meanwhile would give up on the step.
+      player.typedAhead = {1U};
+      return 1;
+    }
+    return static_cast<std::size_t>(walkOn - entries.begin()) % entries.size();
+  };
+  const auto save = [&](const Game& saved) {
+    if (saved.finishedSteps.contains(walk.id)) {
+      throw Quit{};
+    }
+  };
+  EXPECT_THROW(Campaign(game, save, player.screen, player, 1).play(), Quit);
+  EXPECT_EQ(walks, 4);  // The failed walk's one menu, and the three of the walk that gets across.
+  EXPECT_EQ(asked, 1);
+  EXPECT_THAT(player.shown.str(), HasSubstr("This step is still open.\n  1. Try again\n  2. Back to the Quest Log"));
+}
+
 TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain) {
   constexpr std::string_view AGAIN = "Starting this step again from its beginning.";
   Player fresh;

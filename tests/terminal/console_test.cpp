@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <thread>
@@ -57,16 +58,57 @@ TEST(LineKeyboard, AsksAgainUntilAnAnswerATimeOutOrTheEnd) {
   close(ends[0]);
 }
 
-TEST(LineKeyboard, CtrlCQuitsAtTheNextWait) {
+/// Whether `wait` throws Quit within a second, on a thread of its own. One that goes on waiting is ended by `release`,
+/// so that the test fails rather than hangs.
+bool quitsAtOnce(const std::function<void()>& wait, const std::function<void()>& release) {
+  auto waiting = std::async(std::launch::async, [&] {
+    try {
+      wait();
+    } catch (const Quit&) {
+      return true;
+    }
+    return false;
+  });
+  const bool endedInTime = waiting.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+  release();
+  return endedInTime && waiting.get();
+}
+
+TEST(LineKeyboard, ARunOfTheSameWrongAnswerIsGivenThePromptAgainOnce) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   std::ostringstream prompts;
   const auto keyboard = lineKeyboard(ends[0], prompts);
-  ASSERT_EQ(write(ends[1], "1\n", 2), 2);
-  std::raise(SIGINT);
-  EXPECT_THROW(keyboard->pick(2, {}), Quit);
+  const auto answer = [&](std::string_view lines) {
+    prompts.str("");
+    EXPECT_EQ(write(ends[1], lines.data(), lines.size()), ssize(lines));
+    return keyboard->pick(2, {});
+  };
+
+  // An empty line held down, then x twice and empty lines again.
+  EXPECT_EQ(answer("\n\n\n\n\nx\nx\n\n\n2\n"), 1U);
+  EXPECT_EQ(prompts.str(), "Choose 1-2:\nChoose 1-2:\nChoose 1-2:\nChoose 1-2:\n");
+  // Each menu tells its own first wrong answer.
+  EXPECT_EQ(answer("\n1\n"), 0U);
+  EXPECT_EQ(prompts.str(), "Choose 1-2:\nChoose 1-2:\n");
+  EXPECT_EQ(answer("1\n"), 0U);
+  EXPECT_EQ(prompts.str(), "Choose 1-2:\n");
   close(ends[0]);
   close(ends[1]);
+}
+
+TEST(LineKeyboard, CtrlCPressedWhileTheGameIsBusyQuitsAtTheNextWaitWhetherOrNotALineIsWaiting) {
+  for (const std::string_view typed : {"1\n", ""}) {
+    SCOPED_TRACE(typed);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::ostringstream prompts;
+    const auto keyboard = lineKeyboard(ends[0], prompts);
+    ASSERT_EQ(write(ends[1], typed.data(), typed.size()), ssize(typed));
+    std::raise(SIGINT);  // Handled at once: nothing waits for the player yet.
+    EXPECT_TRUE(quitsAtOnce([&] { keyboard->pick(2, {}); }, [&] { close(ends[1]); }));
+    close(ends[0]);
+  }
 }
 
 TEST(LineKeyboard, CtrlCJustBeforeAWaitOnAnEmptyPipeEndsItAtOnce) {
@@ -74,24 +116,17 @@ TEST(LineKeyboard, CtrlCJustBeforeAWaitOnAnEmptyPipeEndsItAtOnce) {
   ASSERT_EQ(pipe(ends), 0);
   std::ostringstream prompts;
   const auto keyboard = lineKeyboard(ends[0], prompts);
-  auto waiting = std::async(std::launch::async, [&] {
-    // Held back until the wait begins, as if it came between the look at the flag and the wait.
-    sigset_t interrupt;
-    sigemptyset(&interrupt);
-    sigaddset(&interrupt, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
-    std::raise(SIGINT);
-    try {
-      keyboard->pick(2, {});
-    } catch (const Quit&) {
-      return true;
-    }
-    return false;
-  });
-  const bool endedInTime = waiting.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
-  close(ends[1]);  // Ends a wait that the signal did not.
-  EXPECT_TRUE(endedInTime);
-  EXPECT_TRUE(waiting.get());
+  EXPECT_TRUE(quitsAtOnce(
+      [&] {
+        // Held back until the wait begins, as if it came between the look at the flag and the wait.
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
+        std::raise(SIGINT);
+        keyboard->pick(2, {});
+      },
+      [&] { close(ends[1]); }));
   close(ends[0]);
 }
 
@@ -134,6 +169,12 @@ class PseudoTerminal : public testing::Test {
 
   void type(std::string_view keys) const { ASSERT_EQ(write(main_, keys.data(), keys.size()), ssize(keys)); }
 
+  /// What the terminal holds for the program to read: in whole lines while it reads lines.
+  int unread() const {
+    int count = 0;
+    return ioctl(side_, FIONREAD, &count) == 0 ? count : -1;
+  }
+
   bool readsLines() const {
     termios mode{};
     tcgetattr(side_, &mode);
@@ -145,12 +186,37 @@ class PseudoTerminal : public testing::Test {
   std::ostringstream shown;
 };
 
+bool untilWithinASecond(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) {
+      return false;
+    }
+    std::this_thread::yield();
+  }
+  return true;
+}
+
 std::size_t timesIn(std::string_view text, std::string_view part) {
   std::size_t times = 0;
   for (std::size_t at = 0; (at = text.find(part, at)) != std::string_view::npos; at += part.size()) {
     ++times;
   }
   return times;
+}
+
+TEST_F(PseudoTerminal, AStrayKeyAtAPauseIsToldWhatGoesOnOnceForARunOfIt) {
+  constexpr std::string_view TOLD = "  Enter or Space goes on, q quits.\n";
+  const auto keyboard = terminalKeyboard(side_, shown);
+  type("xx2x ");
+  keyboard->pause();
+  EXPECT_EQ(timesIn(shown.str(), TOLD), 3U);
+  type("\n");
+  keyboard->pause();
+  EXPECT_EQ(timesIn(shown.str(), TOLD), 3U);
+  type("x\r");
+  keyboard->pause();
+  EXPECT_EQ(timesIn(shown.str(), TOLD), 4U);
 }
 
 TEST_F(PseudoTerminal, AKeyThatNamesNoEntryIsToldWhatToPressOnceForARunOfIt) {
@@ -199,6 +265,24 @@ TEST_F(PseudoTerminal, AnUnexpectedQuestionThrowsAwayWhatWasTypedAhead) {
   keyboard->dropTypedAhead();
   type("1");
   EXPECT_EQ(keyboard->pick(2, {}), 0U);
+}
+
+TEST_F(PseudoTerminal, LinesTypedAheadAreThrownAwayWhenTheOutputIsNotTheTerminal) {
+  const auto keyboard = lineKeyboard(side_, shown);
+  type("2\n");
+  ASSERT_TRUE(untilWithinASecond([&] { return unread() > 0; }));
+  keyboard->dropTypedAhead();
+  type("1\n");
+  EXPECT_EQ(keyboard->pick(2, {}), 0U);
+
+  type("Sam\n");
+  ASSERT_TRUE(untilWithinASecond([&] { return unread() > 0; }));
+  auto name = std::async(std::launch::async, [&] { return keyboard->readLine(); });
+  // The question is asked once what was typed ahead is gone.
+  EXPECT_TRUE(untilWithinASecond([&] { return unread() == 0; }));
+  type("Robin\n");
+  EXPECT_EQ(name.get(), "Robin");
+  EXPECT_TRUE(readsLines());
 }
 
 TEST_F(PseudoTerminal, ATextQuestionThrowsAwayWhatWasTypedAhead) {
