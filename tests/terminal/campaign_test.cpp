@@ -633,8 +633,8 @@ TEST_F(Scene, ASlotOfATypeTakesAFriendOfThatTypeWhoJoinsIfThereIsNone) {
           }
           EXPECT_EQ(std::set(cast.begin() + 1, cast.end()).size(), QUEST_SLOTS) << scene;
           // Whoever joins is of the type that their slot takes, and says so.
-          const bool partnerJoined = !line.partner.empty() && !typesAtHand;
-          EXPECT_EQ(typesAtHand, fresh.friends.size() == before + (line.partner.empty() ? 0 : 1)) << scene;
+          const bool partnerJoined = !line.partner.empty();
+          EXPECT_EQ(typesAtHand, fresh.friends.size() == before + (partnerJoined ? 1 : 0)) << scene;
           for (std::size_t id = before + (partnerJoined ? 1 : 0); id < fresh.friends.size(); ++id) {
             EXPECT_THAT(watcher.shown.str(), HasSubstr(describe(fresh.friends[id]) + " joins your Entourage."))
                 << scene;
