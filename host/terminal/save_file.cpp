@@ -95,7 +95,8 @@ Game readGame(const json& saved) {
       auto& kept = game.slotHolders[step];
       for (const json& holder : holders.get_ref<const json::array_t&>()) {
         require(!game.friends.empty(), "a quest slot names no friend");
-        kept.push_back(readCount(holder, std::ssize(game.friends) - 1, "a quest slot names no friend"));
+        kept.push_back(
+            static_cast<std::size_t>(readCount(holder, std::ssize(game.friends) - 1, "a quest slot names no friend")));
       }
     }
   }

@@ -145,7 +145,7 @@ std::vector<std::size_t> Stage::slotHolders(const std::optional<Step>& step, std
       std::ranges::all_of(saved->second, [&](std::size_t id) { return id < game_.friends.size() && isFree(id); })) {
     return saved->second;
   }
-  constexpr std::size_t EMPTY = -1;
+  constexpr auto EMPTY = static_cast<std::size_t>(-1);
   std::vector<std::size_t> holders(QUEST_SLOTS, EMPTY);
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
     if (step && !step->slotTypes[slot].empty()) {
