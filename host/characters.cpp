@@ -53,7 +53,46 @@ constexpr CastMember CAST[] = {
     {"ZOE", "Zoe", FEMALE},
 };
 
+// A type of each friend line's partner, besides the player's own.
+constexpr FriendType FRIEND_TYPES[] = {
+    {qan::CharacterType::MOVIE_STAR, "movie star"},
+    {qan::CharacterType::FASHIONISTA, "fashionista"},
+    {qan::CharacterType::DIRECTOR, "director"},
+    {"ACTION_HERO", "action hero"},
+    {"AGENT", "agent"},
+    {"AWARD_HOST", "award-show host"},
+    {"CELEBUTANTE", "celebutante"},
+    {"COMPOSER", "composer"},
+    {"DIVA", "diva"},
+    {"FAIRY_TALE", "fairy-tale star"},
+    {"MAGICIAN", "magician"},
+    {"MAKE_UP", "make-up artist"},
+    {"MO_CAP", "motion-capture actor"},
+    {"MODEL", "model"},
+    {"POP_STAR", "pop star"},
+    {"REALITY_TV", "reality star"},
+    {"SPECIAL_FX", "effects artist"},
+    {"STUNT", "stunt performer"},
+};
+
 }  // namespace
+
+std::span<const FriendType> friendTypes() {
+  return FRIEND_TYPES;
+}
+
+std::string_view wordFor(std::string_view type) {
+  const auto* found = std::ranges::find(FRIEND_TYPES, type, &FriendType::type);
+  return found == std::end(FRIEND_TYPES) ? std::string_view{} : found->word;
+}
+
+std::string_view typeNamedBy(std::string_view referenceName) {
+  if (referenceName.size() < 3 || !referenceName.starts_with('_') || !referenceName.ends_with('_')) {
+    return {};
+  }
+  const std::string_view type = referenceName.substr(1, referenceName.size() - 2);
+  return wordFor(type).empty() ? std::string_view{} : type;
+}
 
 const CastMember* findCastMember(std::string_view referenceName) {
   const auto* found = std::ranges::find(CAST, referenceName, &CastMember::referenceName);

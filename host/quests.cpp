@@ -21,6 +21,12 @@ Step makeStep(const QuestLine& line, int number, const Variant* variant) {
       bonus != line.timeBonuses.end()) {
     step.bonusWindow = bonus->window;
   }
+  for (const SlotKind& kind : line.slotKinds) {
+    const bool inVariant = kind.variant.empty() || (variant && kind.variant == variant->word);
+    if (kind.step == number && inVariant && kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) {
+      step.slotTypes[static_cast<std::size_t>(kind.slot - 1)] = kind.type;
+    }
+  }
   return step;
 }
 

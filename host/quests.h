@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <span>
@@ -35,13 +36,24 @@ struct TimeBonus {
   std::chrono::seconds window{};
 };
 
+/// A quest slot that the story fills with a friend of one type; any friend fills the slots that none names.
+struct SlotKind {
+  int step = 0;
+  int slot = 1;
+  std::string_view type;          ///< A friend type, such as "AGENT".
+  std::string_view variant = {};  ///< Only in the variant of the step played under this word, if given.
+};
+
+inline constexpr std::size_t QUEST_SLOTS = 3;
+
 /// One quest step, ready to be played.
 struct Step {
   std::string id;     ///< Passed as QUEST_ID.
   std::string intro;  ///< What its intro is called if it has one; the library's test mode tells.
   std::vector<std::string_view> requirements;
   std::string outro;
-  std::optional<std::chrono::seconds> bonusWindow = {};  ///< If it has a time bonus.
+  std::optional<std::chrono::seconds> bonusWindow = {};      ///< If it has a time bonus.
+  std::array<std::string_view, QUEST_SLOTS> slotTypes = {};  ///< The friend type of each slot; empty for any friend.
 };
 
 struct QuestLine {
@@ -59,6 +71,7 @@ struct QuestLine {
   std::string_view partner = {};           ///< The type reference name of a friend line's partner.
   std::vector<Property> storesAtEnd = {};  ///< What the host, not a scene, stores when the line ends.
   std::vector<TimeBonus> timeBonuses = {};
+  std::vector<SlotKind> slotKinds = {};
   std::string_view setting = {};  ///< Where the quest log says the line is set, if not at the university.
 
   /// Step `number`, in the variant that the stored keys select (its first when they select none).

@@ -1,6 +1,7 @@
 #include "host/terminal/game.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -31,7 +32,17 @@ bool isUtf8(std::string_view text) {
   }
 }
 
+bool isSameName(std::string_view one, std::string_view other) {
+  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+  return std::ranges::equal(one, other, {}, lower, lower);
+}
+
 }  // namespace
+
+std::string_view typeOf(const Character& character) {
+  const std::string_view named = typeNamedBy(character.referenceName);
+  return named.empty() ? std::string_view(character.traits.type) : named;
+}
 
 Character* Game::find(std::string_view referenceName) {
   if (referenceName == player.referenceName) {
@@ -42,9 +53,36 @@ Character* Game::find(std::string_view referenceName) {
 }
 
 const Character& Game::recruit(std::string_view referenceName, Traits traits) {
-  const std::string_view name = FRIEND_NAMES[friends.size() % std::size(FRIEND_NAMES)];
-  friends.push_back({std::string(name), std::string(referenceName), std::move(traits)});
+  friends.push_back({freeName(), std::string(referenceName), std::move(traits)});
   return friends.back();
+}
+
+bool Game::isNameTaken(std::string_view name) const {
+  const auto same = [&](const Character& character) { return isSameName(character.name, name); };
+  return same(player) || std::ranges::any_of(friends, same);
+}
+
+void Game::settleNames() {
+  for (auto friendly = friends.begin(); friendly != friends.end(); ++friendly) {
+    const auto same = [&](const Character& other) { return isSameName(other.name, friendly->name); };
+    if (same(player) || std::any_of(friends.begin(), friendly, same)) {
+      friendly->name = freeName();
+    }
+  }
+}
+
+std::string Game::freeName() const {
+  // Each friend gets the next name of the list, and once the list is used up, the names come round with a number.
+  for (std::size_t turn = friends.size();; ++turn) {
+    const std::size_t round = turn / std::size(FRIEND_NAMES);
+    std::string name(FRIEND_NAMES[turn % std::size(FRIEND_NAMES)]);
+    if (round > 0) {
+      name += " " + std::to_string(round + 1);
+    }
+    if (!isNameTaken(name)) {
+      return name;
+    }
+  }
 }
 
 int Game::stepsDone(const QuestLine& line) const {
@@ -109,6 +147,7 @@ void Game::finish(const Step& step, std::string_view scene) {
 void Game::finish(const QuestLine& line, const Step& step) {
   finishedSteps.insert(step.id);
   bonusDeadlines.erase(step.id);
+  slotHolders.erase(step.id);
   std::erase_if(finishedScenes, [&](const std::string& key) { return key.starts_with(sceneKey(step, "")); });
   if (!nextStep(line)) {
     for (const Property& property : line.storesAtEnd) {

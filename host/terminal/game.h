@@ -25,6 +25,9 @@ struct Character {
   Traits traits;
 };
 
+/// What kind of friend a character is: the type that their type reference name names, or else their own.
+std::string_view typeOf(const Character& character);
+
 struct Game {
   Character player{"Sam", qan::U, {}};
   std::vector<Character> friends;  ///< In order of recruitment: the tutorial's two classmates come first.
@@ -38,12 +41,20 @@ struct Game {
   std::set<std::string, std::less<>> finishedSteps;
   std::set<std::string, std::less<>> finishedScenes;                ///< Of steps under way, as "<step id>/<scene>".
   std::map<std::string, std::int64_t, std::less<>> bonusDeadlines;  ///< By step id, in seconds of the system clock.
+  /// By step id, of steps under way: the friends in its slots, so that its outro has the cast of its intro.
+  std::map<std::string, std::vector<std::size_t>, std::less<>> slotHolders;
 
   /// The player or a friend; null if neither has that reference name.
   Character* find(std::string_view referenceName);
 
-  /// Adds a friend under the next free name.
+  /// Adds a friend under a name that neither the player nor another friend has.
   const Character& recruit(std::string_view referenceName, Traits traits);
+  /// Whether the player or a friend is called so, in any case.
+  bool isNameTaken(std::string_view name) const;
+  /// Gives a free name to each friend who has the player's name or an earlier friend's, as older games can.
+  void settleNames();
+  /// The name that the next friend gets: one that nobody has yet.
+  std::string freeName() const;
 
   int stepsDone(const QuestLine& line) const;
   /// Nothing once the line is finished.

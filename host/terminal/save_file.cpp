@@ -40,11 +40,14 @@ json characterToJson(const Character& character) {
           {"type", character.traits.type}};
 }
 
-Character readCharacter(const json& saved) {
+/// A friend may be of any type; the player is of one of the player's own.
+Character readCharacter(const json& saved, bool isFriend) {
   Character character{saved.at("name"), saved.at("referenceName"), {saved.at("gender"), saved.at("type")}};
   require(isValidName(character.name), "a name is not valid");
   require(std::ranges::count(GENDERS, character.traits.gender) > 0, "a gender is not known");
-  require(std::ranges::count(PLAYER_TYPES, character.traits.type) > 0, "a type is not known");
+  const bool isKnown =
+      isFriend ? !wordFor(character.traits.type).empty() : std::ranges::count(PLAYER_TYPES, character.traits.type) > 0;
+  require(isKnown, "a type is not known");
   return character;
 }
 
@@ -61,11 +64,13 @@ std::int64_t readCount(const json& saved, std::int64_t highest, const char* faul
 Game readGame(const json& saved) {
   require(readCount(saved.at("format"), FORMAT, "its format is not known") == FORMAT, "its format is not known");
   Game game;
-  game.player = readCharacter(saved.at("player"));
+  game.player = readCharacter(saved.at("player"), false);
   require(game.player.referenceName == qan::U, "the player is missing");
   for (const json& character : saved.at("friends").get_ref<const json::array_t&>()) {
-    game.friends.push_back(readCharacter(character));
+    game.friends.push_back(readCharacter(character, true));
   }
+  // Older games could give a friend the player's name or another friend's.
+  game.settleNames();
   game.cash = readCount(saved.at("cash"), LARGEST_BALANCE, "a balance is out of range");
   game.diamonds = readCount(saved.at("diamonds"), LARGEST_BALANCE, "a balance is out of range");
   for (const Property& property : saved.at("properties").get<std::vector<Property>>()) {
@@ -82,6 +87,17 @@ Game readGame(const json& saved) {
     for (const auto& [step, deadline] : saved.at("bonusDeadlines").get_ref<const json::object_t&>()) {
       game.bonusDeadlines.emplace(
           step, readCount(deadline, std::numeric_limits<std::int64_t>::max(), "a time bonus is out of range"));
+    }
+  }
+  // Games saved before slots kept their friends have none kept.
+  if (saved.contains("slotHolders")) {
+    for (const auto& [step, holders] : saved.at("slotHolders").get_ref<const json::object_t&>()) {
+      auto& kept = game.slotHolders[step];
+      for (const json& holder : holders.get_ref<const json::array_t&>()) {
+        require(!game.friends.empty(), "a quest slot names no friend");
+        kept.push_back(
+            static_cast<std::size_t>(readCount(holder, std::ssize(game.friends) - 1, "a quest slot names no friend")));
+      }
     }
   }
   return game;
@@ -213,7 +229,8 @@ std::string serialize(const Game& game) {
                       {"unheardEvent", game.unheardEvent},
                       {"finishedSteps", game.finishedSteps},
                       {"finishedScenes", game.finishedScenes},
-                      {"bonusDeadlines", game.bonusDeadlines}};
+                      {"bonusDeadlines", game.bonusDeadlines},
+                      {"slotHolders", game.slotHolders}};
   return saved.dump(1) + '\n';
 }
 

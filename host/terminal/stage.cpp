@@ -16,7 +16,6 @@ namespace {
 using qan::Callback;
 using qan::Value;
 
-constexpr std::size_t SLOTS = 3;
 constexpr std::string_view QUEST_LOG_SCREEN = "APP_STATE_QUESTS_QUEST_SELECTION_SCREEN";
 
 std::string_view moodOf(qan::Animation animation) {
@@ -37,11 +36,8 @@ std::string diamonds(std::int64_t amount) {
 }  // namespace
 
 std::string describe(const Character& character) {
-  const auto& [gender, type] = character.traits;
-  const char* calling = type == qan::CharacterType::DIRECTOR      ? "director"
-                        : type == qan::CharacterType::FASHIONISTA ? "fashionista"
-                                                                  : "movie star";
-  return literal(character.name) + (gender == qan::Gender::MALE ? " (guy, " : " (girl, ") + calling + ")";
+  const std::string_view gender = character.traits.gender == qan::Gender::MALE ? " (guy, " : " (girl, ";
+  return literal(character.name) + std::string(gender) + std::string(wordFor(typeOf(character))) + ")";
 }
 
 bool Stage::play(std::string_view module, std::string_view scene, qan::Module load) {
@@ -109,31 +105,82 @@ void Stage::bindArguments(std::string_view module, std::string_view scene) {
       hasTimeBonus_ = true;
       setArgument("QUEST_TIME_BONUS_ACHIEVED", game_.winsTimeBonus(*step, now()) ? 1 : 0);
     }
-    bindFriends(*line);
+    bindFriends(*line, step);
   }
   for (std::size_t index = 0; index < std::min<std::size_t>(2, game_.friends.size()); ++index) {
     setArgument(index == 0 ? "FIRST_CLASSMATE_NAME" : "SECOND_CLASSMATE_NAME", game_.friends[index].name);
   }
 }
 
-void Stage::bindFriends(const QuestLine& line) {
-  if (!line.partner.empty() && !game_.find(line.partner)) {
-    const Character& partner = game_.recruit(line.partner, randomTraits());
-    screen_.blankLine();
-    screen_.print(partner.name + " is your partner in this quest.", Style::REWARD);
+void Stage::bindFriends(const QuestLine& line, const std::optional<Step>& step) {
+  std::vector<std::size_t> taken;
+  if (!line.partner.empty()) {
+    taken.push_back(partnerOf(line));
+    bind("CONNECTED_CHARACTER", taken.back());
   }
-  const Character* partner = game_.find(line.partner);
-  const auto partnerId = static_cast<std::size_t>(partner ? partner - game_.friends.data() : -1);
-  if (partner) {
-    bind("CONNECTED_CHARACTER", partnerId);
+  const std::vector<std::size_t> holders = slotHolders(step, taken);
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    bind("QUEST_CHAR_" + std::to_string(slot + 1), holders[slot]);
   }
-  for (std::size_t slot = 0; slot < SLOTS; ++slot) {
-    const std::size_t id = slot < partnerId ? slot : slot + 1;
-    while (game_.friends.size() <= id) {
-      recruit({}, randomTraits());
+}
+
+std::size_t Stage::partnerOf(const QuestLine& line) {
+  if (!game_.find(line.partner)) {
+    Traits traits = randomTraits();
+    if (const std::string_view type = typeNamedBy(line.partner); !type.empty()) {
+      traits.type = type;
     }
-    bind("QUEST_CHAR_" + std::to_string(slot + 1), id);
+    const Character& partner = game_.recruit(line.partner, std::move(traits));
+    screen_.blankLine();
+    screen_.print(describe(partner) + " is your partner in this quest.", Style::REWARD);
   }
+  return static_cast<std::size_t>(game_.find(line.partner) - game_.friends.data());
+}
+
+std::vector<std::size_t> Stage::slotHolders(const std::optional<Step>& step, std::vector<std::size_t> taken) {
+  const auto isFree = [&](std::size_t id) { return std::ranges::count(taken, id) == 0; };
+  // A step keeps its cast from its intro to its outro, whoever joins in between.
+  if (const auto saved = step ? game_.slotHolders.find(step->id) : game_.slotHolders.end();
+      saved != game_.slotHolders.end() && saved->second.size() == QUEST_SLOTS &&
+      std::ranges::all_of(saved->second, [&](std::size_t id) { return id < game_.friends.size() && isFree(id); })) {
+    return saved->second;
+  }
+  constexpr auto EMPTY = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> holders(QUEST_SLOTS, EMPTY);
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    if (step && !step->slotTypes[slot].empty()) {
+      holders[slot] = friendOfType(step->slotTypes[slot], taken);
+      taken.push_back(holders[slot]);
+    }
+  }
+  // The other slots take turns over the Entourage: each step begins where the one before left off.
+  std::size_t turn = game_.finishedSteps.size() * QUEST_SLOTS;
+  for (std::size_t& holder : holders) {
+    for (std::size_t tried = 0; holder == EMPTY && tried < game_.friends.size(); ++tried, ++turn) {
+      if (isFree(turn % game_.friends.size())) {
+        holder = turn % game_.friends.size();
+      }
+    }
+    if (holder == EMPTY) {
+      recruit({}, randomTraits());
+      holder = game_.friends.size() - 1;
+    }
+    taken.push_back(holder);
+  }
+  if (step) {
+    game_.slotHolders[step->id] = holders;
+  }
+  return holders;
+}
+
+std::size_t Stage::friendOfType(std::string_view type, const std::vector<std::size_t>& taken) {
+  for (std::size_t id = 0; id < game_.friends.size(); ++id) {
+    if (typeOf(game_.friends[id]) == type && std::ranges::count(taken, id) == 0) {
+      return id;
+    }
+  }
+  recruit({}, {randomTraits().gender, std::string(type)});
+  return game_.friends.size() - 1;
 }
 
 void Stage::bind(const std::string& slot, std::size_t index) {
@@ -268,8 +315,15 @@ void Stage::askName() {
   screen_.blankLine();
   screen_.print("What's your name? (Enter keeps " + literal(game_.player.name) + ".)", Style::HEADING);
   std::string name;
-  while (name = keyboard_.readLine(), !name.empty() && !isValidName(name)) {
-    screen_.print("That won't fit on a student card. Try a shorter or plainer name.", Style::NOTICE);
+  for (;;) {
+    name = keyboard_.readLine();
+    if (!name.empty() && !isValidName(name)) {
+      screen_.print("That won't fit on a student card. Try a shorter or plainer name.", Style::NOTICE);
+    } else if (!name.empty() && name != game_.player.name && game_.isNameTaken(name)) {
+      screen_.print("A friend of yours already goes by " + literal(name) + ". Try another name.", Style::NOTICE);
+    } else {
+      break;
+    }
   }
   if (!name.empty()) {
     game_.player.name = name;
@@ -386,6 +440,7 @@ void Stage::addYouCharacter(std::string_view type, std::string_view gender, std:
   game_.player.traits = {std::string(gender), std::string(type)};
   if (!name.empty()) {
     game_.player.name = name;
+    game_.settleNames();
   }
 }
 

@@ -3,10 +3,12 @@
 #include <qan/environment.h>
 #include <qan/qan.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "host/characters.h"
 #include "host/modules.h"
 #include "host/placeholders.h"
 #include "host/properties.h"
@@ -49,16 +51,20 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
       .lastStep = 2,
       .stem = "prim_0099",
       .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
-      .timeBonuses = {{2, std::chrono::seconds(90)}}};
+      .timeBonuses = {{2, std::chrono::seconds(90)}},
+      .slotKinds = {{2, 3, "AGENT", "PAY"}, {1, 1, "MODEL"}}};
   PropertyStore store;
   EXPECT_THAT(line.step(2, store),
               testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
-                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90))));
+                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90)),
+                                 testing::ElementsAre("", "", "AGENT")));
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
   EXPECT_EQ(line.step(2, store).bonusWindow, std::chrono::seconds(90));
   EXPECT_EQ(line.step(1, store).id, "prim_0099_test_1");
   EXPECT_EQ(line.step(1, store).bonusWindow, std::nullopt);
+  EXPECT_THAT(line.step(2, store).slotTypes, testing::Each(""));
+  EXPECT_THAT(line.step(1, store).slotTypes, testing::ElementsAre("MODEL", "", ""));
 }
 
 TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
@@ -76,6 +82,16 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       for (const TimeBonus& bonus : line.timeBonuses) {
         EXPECT_TRUE(hasScene(line.module, line.step(bonus.step, {}).intro)) << bonus.step;
         EXPECT_GT(bonus.window.count(), 0);
+      }
+      // A slot's type is a friend's, in a step and a variant that the line has.
+      for (const SlotKind& kind : line.slotKinds) {
+        EXPECT_FALSE(wordFor(kind.type).empty()) << kind.type;
+        ASSERT_TRUE(kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) << kind.slot;
+        const auto steps = line.allSteps();
+        EXPECT_TRUE(std::ranges::any_of(
+            steps,
+            [&](const Step& step) { return step.slotTypes[static_cast<std::size_t>(kind.slot - 1)] == kind.type; }))
+            << kind.step << " " << kind.slot;
       }
     }
   }

@@ -553,24 +553,156 @@ TEST_F(Scene, APriceIsChargedOrTheEntryRefused) {
   EXPECT_EQ(offers, 4);
 }
 
-TEST_F(Scene, AFriendLinesPartnerTakesNoQuestSlot) {
+const char* const CAST[] = {"CONNECTED_CHARACTER", "QUEST_CHAR_1", "QUEST_CHAR_2", "QUEST_CHAR_3"};
+
+/// Takes the place of a scene's module: the scene stores the id of the friend in each slot, under "cast".
+void recordCast() {
+  static std::string scene;
+  scene = qan::getArgument("scene").toString();
+  qan::registerScenes({{scene, [](qan::Context&) -> qan::Task {
+                          for (const char* slot : CAST) {
+                            qan::setGameProperty("cast", slot, qan::getArgument(slot));
+                          }
+                          co_return;
+                        }}});
+  qan::runOpt();
+}
+
+/// The ids that the scene found in the slots, or -1 for a slot that held no one.
+std::vector<std::int64_t> castOf(Stage& stage, Game& game, std::string_view module, std::string_view scene) {
+  stage.play(module, scene, recordCast);
+  std::vector<std::int64_t> ids;
+  for (const char* slot : CAST) {
+    ids.push_back(game.properties.get("cast", slot).number().value_or(-1));
+  }
+  return ids;
+}
+
+TEST_F(Scene, APartnerSaysWhoTheyAreAsTheyJoinAndTakesNoQuestSlot) {
   game.recruit({}, {});
   game.recruit({}, {});
-  stage.play("sec_agent", "inter_sec_agent_3", [] {
-    qan::registerScenes(
-        {{"inter_sec_agent_3", [](qan::Context&) -> qan::Task {
-            for (const char* slot : {"CONNECTED_CHARACTER", "QUEST_CHAR_1", "QUEST_CHAR_2", "QUEST_CHAR_3"}) {
-              qan::setGameProperty("slots", slot, qan::getArgument(slot));
-            }
-            co_return;
-          }}});
-    qan::runOpt();
-  });
+  const auto cast = castOf(stage, game, "sec_agent", "inter_sec_agent_3");
   EXPECT_EQ(game.find("_AGENT_"), &game.friends[2]);
-  EXPECT_EQ(game.properties.get("slots", "CONNECTED_CHARACTER"), 2);
-  EXPECT_EQ(game.properties.get("slots", "QUEST_CHAR_1"), 0);
-  EXPECT_EQ(game.properties.get("slots", "QUEST_CHAR_2"), 1);
-  EXPECT_EQ(game.properties.get("slots", "QUEST_CHAR_3"), 3);
+  EXPECT_EQ(typeOf(game.friends[2]), "AGENT");
+  EXPECT_EQ(game.friends[2].traits.type, "AGENT");
+  EXPECT_THAT(player.shown.str(), HasSubstr("\n" + describe(game.friends[2]) + " is your partner in this quest.\n"));
+  EXPECT_THAT(player.shown.str(), HasSubstr(", agent) is your partner in this quest."));
+  EXPECT_EQ(cast[0], 2);
+  EXPECT_EQ(std::set(cast.begin(), cast.end()).size(), 4U);
+
+  // A partner of one of the player's types is of that type.
+  castOf(stage, game, "sec_director", "intro_sec_director_1");
+  EXPECT_EQ(game.find("_DIRECTOR_")->traits.type, qan::CharacterType::DIRECTOR);
+  EXPECT_THAT(player.shown.str(), HasSubstr(", director) is your partner in this quest."));
+}
+
+TEST_F(Scene, ASlotOfATypeTakesAFriendOfThatTypeWhoJoinsIfThereIsNone) {
+  std::map<std::string, std::string> typed;  // "<scene> <slot>" to the type that the slot takes.
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        if (std::ranges::all_of(step.slotTypes, &std::string_view::empty)) {
+          continue;
+        }
+        // A new game with three friends of no type that the step names, and then with one of each that it does.
+        for (const bool typesAtHand : {false, true}) {
+          Game fresh;
+          for (const FriendType& other : friendTypes()) {
+            if (fresh.friends.size() < QUEST_SLOTS && std::ranges::count(step.slotTypes, other.type) == 0) {
+              fresh.recruit({}, {std::string(qan::Gender::MALE), std::string(other.type)});
+            }
+          }
+          if (typesAtHand) {
+            for (const std::string_view type : step.slotTypes) {
+              fresh.recruit({}, {std::string(qan::Gender::FEMALE), std::string(type.empty() ? "MODEL" : type)});
+            }
+          }
+          const std::size_t before = fresh.friends.size();
+          Player watcher;
+          Stage played{fresh, watcher.screen, watcher, 1};
+          const std::string scene = step.intro;
+          const auto cast = castOf(played, fresh, line.module, scene);
+          for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+            const auto id = static_cast<std::size_t>(cast[slot + 1]);
+            ASSERT_LT(id, fresh.friends.size()) << scene;
+            EXPECT_NE(cast[slot + 1], cast[0]) << scene;
+            if (!step.slotTypes[slot].empty()) {
+              EXPECT_EQ(typeOf(fresh.friends[id]), step.slotTypes[slot]) << scene << " " << slot + 1;
+              typed[scene + " " + std::to_string(slot + 1)] = step.slotTypes[slot];
+            }
+          }
+          EXPECT_EQ(std::set(cast.begin() + 1, cast.end()).size(), QUEST_SLOTS) << scene;
+          // Whoever joins is of the type that their slot takes, and says so.
+          const bool partnerJoined = !line.partner.empty();
+          EXPECT_EQ(typesAtHand, fresh.friends.size() == before + (partnerJoined ? 1 : 0)) << scene;
+          for (std::size_t id = before + (partnerJoined ? 1 : 0); id < fresh.friends.size(); ++id) {
+            EXPECT_THAT(watcher.shown.str(), HasSubstr(describe(fresh.friends[id]) + " joins your Entourage."))
+                << scene;
+          }
+        }
+      }
+    }
+  }
+  // The player's choice in chapter 2 names the type of friend that its seventh step recruits.
+  for (const auto& [slot, type] : std::map<std::string, std::string>{{"intro_prim_0002_FASHION 1", "FASHIONISTA"},
+                                                                     {"intro_prim_0002_DIRECTOR 1", "DIRECTOR"},
+                                                                     {"intro_prim_0002_ACTOR 1", "MOVIE_STAR"},
+                                                                     {"intro_prim_0008_crash_3 2", "AGENT"}}) {
+    EXPECT_EQ(typed[slot], type) << slot;
+  }
+}
+
+TEST_F(Scene, SlotsTakeTurnsOverTheEntourageAndAStepKeepsItsCast) {
+  for (int friends = 0; friends < 7; ++friends) {
+    game.recruit({}, {});
+  }
+  const QuestLine& lunch = *findQuestLine("prim_0009_enemy");
+  const Step fourth = lunch.step(4, game.properties);
+  const auto first = castOf(stage, game, lunch.module, fourth.intro);
+
+  // Another step, begun once a step has ended, starts further along the Entourage.
+  game.finishedSteps.insert("prim_0009_enemy_3");
+  const auto next = castOf(stage, game, "prim_0008_crash", "intro_prim_0008_crash_6");
+  EXPECT_NE(next[1], first[1]);
+  EXPECT_THAT(std::set({first[1], first[2], first[3], next[1], next[2], next[3]}), testing::SizeIs(6));
+
+  // Whoever joins and whatever ends meanwhile, the outro has the intro's cast.
+  game.recruit({}, {});
+  game.finishedSteps.insert("prim_0008_crash_5");
+  EXPECT_EQ(castOf(stage, game, lunch.module, fourth.outro), first);
+  game.finish(lunch, fourth);
+  EXPECT_NE(castOf(stage, game, lunch.module, fourth.outro), first);
+}
+
+TEST_F(Scene, NoFriendTakesThePlayersNameOrAnotherFriends) {
+  game.player.name = "jules";
+  for (int friends = 0; friends < 30; ++friends) {
+    game.recruit({}, {});
+  }
+  std::set<std::string> names = {"Jules"};
+  for (const Character& friendly : game.friends) {
+    EXPECT_TRUE(isValidName(friendly.name)) << friendly.name;
+    names.insert(friendly.name);
+  }
+  EXPECT_EQ(names.size(), 31U);
+
+  // The player cannot take a friend's name, in any case, and may keep their own.
+  player.namesFirst = {"REMY", "jules"};
+  player.name = "Robin";
+  const auto askName = [] {
+    qan::registerScenes({{"name_yourself", [](qan::Context& co) -> qan::Task {
+                            qan::tutorialGoToState(qan::TutorialGoToTypes::YOU_CUSTOMIZATION, false);
+                            co_await qan::dlg(co, qan::U, "That's me.");
+                          }}});
+    qan::runOpt();
+  };
+  stage.play("", "name_yourself", askName);
+  EXPECT_EQ(game.player.name, "jules");
+  EXPECT_THAT(player.shown.str(), HasSubstr("A friend of yours already goes by REMY. Try another name.\n"));
+  EXPECT_EQ(std::ranges::count(game.friends, "Robin", &Character::name), 1);
+  game.player.name = "Robin";
+  game.settleNames();
+  EXPECT_EQ(std::ranges::count(game.friends, "Robin", &Character::name), 0);
 }
 
 TEST_F(Scene, InteractionsAskedForBeforeASuspensionComeInOrder) {

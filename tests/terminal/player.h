@@ -20,6 +20,8 @@ class Player final : public Keyboard {
   std::ostringstream shown;
   Screen screen{shown, [] { return 400; }, /*color=*/false};
   std::string name = "Alex";
+  /// Names typed before `name`, one at each question.
+  std::deque<std::string> namesFirst;
   std::function<std::optional<std::size_t>(const Entries&, bool timed)> choose = [](const Entries&, bool) { return 0; };
   std::function<void()> beforeEachKey = [] {};
   /// Answers typed before the question, taken before `choose` is asked.
@@ -37,7 +39,14 @@ class Player final : public Keyboard {
     return choose(lastEntries(count), seconds.has_value());
   }
 
-  std::string readLine() override { return name; }
+  std::string readLine() override {
+    if (namesFirst.empty()) {
+      return name;
+    }
+    std::string first = std::move(namesFirst.front());
+    namesFirst.pop_front();
+    return first;
+  }
 
   void dropTypedAhead() override { typedAhead.clear(); }
 

@@ -121,7 +121,7 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   Game game;
   game.player = {"Zoë", qan::U, {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)}};
   game.recruit("FIRST_CLASSMATE", {std::string(qan::Gender::MALE), std::string(qan::CharacterType::FASHIONISTA)});
-  game.recruit({}, {});
+  game.recruit({}, {std::string(qan::Gender::FEMALE), "MAKE_UP"});
   game.cash = 1'000'000'000'000;
   game.diamonds = 0;
   game.resumePoint = "tutorial_14_learn_about_quest";
@@ -129,6 +129,7 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   game.finishedSteps = {"tutorial_1", "tutorial_2"};
   game.finishedScenes = {"tutorial_3/intro_tutorial_3"};
   game.bonusDeadlines = {{"prim_0002_pitch_5", 1'700'000'000}};
+  game.slotHolders = {{"prim_0002_pitch_9", {1, 0, 1}}};
   // A host stores whatever it is given, not only what the story writes.
   const std::vector<qan::Value> values = {
       true, false, {}, 0, -7, std::numeric_limits<std::int64_t>::min(), "", "12", "TRUE", "~Zoë~ \"quoted\""};
@@ -145,12 +146,34 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   EXPECT_EQ(loaded.player.traits.gender, qan::Gender::MALE);
   EXPECT_EQ(loaded.finishedScenes, game.finishedScenes);
   EXPECT_EQ(loaded.bonusDeadlines, game.bonusDeadlines);
+  EXPECT_EQ(loaded.slotHolders, game.slotHolders);
 
   // A game saved before time bonuses were counted has none under way.
   auto older = nlohmann::json::parse(serialize(game));
   older.erase("bonusDeadlines");
+  older.erase("slotHolders");
   EXPECT_EQ(deserialize(older.dump()).finishedSteps, game.finishedSteps);
   EXPECT_THAT(deserialize(older.dump()).bonusDeadlines, testing::IsEmpty());
+  EXPECT_THAT(deserialize(older.dump()).slotHolders, testing::IsEmpty());
+}
+
+TEST_F(SaveFile, AGameWhoseFriendsShareANameLoadsWithEveryNameItsOwn) {
+  auto saved = nlohmann::json::parse(serialize({}));
+  saved["player"]["name"] = "Robin";
+  for (const char* name : {"Jules", "robin", "Jules", "Remy"}) {
+    saved["friends"].push_back({{"name", name}, {"referenceName", ""}, {"gender", "MALE"}, {"type", "DIRECTOR"}});
+  }
+  std::ofstream(path) << saved.dump();
+
+  const Game loaded = loadGame(path);
+  std::set<std::string> names = {loaded.player.name};
+  for (const Character& friendly : loaded.friends) {
+    names.insert(friendly.name);
+  }
+  EXPECT_EQ(names.size(), 5U);
+  EXPECT_EQ(loaded.player.name, "Robin");
+  EXPECT_EQ(loaded.friends[0].name, "Jules");
+  EXPECT_EQ(loaded.friends[3].name, "Remy");
 }
 
 /// Past 4 KiB a write fails with EFBIG if the signal SIGXFSZ is ignored; otherwise the signal ends the program.
@@ -307,6 +330,9 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"player": {"type": "AGENT"}})",
            R"({"player": {"gender": "OTHER"}})",
            R"({"friends": [7]})",
+           R"({"friends": [{"name": "Kit", "referenceName": "", "gender": "MALE", "type": "WIZARD"}]})",
+           R"({"slotHolders": {"prim_0002_pitch_9": [0]}})",
+           R"({"slotHolders": {"prim_0002_pitch_9": [-1]}})",
            R"({"properties": [["a", "b"]]})",
            R"({"resumePoint": "tutorial_19"})",
            R"({"finishedSteps": "tutorial_1"})",
