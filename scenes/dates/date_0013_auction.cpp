@@ -14,7 +14,7 @@ bool knowsLuke() {
 }
 
 Task inter_preview(Context& co) {
-  co_await dlgA(co, "ARIA", "Welcome to my teeny charity auction! You must be {YOU}! Here's your paddle. Isn't it darling?", ANIMATION_CHEER);
+  co_await dlgA(co, "ARIA", "Welcome to my teeny charity auction, {YOU}! I wrote every name on every paddle myself. Isn't yours darling?", ANIMATION_CHEER);
   co_await evt(co, "The ballroom of the Sheridan Halcyon holds seven hundred bidders and a runway.", "");
   co_await dlg(co, U, "I'm only here to clap. What are you selling?");
   co_await dlgA(co, "ARIA", "Dates with celebrities! It's all for orphaned sea turtles. Did you know that's ~all~ of them?", ANIMATION_HAPPY);
@@ -162,7 +162,7 @@ Task outro_date_0013_auction_2(Context& co) {
   }
 
   co_await dlgA(co, "THOMAS", "Spare me, and come out from behind that rack so we can-- Oh. You look absolutely...", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Absolutely what? Take your time. I've paid for five hours.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Absolutely what? I paid twelve thousand dollars for the end of that sentence.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "Dressed. You look absolutely dressed. Take the picture.", ANIMATION_ANGRY);
   co_await evt(co, "He adores you through a dozen poses, with flawless technique. On the last flash, you kiss his cheek.", "");
 
@@ -353,7 +353,7 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, U, "I don't want to be the next thing you regret, Thomas. You've already got eight o'clock. Do you need midnight too?", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "I am used to regret, and you will recover. Good night, {YOU}. For Monday, read chapter four.");
   co_await evt(co, "The door plays a sea chantey as he goes out. He doesn't look back.", "");
-  co_await dlgA(co, U, "In any movie, this is where he turns around. He'd call that lazy writing.", ANIMATION_SAD);
+  co_await dlgA(co, U, "He even left me cab fare. Exactly enough to get me home without him.", ANIMATION_SAD);
   co_await evt(co, "You sit there, standing his plastic pirate up and watching it fall over. A busboy starts putting up the chairs.", "");
   co_await dlgA(co, U, "Go ahead and do the others. I'll just be a minute.", ANIMATION_SAD);
   co_await evt(co, "A wall of body spray moves in from the left, and somebody drops onto Hunt's stool.", "");
