@@ -80,7 +80,7 @@ Task outro_date_0005_2(Context& co) {
   co_await evt(co, "He steps close and studies your face for quite a bit longer than he needed for the barker.", "");
   co_await dlgA(co, E, "Tight jaw. A full week of Professor Hunt. You want to hit something with a hammer.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That was my second choice, but you talked through the first one.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Second? I'm never second. What was first? Don't walk off, {YOU}, that was a real question!", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Second? I've never guessed second in my life. What was first? Don't walk off, {YOU}. I'd like it in writing.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0005_3(Context& co) {
@@ -447,7 +447,7 @@ Task outro_date_0005_7(Context& co) {
   co_await dlgA(co, U, "You're the professional. Size me up.", ANIMATION_HAPPY);
   co_await evt(co, "Flash! In the third, he's forgotten the camera. It's a smile you've never seen on him, and it's crooked.", "");
   co_await dlgA(co, U, "Any guesses? You've got about three seconds.", ANIMATION_LOVE);
-  co_await dlgA(co, E, "Oh. On the nose, or a little lower?", ANIMATION_LOVE);
+  co_await dlgA(co, E, "Oh. I think I've got it on the nose.", ANIMATION_LOVE);
   co_await evt(co, "He kisses you, with one hand on your cheek and a cuff link cold against your jaw. Neither of you notices the flash.", "");
 
   co_await showQuestComplete(co);
