@@ -226,7 +226,7 @@ Task intro_date_0015_london_4(Context& co) {
 
 Task outro_date_0015_london_4(Context& co) {
   co_await evt(co, "Lisa drops her coat. Under it is a dress made of mirrors. The guards are still blinking as you stroll past.", "");
-  co_await dlgA(co, U, "One of them saluted! I think he saw himself in your hip.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "One of them saluted! I think it was his own reflection.", ANIMATION_SURPRISED);
   co_await dlg(co, "LISA", "It always works. It's why I've never learned anything. There she is.");
   co_await evt(co, "Halfway up the red carpet, Megan is giving the photographers her shoulder, over a gown with an eight-foot train.", "");
   co_await evt(co, "She turns to move on and finds Lisa planted in her path, hands on hips, throwing sparks.", "");
@@ -313,7 +313,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, C, "She can marry the tennis ball. I'm done.", ANIMATION_ANGRY);
   co_await evt(co, "He turns his back on her and unlocks his phone. Twenty-six missed calls. He scrolls through every one.", "");
   co_await dlgA(co, C, "{YOU}, I'm sorry. That's too small a word, and it's the only one I've got on me.", ANIMATION_SAD);
-  co_await dlgA(co, U, "It's a start. I'll take the rest in person.", ANIMATION_SAD);
+  co_await dlgA(co, U, "It's a start. I flew a long way for the rest of it.", ANIMATION_SAD);
   co_await dlgA(co, C, "There's a thousand people in there waiting on me, and I won't do this in a hurry. You deserve it sitting down.", ANIMATION_SAD);
   co_await dlg(co, C, "Let me try and make it up to you over breakfast. If you're willing. How's tomorrow?");
   co_await dlg(co, U, "That's my line. And I don't know yet. Come at eight, and we'll find out.");
@@ -358,7 +358,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, "LISA", "That was the best vacation I've ever had. Can you get wronged again in the spring? I've never seen Lisbon.", ANIMATION_CHEER);
   co_await dlgA(co, U, "Lisa, you queued for me. You climbed a man. I don't know how to thank you.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "Don't. People mostly want me to sing at things. It was nice being wanted for my personality.");
-  co_await evt(co, "On the Underground, nobody in the carriage knows who Lisa is. She beams at all of them, then dozes off on your shoulder and wakes mid-sentence.", "");
+  co_await evt(co, "Nobody on the Underground knows who Lisa is. She beams at the whole carriage, then dozes on your shoulder and wakes mid-sentence.", "");
   co_await dlg(co, "LISA", "So, breakfast. Are you going to kiss him or kill him, {YOU}?");
   co_await dlgA(co, U, "I'm going to ~talk~ to him. Finally, with nobody in the middle. I can't wait.", ANIMATION_HAPPY);
 }
