@@ -151,7 +151,7 @@ Task outro_date_0003_vegas_2(Context& co) {
   co_await evt(co, "The house lights come up, and a whisper runs along the rows. Programs and pens begin drifting your way.", "");
   co_await dlg(co, C, "Evening, folks. Sure, I can do a couple. Is that Barb with one B? Well, two, I guess.");
   co_await evt(co, "He signs a few, shakes every hand in reach, and backs you both gently out a side door.", "");
-  co_await dlg(co, U, "Is it always like that? You signed somebody's cast.");
+  co_await dlg(co, U, "You signed somebody's cast. Does it ever let up?");
   co_await dlg(co, C, "When Imogen Sayle's in town. She's twice as famous as me. I once bought socks in total peace.");
   co_await dlg(co, U, "Well, the show was breathtaking. Which part did you like best?");
   co_await dlg(co, C, "When the blue lights came on and your mouth fell open. That about knocked the wind out of me.");
@@ -234,7 +234,7 @@ Task outro_date_0003_vegas_3(Context& co) {
   co_await evt(co, "You come out under the glass butterflies of the lobby, clinking faintly with every step.", "");
   co_await dlg(co, U, "So that's gambling. I don't see why people find it so difficult.");
   co_await dlg(co, C, "I've been here five times, and all I ever came away with was the little shampoo. It's you.");
-  co_await dlg(co, U, "Your good luck? Is that why a lady rubbed her purse on me?");
+  co_await dlg(co, U, "Me? The last person who decided that rubbed her purse on me.");
   co_await dlg(co, C, "I thought so when you picked up the phone. The dice were a second opinion.");
 
   co_await showQuestComplete(co);
