@@ -37,7 +37,7 @@ Task outro_date_0003_vegas_1(Context& co) {
   co_await evt(co, "You sink into a white leather seat. He checks off number one and tugs his watchband down over number six.", "");
   co_await dlg(co, U, "I saw that. So why Las Vegas?");
   co_await dlg(co, C, "I sat down with a map and looked for someplace that reminded me of you.");
-  co_await dlg(co, U, "Careful. If I'm Las Vegas, what does that make me?");
+  co_await dlg(co, U, "Careful, Winters. Las Vegas is a lot of things. Which of them am I?");
 
   const int likeness = co_await showTextMenu(co, "You must be...", "Thrilling and romantic?|Showy and fake?|Up for a wild party!");
   if (likeness == 0) {
@@ -56,7 +56,7 @@ Task outro_date_0003_vegas_1(Context& co) {
   }
 
   co_await dlg(co, C, "I can't wait to show you the rest, {YOU}. I haven't washed this hand since breakfast.");
-  co_await dlgA(co, U, "You sweet-talker. Tell the pilot to step on it.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Then tell the pilot to hurry. That ink has to last all night.", ANIMATION_HAPPY);
 
   co_await showQuestComplete(co);
 
@@ -78,7 +78,7 @@ Task outro_date_0003_vegas_1(Context& co) {
     co_await dlg(co, C, "I'm scared to eat in here. Give me a porch and a plate on my knee.");
     co_await dlg(co, U, "Says the simple country boy, seven miles up. When did you last rough it?");
     co_await dlg(co, C, "My last picture shot in the mountains. They rented me a villa, and I slept in a tent.");
-    co_await dlgA(co, U, "Voluntarily? For how long?", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "In a tent? With a villa right there? I'd have lasted one night.", ANIMATION_SURPRISED);
     co_await dlgA(co, C, "Seven weeks. Best sleep I've had in years. Once security quit running me off.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I take it all back. But leave the shade up from now on. Look what you're missing.", ANIMATION_HAPPY);
     co_await evt(co, "He leans across you to see better. The sunset ends, and he forgets to lean back.", "");
@@ -115,7 +115,7 @@ Task outro_date_0003_vegas_2(Context& co) {
   co_await dlg(co, C, "I did something like that once. Between two skyscrapers, carrying a senator.");
   co_await dlg(co, U, "I saw that movie. How high up were you really?");
   co_await dlg(co, C, "It's hard to put a number on it.");
-  co_await dlg(co, U, "Try.");
+  co_await dlg(co, U, "Go on. I'll take it in floors.");
   co_await dlg(co, C, "Fourteen inches. But they had a fan going.");
   co_await dlg(co, U, "My hero. Did the senator pull through?");
   co_await dlg(co, C, "He was a sack of rice, and he never even sent a card.");
@@ -151,7 +151,7 @@ Task outro_date_0003_vegas_2(Context& co) {
   co_await evt(co, "The house lights come up, and a whisper runs along the rows. Programs and pens begin drifting your way.", "");
   co_await dlg(co, C, "Evening, folks. Sure, I can do a couple. Is that Barb with one B? Well, two, I guess.");
   co_await evt(co, "He signs a few, shakes every hand in reach, and backs you both gently out a side door.", "");
-  co_await dlg(co, U, "Does that ever let up?");
+  co_await dlg(co, U, "You signed somebody's cast. Does it ever let up?");
   co_await dlg(co, C, "When Imogen Sayle's in town. She's twice as famous as me. I once bought socks in total peace.");
   co_await dlg(co, U, "Well, the show was breathtaking. Which part did you like best?");
   co_await dlg(co, C, "When the blue lights came on and your mouth fell open. That about knocked the wind out of me.");
@@ -222,7 +222,7 @@ Task inter_craps(Context& co) {
 
   co_await evt(co, "The dice pass to Chris. He pushes every chip he has onto the hard eight.", "");
   co_await dlg(co, C, "I need two fours, which nobody gets. Would you blow on these for me?");
-  co_await dlg(co, U, "Does that actually do anything?");
+  co_await dlg(co, U, "Does that do anything, or do you just want me holding your hand?");
   co_await evt(co, "You cup his hand in yours and blow. He throws without so much as a glance at the table.", "");
   co_await dlg(co, C, "It does to me. Why's everybody yelling? Is that... that's two fours!");
   co_await evt(co, "He hugs you clean off the carpet, and holds on well after the dealer has finished counting.", "");
@@ -234,7 +234,7 @@ Task outro_date_0003_vegas_3(Context& co) {
   co_await evt(co, "You come out under the glass butterflies of the lobby, clinking faintly with every step.", "");
   co_await dlg(co, U, "So that's gambling. I don't see why people find it so difficult.");
   co_await dlg(co, C, "I've been here five times, and all I ever came away with was the little shampoo. It's you.");
-  co_await dlg(co, U, "You think I'm your good luck?");
+  co_await dlg(co, U, "Me? The last person who decided that rubbed her purse on me.");
   co_await dlg(co, C, "I thought so when you picked up the phone. The dice were a second opinion.");
 
   co_await showQuestComplete(co);
@@ -401,7 +401,7 @@ Task inter_escape_paparazzi(Context& co) {
   co_await blockTheSidewalk(co);
 
   co_await dlgA(co, C, "Mister, I have been trying to kiss this person since the airfield!", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Since the ~airfield~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Since the ~airfield~? You had a whole plane ride!", ANIMATION_SURPRISED);
   co_await evt(co, "The photographer raises his camera. Only a bigger star could pull him away now, so you point across the street.", "");
   co_await dlgA(co, U, "Look, over there! Isn't that Imogen--", ANIMATION_SURPRISED);
 

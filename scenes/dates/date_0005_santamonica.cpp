@@ -67,7 +67,7 @@ Task outro_date_0005_2(Context& co) {
   co_await dlg(co, E, "You tell people you've given up funnel cake. You eat it behind the ring toss, facing the sea.");
   co_await dlg(co, E, "And you take tap on Wednesdays. Stick with it. You're better than you think.");
   co_await evt(co, "With wet eyes, the barker climbs a ladder and brings down the biggest prize on the pier: a five-foot plush walrus.", "");
-  co_await dlgA(co, U, "How did you ~do~ that?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Tap on ~Wednesdays~? Have you been reading his diary?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Sugar on the vest, scuffs on the toes. Sizing people up is the whole job. The rest is lunch.");
   co_await evt(co, "He loads the walrus into your arms. It has a gray mustache and a look of deep reservations.", "");
   co_await dlgA(co, U, "He's for me? He looks like he's about to advise me against something.", ANIMATION_SURPRISED);
@@ -75,12 +75,12 @@ Task outro_date_0005_2(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlgA(co, U, "All right, mind reader, do me. What do I want to do next?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "All right, mind reader, try me. What do I want to do next?", ANIMATION_HAPPY);
   co_await dlgA(co, E, "You're harder. I keep getting distracted by the material.", ANIMATION_HAPPY);
   co_await evt(co, "He steps close and studies your face for quite a bit longer than he needed for the barker.", "");
   co_await dlgA(co, E, "Tight jaw. A full week of Professor Hunt. You want to hit something with a hammer.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That was my second choice, but you talked through the first one.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "The first one was me, wasn't it? Don't walk off, {YOU}. I'd like that in writing.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Second? I've never guessed second in my life. What was first? Don't walk off, {YOU}. I'd like it in writing.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0005_3(Context& co) {
@@ -222,7 +222,7 @@ Task outro_date_0005_4(Context& co) {
   co_await dlgA(co, E, "Zoe Tarrick! That ride comes down by itself, you know!", ANIMATION_SURPRISED);
 
   if (zoe == ZOE_NOT_MET) {
-    co_await dlgA(co, U, "I'm sorry. ~Cufflinks~?", ANIMATION_SURPRISED);
+    co_await dlgA(co, U, "~Cufflinks~? She drops out of the sky, and she already has a pet name for you?", ANIMATION_SURPRISED);
   }
 
   co_await showQuestComplete(co);
@@ -447,7 +447,7 @@ Task outro_date_0005_7(Context& co) {
   co_await dlgA(co, U, "You're the professional. Size me up.", ANIMATION_HAPPY);
   co_await evt(co, "Flash! In the third, he's forgotten the camera. It's a smile you've never seen on him, and it's crooked.", "");
   co_await dlgA(co, U, "Any guesses? You've got about three seconds.", ANIMATION_LOVE);
-  co_await dlgA(co, E, "Oh. On the nose, or a little lower?", ANIMATION_LOVE);
+  co_await dlgA(co, E, "Oh. I think I've got it on the nose.", ANIMATION_LOVE);
   co_await evt(co, "He kisses you, with one hand on your cheek and a cuff link cold against your jaw. Neither of you notices the flash.", "");
 
   co_await showQuestComplete(co);

@@ -14,7 +14,7 @@ bool knowsLuke() {
 }
 
 Task inter_preview(Context& co) {
-  co_await dlgA(co, "ARIA", "{YOU}! You came to my teeny charity auction! Here's your paddle, isn't it darling?", ANIMATION_CHEER);
+  co_await dlgA(co, "ARIA", "Welcome to my teeny charity auction, {YOU}! I wrote every name on every paddle myself. Isn't yours darling?", ANIMATION_CHEER);
   co_await evt(co, "The ballroom of the Sheridan Halcyon holds seven hundred bidders and a runway.", "");
   co_await dlg(co, U, "I'm only here to clap. What are you selling?");
   co_await dlgA(co, "ARIA", "Dates with celebrities! It's all for orphaned sea turtles. Did you know that's ~all~ of them?", ANIMATION_HAPPY);
@@ -162,7 +162,7 @@ Task outro_date_0013_auction_2(Context& co) {
   }
 
   co_await dlgA(co, "THOMAS", "Spare me, and come out from behind that rack so we can-- Oh. You look absolutely...", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Yes?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Absolutely what? I paid twelve thousand dollars for the end of that sentence.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "Dressed. You look absolutely dressed. Take the picture.", ANIMATION_ANGRY);
   co_await evt(co, "He adores you through a dozen poses, with flawless technique. On the last flash, you kiss his cheek.", "");
 
@@ -196,7 +196,7 @@ Task intro_date_0013_auction_3(Context& co) {
   co_await dlgA(co, U, "See? We're already making plans.", ANIMATION_HAPPY);
   co_await evt(co, "He gives the pepper mill his full attention.", "");
   co_await dlgA(co, "THOMAS", "It is all moot. There is nothing between us but a run of unusual lighting.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "Nothing at all?");
+  co_await dlg(co, U, "Nothing at all? You've peppered that bread four times.");
   co_await dlgA(co, "THOMAS", "A vacuum.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "So you could kiss me right now, knowing exactly who I am, and feel nothing.", ANIMATION_HAPPY);
   co_await dlgA(co, "THOMAS", "It would be like licking a stamp.", ANIMATION_ANGRY);
@@ -219,13 +219,13 @@ Task outro_date_0013_auction_3(Context& co) {
   co_await dlgA(co, U, "Is that ~you~? You have so much hair! And what's that on your face?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "It is a smile. They were worn at the time.");
   co_await evt(co, "The woman beside him is laughing so hard she's out of focus. He isn't looking at the camera at all.", "");
-  co_await dlgA(co, U, "Who is she?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "And who's she? Whatever you said, it was the funniest thing she ever heard.", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "Someone I knew.", ANIMATION_SAD);
   co_await dlg(co, U, "You don't look like that at someone you knew.");
   co_await dlgA(co, "THOMAS", "We were close.", ANIMATION_SAD);
   co_await dlgA(co, U, "She's the clams.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "She is the clams.", ANIMATION_SAD);
-  co_await dlg(co, U, "What happened?");
+  co_await dlg(co, U, "Did she leave, or did you?");
   co_await dlgA(co, "THOMAS", "You bought one evening, {YOU}. That one is not for sale.", ANIMATION_ANGRY);
 
   co_await showQuestComplete(co);
@@ -353,7 +353,7 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, U, "I don't want to be the next thing you regret, Thomas. You've already got eight o'clock. Do you need midnight too?", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "I am used to regret, and you will recover. Good night, {YOU}. For Monday, read chapter four.");
   co_await evt(co, "The door plays a sea chantey as he goes out. He doesn't look back.", "");
-  co_await dlgA(co, U, "I really thought he'd turn around.", ANIMATION_SAD);
+  co_await dlgA(co, U, "He even left me cab fare. Exactly enough to get me home without him.", ANIMATION_SAD);
   co_await evt(co, "You sit there, standing his plastic pirate up and watching it fall over. A busboy starts putting up the chairs.", "");
   co_await dlgA(co, U, "Go ahead and do the others. I'll just be a minute.", ANIMATION_SAD);
   co_await evt(co, "A wall of body spray moves in from the left, and somebody drops onto Hunt's stool.", "");
@@ -399,7 +399,7 @@ Task outro_date_0013_auction_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "Outside, Hunt steers you under a streetlight and searches your face.", "");
-  co_await dlgA(co, U, "Are you all right?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Are you all right? You just let a man hit you in the face on purpose.", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "Am ~I~ all right? Did he touch you? Are you hurt anywhere? Count backward from something.", ANIMATION_SURPRISED);
   co_await dlg(co, U, "I'm fine. Where did you learn to do that?");
   co_await dlg(co, "THOMAS", "I played a boxer once. I had not appreciated that the other man was pretending.");

@@ -67,7 +67,7 @@ Task outro_date_0015_london_1(Context& co) {
   co_await dlg(co, U, "If he hears it from me, he'll know it's true. The hard part is finding him.");
   co_await dlgA(co, "LISA", "Please. Megan posts every time she blinks. I've been reading her Gawp since the driveway.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "The night we land, they'll be at Crumpet. It's the hottest club in London. It's in an old sewer.");
-  co_await dlg(co, U, "Is there a picture of him? Show me.");
+  co_await dlg(co, U, "Does she post him too? Show me. I promise not to throw anything.");
   co_await dlgA(co, "LISA", "You don't want to. Okay, but I'm holding the phone, because you throw.", ANIMATION_SAD);
   co_await evt(co, "It's from a promotional lunch. Megan is wound around Chris's arm, over the caption 'Helping him heal.'", "");
   co_await dlgA(co, U, "He's smiling.", ANIMATION_SAD);
@@ -220,13 +220,13 @@ Task intro_date_0015_london_4(Context& co) {
   co_await evt(co, "Searchlights sweep the square. Above the theater, Chris scowls down at you from the same old poster.", "");
   co_await dlg(co, U, "There are guards at both ends of that carpet. What's the plan? Kitchens? Grappling hook?");
   co_await dlgA(co, "LISA", "We walk up the middle, side by side, and cause a huge stir.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "That's the whole thing? What's the backup?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Just ~walk~ in? Lisa, the last door had my name underlined!", ANIMATION_SURPRISED);
   co_await dlg(co, "LISA", "It's been my one plan since I was three, {YOU}. Nobody tackles you while you're being photographed.");
 }
 
 Task outro_date_0015_london_4(Context& co) {
   co_await evt(co, "Lisa drops her coat. Under it is a dress made of mirrors. The guards are still blinking as you stroll past.", "");
-  co_await dlgA(co, U, "I can't believe that worked.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "One of them saluted! I think it was his own reflection.", ANIMATION_SURPRISED);
   co_await dlg(co, "LISA", "It always works. It's why I've never learned anything. There she is.");
   co_await evt(co, "Halfway up the red carpet, Megan is giving the photographers her shoulder, over a gown with an eight-foot train.", "");
   co_await evt(co, "She turns to move on and finds Lisa planted in her path, hands on hips, throwing sparks.", "");
@@ -313,7 +313,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, C, "She can marry the tennis ball. I'm done.", ANIMATION_ANGRY);
   co_await evt(co, "He turns his back on her and unlocks his phone. Twenty-six missed calls. He scrolls through every one.", "");
   co_await dlgA(co, C, "{YOU}, I'm sorry. That's too small a word, and it's the only one I've got on me.", ANIMATION_SAD);
-  co_await dlgA(co, U, "It's a start.", ANIMATION_SAD);
+  co_await dlgA(co, U, "It's a start. I flew a long way for the rest of it.", ANIMATION_SAD);
   co_await dlgA(co, C, "There's a thousand people in there waiting on me, and I won't do this in a hurry. You deserve it sitting down.", ANIMATION_SAD);
   co_await dlg(co, C, "Let me try and make it up to you over breakfast. If you're willing. How's tomorrow?");
   co_await dlg(co, U, "That's my line. And I don't know yet. Come at eight, and we'll find out.");
@@ -358,7 +358,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, "LISA", "That was the best vacation I've ever had. Can you get wronged again in the spring? I've never seen Lisbon.", ANIMATION_CHEER);
   co_await dlgA(co, U, "Lisa, you queued for me. You climbed a man. I don't know how to thank you.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "Don't. People mostly want me to sing at things. It was nice being wanted for my personality.");
-  co_await evt(co, "You take the Underground back to the hotel, at her insistence. She dozes off on your shoulder and wakes up mid-sentence.", "");
+  co_await evt(co, "Nobody on the Underground knows who Lisa is. She beams at the whole carriage, then dozes on your shoulder and wakes mid-sentence.", "");
   co_await dlg(co, "LISA", "So, breakfast. Are you going to kiss him or kill him, {YOU}?");
   co_await dlgA(co, U, "I'm going to ~talk~ to him. Finally, with nobody in the middle. I can't wait.", ANIMATION_HAPPY);
 }
