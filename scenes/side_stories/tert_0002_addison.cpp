@@ -40,7 +40,7 @@ Task outro_tert_0002_addison_1(Context& co) {
   co_await dlg(co, U, "Brief me, then. All I know about launches is that somebody breaks a bottle over a boat.");
   co_await dlg(co, A, "We fill a hotel with editors and buyers, and feed them tiny things, and then Victoria unveils the line.");
   co_await dlgA(co, A, "And it has to be perfect, because Odile is impossible to impress. She saw an eclipse and said, 'Again?'", ANIMATION_SAD);
-  co_await dlg(co, U, "And Victoria's worse, I bet. Nobody ends up on the side of a bank by being easy to please.");
+  co_await dlg(co, U, "And Victoria? I'm picturing someone who sends back the ice.");
   co_await dlgA(co, "LANCE", "Victoria is the best person who ever happened. Have you seen her hair? It moves a second after she does.", ANIMATION_LOVE);
   co_await dlgA(co, "LANCE", "I've tried sixty conditioners, and I can't get close. When I meet her, I'm not even going to sniff.", ANIMATION_HAPPY);
   co_await dlg(co, A, "We've been practicing. He's up to 'hello.'");
