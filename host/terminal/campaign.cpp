@@ -307,10 +307,10 @@ bool Campaign::collects(const Step& step) {
               "Collect")) {
     return false;
   }
+  const bool inTime = game_.collect(step, stage_.now());
   if (left >= 0) {
-    screen_.print(game_.winsTimeBonus(step, stage_.now())
-                      ? "Collected in time for the time bonus."
-                      : "Collected too late: the time bonus ran out at " + deadline + ".",
+    screen_.print(inTime ? "Collected in time for the time bonus."
+                         : "Collected too late: the time bonus ran out at " + deadline + ".",
                   Style::NOTICE);
   }
   return true;

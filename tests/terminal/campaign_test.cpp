@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <random>
 #include <set>
@@ -188,13 +189,24 @@ struct AtTheLastNightOfChapter19 {
 constexpr std::string_view WON = "silence the alarm on its first beep";
 constexpr std::string_view MISSED = "I slept through the alarm!";
 
+/// The local time of day of a moment on the system clock.
+std::string timeOfDay(std::time_t seconds) {
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[sizeof "23:59:59"];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
+}
+
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
+  // The intro ended at 1000, and chapter 19's window is two minutes.
+  const std::string deadline = timeOfDay(1120);
   struct Case {
     std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
     std::int64_t atPrompt;  ///< Waited at the second offer, before collecting.
     std::int64_t ahead;     ///< How much further off the saved deadline is than the window: the clock went back.
     std::string_view shown;
-    std::string_view told;  ///< On collecting.
+    std::string told;  ///< On collecting.
     std::string_view screen;
     std::string_view scene;
   };
@@ -202,7 +214,7 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
            Case{0, 0, 0, "time bonus 2:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{120, 0, 0, "time bonus 0:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{121, 0, 0, "time bonus missed", "", "Time bonus missed.", MISSED},
-           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at ",
+           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at " + deadline + ".",
                 "Time bonus missed.", MISSED},
            Case{60, 0, 86400, "time bonus 1:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{121, 0, 86400, "time bonus missed", "", "Time bonus missed.", MISSED},
@@ -211,6 +223,7 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
     AtTheLastNightOfChapter19 night;
     night.game.bonusDeadlines[night.lastStep.id] += row.ahead;
     std::int64_t now = 1000;
+    bool collected = false;  // From then on every reading of the clock finds it a second later.
     Player player;
     bool left = false;
     player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
@@ -221,17 +234,18 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
       }
       if (entries[0] == "Collect") {
         now += row.atPrompt;
+        collected = true;
       }
       return 0;
     };
     Game saved;
     Campaign(
-        night.game, [&](const Game& game) { saved = game; }, player.screen, player, 1, [&] { return now; })
+        night.game, [&](const Game& game) { saved = game; }, player.screen, player, 1,
+        [&] { return collected ? now++ : now; })
         .play();
 
     const std::string text = player.shown.str();
-    EXPECT_THAT(text, testing::ContainsRegex("Collect this step, time bonus 2:00 left \\(until "
-                                             "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\)\\."));
+    EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left (until " + deadline + ")."));
     EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
     if (row.told.empty()) {
       EXPECT_THAT(text, AllOf(HasSubstr("Collect this step, time bonus missed."), Not(HasSubstr("Collected"))));
@@ -245,11 +259,14 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
 }
 
 TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlineWinsIt) {
-  // Chapter 19 from its step 5, which has no time bonus, with every key taking a minute.
+  // Chapter 19 from its step 5, which has no time bonus, with every key taking a minute. The save holds a deadline for
+  // step 5 all the same, as a save from quest data that gave it a bonus would.
   AtTheLastNightOfChapter19 night;
-  night.game.finishedSteps.erase(night.line.allSteps()[4].id);
+  const std::string step5 = night.line.allSteps()[4].id;
+  night.game.finishedSteps.erase(step5);
   night.game.finishedScenes.clear();
-  night.game.bonusDeadlines.clear();
+  night.game.bonusDeadlines = {{step5, std::int64_t{9'000'000'000'000'000'000}}};
+  night.game = deserialize(serialize(night.game));
   std::int64_t now = 1000;
   Player player;
   player.beforeEachKey = [&] { now += 60; };
