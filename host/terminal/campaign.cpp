@@ -153,8 +153,10 @@ void Campaign::doTask(std::string_view event) {
     // Saved together with the quest's scene: a restart must fire the trigger, and not play the next quest first.
     game_.unheardEvent = event;
     if (const auto step = game_.nextStep(line); step && event == events::QUEST_COMPLETE) {
+      showHeading(line, *step);
       playOutro(line, *step);
-    } else if (step) {
+    } else if (step && introIsDue(line, *step)) {
+      showHeading(line, *step);
       playIntro(line, *step);
     }
   }
@@ -238,12 +240,7 @@ std::string Campaign::label(const QuestLine& line) {
 
 void Campaign::playLine(const QuestLine& line) {
   for (auto step = game_.nextStep(line); step;) {
-    screen_.blankLine();
-    screen_.print("=== " + std::string(line.title) + ", step " + std::to_string(game_.stepsDone(line) + 1) + " ===",
-                  Style::HEADING);
-    if (!line.setting.empty()) {
-      screen_.print("This quest is set " + std::string(line.setting) + ".", Style::NOTICE);
-    }
+    showHeading(line, *step);
     playIntro(line, *step);
     if (!playRequirements(line, *step)) {
       return;
@@ -262,8 +259,20 @@ void Campaign::playLine(const QuestLine& line) {
   screen_.print("You have finished ~" + std::string(line.title) + "~.", Style::REWARD);
 }
 
+void Campaign::showHeading(const QuestLine& line, const Step& step) {
+  screen_.blankLine();
+  screen_.print("=== " + std::string(line.title) + ", step " + stepOfSteps(line, step) + " ===", Style::HEADING);
+  if (!line.setting.empty()) {
+    screen_.print("This quest is set " + std::string(line.setting) + ".", Style::NOTICE);
+  }
+}
+
+bool Campaign::introIsDue(const QuestLine& line, const Step& step) const {
+  return hasScene(line.module, step.intro) && !game_.hasFinished(step, step.intro);
+}
+
 void Campaign::playIntro(const QuestLine& line, const Step& step) {
-  if (hasScene(line.module, step.intro) && !game_.hasFinished(step, step.intro)) {
+  if (introIsDue(line, step)) {
     stage_.play(line.module, step.intro);
     game_.finish(step, step.intro);
     game_.startTimeBonus(step, stage_.now());

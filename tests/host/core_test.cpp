@@ -52,7 +52,7 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
       .timeBonuses = {{2, std::chrono::seconds(90)}}};
   PropertyStore store;
   EXPECT_THAT(line.step(2, store),
-              testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
+              testing::FieldsAre("prim_0099_test_PAY", 2, "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
                                  "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90))));
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");

@@ -289,12 +289,14 @@ TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlin
   };
   Campaign(night.game, save, player.screen, player, 1, [&] { return now; }).play();
 
-  ASSERT_THAT(beforeStep6, HasSubstr("=== Quest complete! ==="));
+  ASSERT_THAT(beforeStep6, HasSubstr("=== Step 5 of 6 complete! ==="));
   EXPECT_THAT(beforeStep6, AllOf(Not(HasSubstr("ime bonus")), Not(HasSubstr("Collect"))));
   ASSERT_TRUE(introEnded);
   EXPECT_GT(*introEnded - introStarted, 120);  // Longer than the window.
   EXPECT_EQ(deadline, *introEnded + 120);
-  EXPECT_THAT(player.shown.str(), AllOf(HasSubstr("Collected in time"), HasSubstr("Time bonus won!")));
+  EXPECT_THAT(player.shown.str().substr(beforeStep6.size()),
+              AllOf(HasSubstr("=== Trial by Fire, step 6 of 6 ===\n"), HasSubstr("Collected in time"),
+                    HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!")));
 
   AtTheLastNightOfChapter19 older;
   older.game.bonusDeadlines.clear();
@@ -426,13 +428,23 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   std::vector<std::string> played;  ///< Each quest scene, after the step that was waiting for it.
   std::set<std::string> seen;
   std::map<std::string, Game> atStep;  ///< The game when a resume point was first saved.
+  Player steady;
+  std::size_t shownBefore = 0;
   const auto save = [&](const Game& game) {
+    // What the screen showed since the save before, for the scene that this save follows.
+    const std::string_view scenePlayed = steady.shown.view().substr(shownBefore);
+    shownBefore = steady.shown.view().size();
     for (const auto& [step, scene] : questScenes) {
       const std::string key = std::string(step) + "/" + std::string(scene);
       const bool done =
           scene.starts_with("outro_") ? game.finishedSteps.contains(step) : game.finishedScenes.contains(key);
       if (done && seen.insert(key).second) {
         played.push_back(game.resumePoint + " " + key);
+        const std::string number(1, step.back());
+        EXPECT_THAT(scenePlayed, HasSubstr("\n=== A Knock at the Door, step " + number + " of 3 ===\n")) << key;
+        if (scene.starts_with("outro_")) {
+          EXPECT_THAT(scenePlayed, HasSubstr("\n=== Step " + number + " of 3 complete! ===\n")) << key;
+        }
       }
     }
     atStep.try_emplace(game.resumePoint, game);
@@ -440,7 +452,6 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
       throw Quit{};
     }
   };
-  Player steady;
   EXPECT_THROW(Campaign({}, save, steady.screen, steady, 1).play(), Quit);
 
   EXPECT_THAT(played, testing::ElementsAre("tutorial_15_open_quest_log tutorial_1/outro_tutorial_1",
