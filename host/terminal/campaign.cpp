@@ -229,11 +229,25 @@ std::string Campaign::label(const QuestLine& line) {
     text += ", " + std::string(line.setting);
   }
   if (const auto step = game_.nextStep(line)) {
+    text += openRequirements(line, *step);
     if (const auto left = game_.bonusLeft(*step, stage_.now())) {
       text += ", " + bonusText(*left);
     }
   }
   return text;
+}
+
+/// Such as ", requirement: Preview!", by the button that plays each one that is still to be met, or else its scene.
+std::string Campaign::openRequirements(const QuestLine& line, const Step& step) const {
+  std::string text;
+  int open = 0;
+  for (const std::string_view scene : step.requirements) {
+    if (!game_.hasFinished(step, scene)) {
+      const std::string_view button = line.buttonOf(scene);
+      text += (open++ == 0 ? "" : ", ") + std::string(button.empty() ? scene : button);
+    }
+  }
+  return open == 0 ? "" : (open == 1 ? ", requirement: " : ", requirements: ") + text;
 }
 
 // ---- Quest steps

@@ -63,6 +63,7 @@ class Campaign {
   bool collects(const Step& step);
   bool goesOn(std::string_view question, std::string_view yes);
   std::string label(const QuestLine& line);
+  std::string openRequirements(const QuestLine& line, const Step& step) const;
 
   Game game_;
   Save save_;

@@ -419,6 +419,43 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
   }
 }
 
+TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
+  // One line in each of three families, so that none is folded.
+  const QuestLine& vegas = *findQuestLine("date_0003_vegas");
+  const QuestLine& awards = *findQuestLine("premium_0007_awards");
+  const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
+  Game game;
+  game.resumePoint.clear();
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        const bool stillOpen = (&line == &vegas && step.number >= 3) || &line == &awards ||
+                               (&line == &valentine && step.number >= 4);
+        if (!stillOpen) {
+          game.finish(line, step);
+        }
+      }
+    }
+  }
+  game.properties.set("PRIM_0006_VALENTINE_3", "DECISION", "PAY");  // Its step 4 in the form that has a requirement.
+  const Step casino = vegas.step(3, game.properties);
+  game.finish(casino, "inter_roulette");
+  const Step preview = awards.step(1, game.properties);
+  game.finish(preview, preview.intro);
+
+  Player player;
+  Player::Entries log;
+  player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
+    log = entries;
+    throw Quit{};
+  };
+  const auto keep = [](const Game&) {};
+  EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
+  EXPECT_THAT(log, testing::ElementsAre("The Barnacle Clause (3/6), requirement: inter_PAY",
+                                        "A Winning Hand (2/6), requirement: inter_craps",
+                                        "The Envelope, Please (0/6), requirement: Preview!"));
+}
+
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   // The quest triggers name no quest, so each step takes the next quest event for its own.
   const std::pair<std::string_view, std::string_view> questScenes[] = {{"tutorial_1", "outro_tutorial_1"},
