@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -370,6 +371,35 @@ TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain
   }
 }
 
+/// A game past the tutorial with every step finished but those that `isOpen` picks.
+Game finishedBut(const std::function<bool(const QuestLine&, const Step&)>& isOpen) {
+  Game game;
+  game.resumePoint.clear();
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        if (!isOpen(line, step)) {
+          game.finish(line, step);
+        }
+      }
+    }
+  }
+  return game;
+}
+
+/// The entries of the first Quest Log that the game shows.
+Player::Entries firstQuestLog(const Game& game) {
+  Player player;
+  Player::Entries log;
+  player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
+    log = entries;
+    throw Quit{};
+  };
+  const auto keep = [](const Game&) {};
+  EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
+  return log;
+}
+
 TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
   const auto unfolded = std::ranges::find_if(questFamilies(), [](const Family& family) {
     return std::ranges::count_if(family.lines, [](const QuestLine& line) { return line.excludes.empty(); }) >= 4;
@@ -385,29 +415,14 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
   for (const std::size_t open : {3U, 4U}) {
     SCOPED_TRACE(open);
     // Every other line has ended, and these are begun, which keeps them open whatever they follow.
-    Game game;
-    game.resumePoint.clear();
-    for (const Family& family : questFamilies()) {
-      for (const QuestLine& line : family.lines) {
-        if (std::ranges::count(std::span(lines).first(open), &line) == 0) {
-          for (const Step& step : line.allSteps()) {
-            game.finish(line, step);
-          }
-        }
-      }
-    }
+    Game game = finishedBut([&](const QuestLine& line, const Step&) {
+      return std::ranges::count(std::span(lines).first(open), &line) > 0;
+    });
     for (std::size_t index = 0; index < open; ++index) {
       const Step first = lines[index]->step(lines[index]->firstStep, game.properties);
       game.finish(first, first.intro);
     }
-    Player player;
-    Player::Entries log;
-    player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
-      log = entries;
-      throw Quit{};
-    };
-    const auto keep = [](const Game&) {};
-    EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
+    const Player::Entries log = firstQuestLog(game);
     if (open == 3) {
       ASSERT_EQ(log.size(), 3U);
       for (std::size_t index = 0; index < 3; ++index) {
@@ -424,36 +439,18 @@ TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
   const QuestLine& vegas = *findQuestLine("date_0003_vegas");
   const QuestLine& awards = *findQuestLine("premium_0007_awards");
   const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
-  Game game;
-  game.resumePoint.clear();
-  for (const Family& family : questFamilies()) {
-    for (const QuestLine& line : family.lines) {
-      for (const Step& step : line.allSteps()) {
-        const bool stillOpen = (&line == &vegas && step.number >= 3) || &line == &awards ||
-                               (&line == &valentine && step.number >= 4);
-        if (!stillOpen) {
-          game.finish(line, step);
-        }
-      }
-    }
-  }
+  Game game = finishedBut([&](const QuestLine& line, const Step& step) {
+    return (&line == &vegas && step.number >= 3) || &line == &awards || (&line == &valentine && step.number >= 4);
+  });
   game.properties.set("PRIM_0006_VALENTINE_3", "DECISION", "PAY");  // Its step 4 in the form that has a requirement.
   const Step casino = vegas.step(3, game.properties);
   game.finish(casino, "inter_roulette");
   const Step preview = awards.step(1, game.properties);
   game.finish(preview, preview.intro);
 
-  Player player;
-  Player::Entries log;
-  player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
-    log = entries;
-    throw Quit{};
-  };
-  const auto keep = [](const Game&) {};
-  EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
-  EXPECT_THAT(log, testing::ElementsAre("The Barnacle Clause (3/6), requirement: inter_PAY",
-                                        "A Winning Hand (2/6), requirement: inter_craps",
-                                        "The Envelope, Please (0/6), requirement: Preview!"));
+  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: inter_PAY",
+                                                        "A Winning Hand (2/6), requirement: inter_craps",
+                                                        "The Envelope, Please (0/6), requirement: Preview!"));
 }
 
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
