@@ -8,7 +8,7 @@ namespace {
 Step makeStep(const QuestLine& line, int number, const Variant* variant) {
   const std::string suffix = "_" + (variant ? std::string(variant->word) : std::to_string(number));
   const std::string scenes = std::string(line.stem) + suffix;
-  Step step{std::string(line.idStem) + suffix, "intro_" + scenes, {}, "outro_" + scenes};
+  Step step{std::string(line.idStem) + suffix, number, "intro_" + scenes, {}, "outro_" + scenes};
   for (const Requirement& requirement : line.requirements) {
     if (requirement.step == number) {
       step.requirements.push_back(requirement.scene);

@@ -49,6 +49,7 @@ inline constexpr std::size_t QUEST_SLOTS = 3;
 /// One quest step, ready to be played.
 struct Step {
   std::string id;     ///< Passed as QUEST_ID.
+  int number = 0;     ///< From the line's `firstStep` to its `lastStep`, in every variant.
   std::string intro;  ///< What its intro is called if it has one; the library's test mode tells.
   std::vector<std::string_view> requirements;
   std::string outro;

@@ -153,8 +153,10 @@ void Campaign::doTask(std::string_view event) {
     // Saved together with the quest's scene: a restart must fire the trigger, and not play the next quest first.
     game_.unheardEvent = event;
     if (const auto step = game_.nextStep(line); step && event == events::QUEST_COMPLETE) {
+      showHeading(line, *step);
       playOutro(line, *step);
-    } else if (step) {
+    } else if (step && introIsDue(line, *step)) {
+      showHeading(line, *step);
       playIntro(line, *step);
     }
   }
@@ -227,6 +229,7 @@ std::string Campaign::label(const QuestLine& line) {
     text += ", " + std::string(line.setting);
   }
   if (const auto step = game_.nextStep(line)) {
+    text += openRequirements(line, *step);
     if (const auto left = game_.bonusLeft(*step, stage_.now())) {
       text += ", " + bonusText(*left);
     }
@@ -234,16 +237,24 @@ std::string Campaign::label(const QuestLine& line) {
   return text;
 }
 
+/// Such as ", requirement: Preview!", by the button that plays each one that is still to be met, or else its scene.
+std::string Campaign::openRequirements(const QuestLine& line, const Step& step) const {
+  std::string text;
+  int open = 0;
+  for (const std::string_view scene : step.requirements) {
+    if (!game_.hasFinished(step, scene)) {
+      const std::string_view button = line.buttonOf(scene);
+      text += (open++ == 0 ? "" : ", ") + std::string(button.empty() ? scene : button);
+    }
+  }
+  return open == 0 ? "" : (open == 1 ? ", requirement: " : ", requirements: ") + text;
+}
+
 // ---- Quest steps
 
 void Campaign::playLine(const QuestLine& line) {
   for (auto step = game_.nextStep(line); step;) {
-    screen_.blankLine();
-    screen_.print("=== " + std::string(line.title) + ", step " + std::to_string(game_.stepsDone(line) + 1) + " ===",
-                  Style::HEADING);
-    if (!line.setting.empty()) {
-      screen_.print("This quest is set " + std::string(line.setting) + ".", Style::NOTICE);
-    }
+    showHeading(line, *step);
     playIntro(line, *step);
     if (!playRequirements(line, *step)) {
       return;
@@ -262,8 +273,20 @@ void Campaign::playLine(const QuestLine& line) {
   screen_.print("You have finished ~" + std::string(line.title) + "~.", Style::REWARD);
 }
 
+void Campaign::showHeading(const QuestLine& line, const Step& step) {
+  screen_.blankLine();
+  screen_.print("=== " + std::string(line.title) + ", step " + stepOfSteps(line, step) + " ===", Style::HEADING);
+  if (!line.setting.empty()) {
+    screen_.print("This quest is set " + std::string(line.setting) + ".", Style::NOTICE);
+  }
+}
+
+bool Campaign::introIsDue(const QuestLine& line, const Step& step) const {
+  return hasScene(line.module, step.intro) && !game_.hasFinished(step, step.intro);
+}
+
 void Campaign::playIntro(const QuestLine& line, const Step& step) {
-  if (hasScene(line.module, step.intro) && !game_.hasFinished(step, step.intro)) {
+  if (introIsDue(line, step)) {
     stage_.play(line.module, step.intro);
     game_.finish(step, step.intro);
     game_.startTimeBonus(step, stage_.now());
@@ -307,10 +330,10 @@ bool Campaign::collects(const Step& step) {
               "Collect")) {
     return false;
   }
+  const bool inTime = game_.collect(step, stage_.now());
   if (left >= 0) {
-    screen_.print(game_.winsTimeBonus(step, stage_.now())
-                      ? "Collected in time for the time bonus."
-                      : "Collected too late: the time bonus ran out at " + deadline + ".",
+    screen_.print(inTime ? "Collected in time for the time bonus."
+                         : "Collected too late: the time bonus ran out at " + deadline + ".",
                   Style::NOTICE);
   }
   return true;

@@ -54,12 +54,16 @@ class Campaign {
   std::vector<LogEntry> logEntries() const;
   const QuestLine* chooseFromLog(const std::vector<LogEntry>& entries);
   void playLine(const QuestLine& line);
+  /// Shown before the first scene that a step plays, so that the end of one step is not read as the end of its line.
+  void showHeading(const QuestLine& line, const Step& step);
+  bool introIsDue(const QuestLine& line, const Step& step) const;
   void playIntro(const QuestLine& line, const Step& step);
   bool playRequirements(const QuestLine& line, const Step& step);
   void playOutro(const QuestLine& line, const Step& step);
   bool collects(const Step& step);
   bool goesOn(std::string_view question, std::string_view yes);
   std::string label(const QuestLine& line);
+  std::string openRequirements(const QuestLine& line, const Step& step) const;
 
   Game game_;
   Save save_;

@@ -123,16 +123,24 @@ void Game::startTimeBonus(const Step& step, std::int64_t now) {
 
 std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) {
   const auto deadline = bonusDeadlines.find(step.id);
-  if (deadline == bonusDeadlines.end()) {
+  // A later version of the quest data may have dropped the step's bonus.
+  if (deadline == bonusDeadlines.end() || !step.bonusWindow) {
     return std::nullopt;
   }
-  if (step.bonusWindow) {
-    deadline->second = std::min(deadline->second, now + step.bonusWindow->count());
-  }
+  deadline->second = std::min(deadline->second, now + step.bonusWindow->count());
   return deadline->second - now;
 }
 
+bool Game::collect(const Step& step, std::int64_t now) {
+  const bool inTime = bonusLeft(step, now).value_or(0) >= 0;
+  collectedInTime.insert_or_assign(step.id, inTime);
+  return inTime;
+}
+
 bool Game::winsTimeBonus(const Step& step, std::int64_t now) {
+  if (const auto collected = collectedInTime.find(step.id); collected != collectedInTime.end()) {
+    return collected->second;
+  }
   return bonusLeft(step, now).value_or(0) >= 0;
 }
 
@@ -148,6 +156,7 @@ void Game::finish(const QuestLine& line, const Step& step) {
   finishedSteps.insert(step.id);
   bonusDeadlines.erase(step.id);
   slotHolders.erase(step.id);
+  collectedInTime.erase(step.id);
   std::erase_if(finishedScenes, [&](const std::string& key) { return key.starts_with(sceneKey(step, "")); });
   if (!nextStep(line)) {
     for (const Property& property : line.storesAtEnd) {

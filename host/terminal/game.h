@@ -43,6 +43,8 @@ struct Game {
   std::map<std::string, std::int64_t, std::less<>> bonusDeadlines;  ///< By step id, in seconds of the system clock.
   /// By step id, of steps under way: the friends in its slots, so that its outro has the cast of its intro.
   std::map<std::string, std::vector<std::size_t>, std::less<>> slotHolders;
+  /// By step id, whether the player collected the step in time. Not saved: a restart during the outro asks again.
+  std::map<std::string, bool, std::less<>> collectedInTime;
 
   /// The player or a friend; null if neither has that reference name.
   Character* find(std::string_view referenceName);
@@ -65,12 +67,16 @@ struct Game {
 
   /// Starts the step's time bonus, if it has one that has not started.
   void startTimeBonus(const Step& step, std::int64_t now);
-  /// The seconds left of the step's time bonus, negative once it has run out; nothing if it has none under way. Never
-  /// more than its window: a deadline further off (the clock went back, or the game was saved on a machine whose clock
-  /// ran ahead) is brought in to the window from now, and counts down from there.
+  /// The seconds left of the step's time bonus, negative once it has run out; nothing if it has none under way, or
+  /// none at all, whatever deadline was saved for it. Never more than its window: a deadline further off (the clock
+  /// went back, or the game was saved on a machine whose clock ran ahead) is brought in to the window from now, and
+  /// counts down from there.
   std::optional<std::int64_t> bonusLeft(const Step& step, std::int64_t now);
-  /// Whether an outro started now wins the step's time bonus. A bonus that never started (an intro saved by an older
-  /// stand-in) is won.
+  /// Decides, from this one reading of the clock, whether the player collected the step in time, and keeps that for
+  /// its outro.
+  bool collect(const Step& step, std::int64_t now);
+  /// Whether the step's outro wins its time bonus: as decided when it was collected, or else by an outro started now.
+  /// A bonus that never started (an intro saved by an older stand-in) is won.
   bool winsTimeBonus(const Step& step, std::int64_t now);
 
   bool hasFinished(const Step& step, std::string_view scene) const;

@@ -40,6 +40,10 @@ std::string describe(const Character& character) {
   return literal(character.name) + std::string(gender) + std::string(wordFor(typeOf(character))) + ")";
 }
 
+std::string stepOfSteps(const QuestLine& line, const Step& step) {
+  return std::to_string(step.number - line.firstStep + 1) + " of " + std::to_string(line.lastStep - line.firstStep + 1);
+}
+
 bool Stage::play(std::string_view module, std::string_view scene, qan::Module load) {
   errors_.clear();
   reported_ = false;
@@ -97,8 +101,13 @@ void Stage::bindArguments(std::string_view module, std::string_view scene) {
   setArgument("PLATFORM", qan::PLATFORM_IOS);
   setArgument("YOU", game_.player.name);
   hasTimeBonus_ = false;
+  completeHeading_ = "=== Quest complete! ===";
   if (const QuestLine* line = findQuestLine(module)) {
     const std::optional<Step> step = line->stepOf(scene);
+    if (step) {
+      // Most outros go on to the next step: the end of a step is not the end of its line.
+      completeHeading_ = "=== Step " + stepOfSteps(*line, *step) + " complete! ===";
+    }
     setArgument("QUEST_ID", step ? step->id : "");
     // A step without a time bonus has none to achieve.
     if (step && step->bonusWindow) {
@@ -343,9 +352,9 @@ void Stage::showMenu(qan::Menu menu, Callback done) {
 }
 
 void Stage::showQuestComplete(const Value&, Callback done, bool timeBonus) {
-  afterSuspending([this, done, timeBonus, shown = hasTimeBonus_] {
+  afterSuspending([this, done, timeBonus, shown = hasTimeBonus_, heading = completeHeading_] {
     screen_.blankLine();
-    screen_.print("=== Quest complete! ===", Style::REWARD);
+    screen_.print(heading, Style::REWARD);
     if (shown) {
       screen_.print(timeBonus ? "Time bonus won!" : "Time bonus missed.", timeBonus ? Style::REWARD : Style::NOTICE);
     }

@@ -135,9 +135,13 @@ class Stage final : private qan::BasicHost {
   std::string errors_;
   bool reported_ = false;
   bool hasTimeBonus_ = false;
+  std::string completeHeading_;
 };
 
 /// Such as "Sam (girl, director)".
 std::string describe(const Character& character);
+
+/// Such as "3 of 8": the step's place among its line's steps, as the quest log counts them.
+std::string stepOfSteps(const QuestLine& line, const Step& step);
 
 }  // namespace host::terminal

@@ -55,7 +55,7 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
       .slotKinds = {{2, 3, "AGENT", "PAY"}, {1, 1, "MODEL"}}};
   PropertyStore store;
   EXPECT_THAT(line.step(2, store),
-              testing::FieldsAre("prim_0099_test_PAY", "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
+              testing::FieldsAre("prim_0099_test_PAY", 2, "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
                                  "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90)),
                                  testing::ElementsAre("", "", "AGENT")));
   store.set("P", "CHOICE", "BEG");

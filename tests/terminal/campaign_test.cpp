@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -188,13 +190,24 @@ struct AtTheLastNightOfChapter19 {
 constexpr std::string_view WON = "silence the alarm on its first beep";
 constexpr std::string_view MISSED = "I slept through the alarm!";
 
+/// The local time of day of a moment on the system clock.
+std::string timeOfDay(std::time_t seconds) {
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[sizeof "23:59:59"];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
+}
+
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
+  // The intro ended at 1000, and chapter 19's window is two minutes.
+  const std::string deadline = timeOfDay(1120);
   struct Case {
     std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
     std::int64_t atPrompt;  ///< Waited at the second offer, before collecting.
     std::int64_t ahead;     ///< How much further off the saved deadline is than the window: the clock went back.
     std::string_view shown;
-    std::string_view told;  ///< On collecting.
+    std::string told;  ///< On collecting.
     std::string_view screen;
     std::string_view scene;
   };
@@ -202,7 +215,7 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
            Case{0, 0, 0, "time bonus 2:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{120, 0, 0, "time bonus 0:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{121, 0, 0, "time bonus missed", "", "Time bonus missed.", MISSED},
-           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at ",
+           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at " + deadline + ".",
                 "Time bonus missed.", MISSED},
            Case{60, 0, 86400, "time bonus 1:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{121, 0, 86400, "time bonus missed", "", "Time bonus missed.", MISSED},
@@ -211,6 +224,7 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
     AtTheLastNightOfChapter19 night;
     night.game.bonusDeadlines[night.lastStep.id] += row.ahead;
     std::int64_t now = 1000;
+    bool collected = false;  // From then on every reading of the clock finds it a second later.
     Player player;
     bool left = false;
     player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
@@ -221,17 +235,18 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
       }
       if (entries[0] == "Collect") {
         now += row.atPrompt;
+        collected = true;
       }
       return 0;
     };
     Game saved;
     Campaign(
-        night.game, [&](const Game& game) { saved = game; }, player.screen, player, 1, [&] { return now; })
+        night.game, [&](const Game& game) { saved = game; }, player.screen, player, 1,
+        [&] { return collected ? now++ : now; })
         .play();
 
     const std::string text = player.shown.str();
-    EXPECT_THAT(text, testing::ContainsRegex("Collect this step, time bonus 2:00 left \\(until "
-                                             "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\\)\\."));
+    EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left (until " + deadline + ")."));
     EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
     if (row.told.empty()) {
       EXPECT_THAT(text, AllOf(HasSubstr("Collect this step, time bonus missed."), Not(HasSubstr("Collected"))));
@@ -245,11 +260,14 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
 }
 
 TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlineWinsIt) {
-  // Chapter 19 from its step 5, which has no time bonus, with every key taking a minute.
+  // Chapter 19 from its step 5, which has no time bonus, with every key taking a minute. The save holds a deadline for
+  // step 5 all the same, as a save from quest data that gave it a bonus would.
   AtTheLastNightOfChapter19 night;
-  night.game.finishedSteps.erase(night.line.allSteps()[4].id);
+  const std::string step5 = night.line.allSteps()[4].id;
+  night.game.finishedSteps.erase(step5);
   night.game.finishedScenes.clear();
-  night.game.bonusDeadlines.clear();
+  night.game.bonusDeadlines = {{step5, std::int64_t{9'000'000'000'000'000'000}}};
+  night.game = deserialize(serialize(night.game));
   std::int64_t now = 1000;
   Player player;
   player.beforeEachKey = [&] { now += 60; };
@@ -272,12 +290,14 @@ TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlin
   };
   Campaign(night.game, save, player.screen, player, 1, [&] { return now; }).play();
 
-  ASSERT_THAT(beforeStep6, HasSubstr("=== Quest complete! ==="));
+  ASSERT_THAT(beforeStep6, HasSubstr("=== Step 5 of 6 complete! ==="));
   EXPECT_THAT(beforeStep6, AllOf(Not(HasSubstr("ime bonus")), Not(HasSubstr("Collect"))));
   ASSERT_TRUE(introEnded);
   EXPECT_GT(*introEnded - introStarted, 120);  // Longer than the window.
   EXPECT_EQ(deadline, *introEnded + 120);
-  EXPECT_THAT(player.shown.str(), AllOf(HasSubstr("Collected in time"), HasSubstr("Time bonus won!")));
+  EXPECT_THAT(player.shown.str().substr(beforeStep6.size()),
+              AllOf(HasSubstr("=== Trial by Fire, step 6 of 6 ===\n"), HasSubstr("Collected in time"),
+                    HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!")));
 
   AtTheLastNightOfChapter19 older;
   older.game.bonusDeadlines.clear();
@@ -395,6 +415,35 @@ TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain
   }
 }
 
+/// A game past the tutorial with every step finished but those that `isOpen` picks.
+Game finishedBut(const std::function<bool(const QuestLine&, const Step&)>& isOpen) {
+  Game game;
+  game.resumePoint.clear();
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        if (!isOpen(line, step)) {
+          game.finish(line, step);
+        }
+      }
+    }
+  }
+  return game;
+}
+
+/// The entries of the first Quest Log that the game shows.
+Player::Entries firstQuestLog(const Game& game) {
+  Player player;
+  Player::Entries log;
+  player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
+    log = entries;
+    throw Quit{};
+  };
+  const auto keep = [](const Game&) {};
+  EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
+  return log;
+}
+
 TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
   const auto unfolded = std::ranges::find_if(questFamilies(), [](const Family& family) {
     return std::ranges::count_if(family.lines, [](const QuestLine& line) { return line.excludes.empty(); }) >= 4;
@@ -410,29 +459,14 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
   for (const std::size_t open : {3U, 4U}) {
     SCOPED_TRACE(open);
     // Every other line has ended, and these are begun, which keeps them open whatever they follow.
-    Game game;
-    game.resumePoint.clear();
-    for (const Family& family : questFamilies()) {
-      for (const QuestLine& line : family.lines) {
-        if (std::ranges::count(std::span(lines).first(open), &line) == 0) {
-          for (const Step& step : line.allSteps()) {
-            game.finish(line, step);
-          }
-        }
-      }
-    }
+    Game game = finishedBut([&](const QuestLine& line, const Step&) {
+      return std::ranges::count(std::span(lines).first(open), &line) > 0;
+    });
     for (std::size_t index = 0; index < open; ++index) {
       const Step first = lines[index]->step(lines[index]->firstStep, game.properties);
       game.finish(first, first.intro);
     }
-    Player player;
-    Player::Entries log;
-    player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
-      log = entries;
-      throw Quit{};
-    };
-    const auto keep = [](const Game&) {};
-    EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
+    const Player::Entries log = firstQuestLog(game);
     if (open == 3) {
       ASSERT_EQ(log.size(), 3U);
       for (std::size_t index = 0; index < 3; ++index) {
@@ -444,6 +478,25 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
   }
 }
 
+TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
+  // One line in each of three families, so that none is folded.
+  const QuestLine& vegas = *findQuestLine("date_0003_vegas");
+  const QuestLine& awards = *findQuestLine("premium_0007_awards");
+  const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
+  Game game = finishedBut([&](const QuestLine& line, const Step& step) {
+    return (&line == &vegas && step.number >= 3) || &line == &awards || (&line == &valentine && step.number >= 4);
+  });
+  game.properties.set("PRIM_0006_VALENTINE_3", "DECISION", "PAY");  // Its step 4 in the form that has a requirement.
+  const Step casino = vegas.step(3, game.properties);
+  game.finish(casino, "inter_roulette");
+  const Step preview = awards.step(1, game.properties);
+  game.finish(preview, preview.intro);
+
+  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: inter_PAY",
+                                                        "A Winning Hand (2/6), requirement: inter_craps",
+                                                        "The Envelope, Please (0/6), requirement: Preview!"));
+}
+
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   // The quest triggers name no quest, so each step takes the next quest event for its own.
   const std::pair<std::string_view, std::string_view> questScenes[] = {{"tutorial_1", "outro_tutorial_1"},
@@ -453,13 +506,23 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   std::vector<std::string> played;  ///< Each quest scene, after the step that was waiting for it.
   std::set<std::string> seen;
   std::map<std::string, Game> atStep;  ///< The game when a resume point was first saved.
+  Player steady;
+  std::size_t shownBefore = 0;
   const auto save = [&](const Game& game) {
+    // What the screen showed since the save before, for the scene that this save follows.
+    const std::string_view scenePlayed = steady.shown.view().substr(shownBefore);
+    shownBefore = steady.shown.view().size();
     for (const auto& [step, scene] : questScenes) {
       const std::string key = std::string(step) + "/" + std::string(scene);
       const bool done =
           scene.starts_with("outro_") ? game.finishedSteps.contains(step) : game.finishedScenes.contains(key);
       if (done && seen.insert(key).second) {
         played.push_back(game.resumePoint + " " + key);
+        const std::string number(1, step.back());
+        EXPECT_THAT(scenePlayed, HasSubstr("\n=== A Knock at the Door, step " + number + " of 3 ===\n")) << key;
+        if (scene.starts_with("outro_")) {
+          EXPECT_THAT(scenePlayed, HasSubstr("\n=== Step " + number + " of 3 complete! ===\n")) << key;
+        }
       }
     }
     atStep.try_emplace(game.resumePoint, game);
@@ -467,7 +530,6 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
       throw Quit{};
     }
   };
-  Player steady;
   EXPECT_THROW(Campaign({}, save, steady.screen, steady, 1).play(), Quit);
 
   EXPECT_THAT(played, testing::ElementsAre("tutorial_15_open_quest_log tutorial_1/outro_tutorial_1",
