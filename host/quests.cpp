@@ -1,6 +1,8 @@
 #include "host/quests.h"
 
 #include <algorithm>
+#include <cctype>
+#include <ranges>
 
 namespace host {
 namespace {
@@ -62,6 +64,34 @@ std::vector<Step> QuestLine::allSteps() const {
 std::string_view QuestLine::buttonOf(std::string_view scene) const {
   const auto found = std::ranges::find(requirements, scene, &Requirement::scene);
   return found == requirements.end() ? std::string_view{} : found->button;
+}
+
+std::string QuestLine::requirementName(std::string_view scene) const {
+  if (const std::string_view button = buttonOf(scene); !button.empty()) {
+    return std::string(button);
+  }
+  const std::string_view role = scene.substr(0, scene.find('_'));
+  std::string_view rest = scene.substr(std::min(scene.size(), role.size() + 1));
+  for (const std::string_view own : {stem, module}) {
+    if (rest.starts_with(own) && rest.substr(own.size()).starts_with('_')) {
+      rest.remove_prefix(own.size() + 1);
+      break;
+    }
+  }
+  std::string name;
+  for (const auto part : std::views::split(rest, '_')) {
+    const std::string_view word(part.begin(), part.end());
+    if (word.empty() || std::ranges::all_of(word, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+      continue;  // A step's number says nothing to the player.
+    }
+    name += (name.empty() ? "" : " ") +
+            std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+    for (const char c : word.substr(1)) {
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  // Some scenes are named after nothing but their line and step.
+  return !name.empty() ? name : role == "preview" ? "Preview" : "A scene to play";
 }
 
 std::optional<Step> QuestLine::stepOf(std::string_view scene) const {

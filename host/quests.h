@@ -84,6 +84,10 @@ struct QuestLine {
   /// The label of the quest log's button for a requirement scene; empty if the step plays it unasked.
   std::string_view buttonOf(std::string_view scene) const;
 
+  /// What the quest log calls a requirement scene: its button's label, or else the words of the scene's name, in title
+  /// case, without its role, the line's own name and numbers ("inter_escape_paparazzi" is "Escape Paparazzi").
+  std::string requirementName(std::string_view scene) const;
+
   /// The step that plays this scene, in the variant that does; nothing if none does.
   std::optional<Step> stepOf(std::string_view scene) const;
 

@@ -237,14 +237,13 @@ std::string Campaign::label(const QuestLine& line) {
   return text;
 }
 
-/// Such as ", requirement: Preview!", by the button that plays each one that is still to be met, or else its scene.
+/// Such as ", requirement: Preview!", naming each one that is still to be met.
 std::string Campaign::openRequirements(const QuestLine& line, const Step& step) const {
   std::string text;
   int open = 0;
   for (const std::string_view scene : step.requirements) {
     if (!game_.hasFinished(step, scene)) {
-      const std::string_view button = line.buttonOf(scene);
-      text += (open++ == 0 ? "" : ", ") + std::string(button.empty() ? scene : button);
+      text += (open++ == 0 ? "" : ", ") + line.requirementName(scene);
     }
   }
   return open == 0 ? "" : (open == 1 ? ", requirement: " : ", requirements: ") + text;

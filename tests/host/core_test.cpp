@@ -97,6 +97,32 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
   }
 }
 
+TEST(QuestLine, NamesARequirementInWordsThatAPlayerReads) {
+  const struct {
+    std::string_view module, scene, name;
+  } cases[] = {
+      {"date_0003_vegas", "inter_escape_paparazzi", "Escape Paparazzi"},
+      {"date_0015_london", "inter_buckingham_palace", "Buckingham Palace"},
+      {"sec_award_host", "inter_sec_award_host_2_music", "Music"},  // The line's own name and the step go.
+      {"prim_0006_valentine", "inter_PAY", "Pay"},
+      {"date_0001_premiere", "preview_date_0001_1", "Preview"},
+      {"sec_agent", "inter_sec_agent_3", "A scene to play"},
+      {"premium_0007_awards", "inter_preview", "Preview!"},  // Its button's label.
+  };
+  for (const auto& [module, scene, name] : cases) {
+    EXPECT_EQ(findQuestLine(module)->requirementName(scene), name) << scene;
+  }
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        for (const std::string_view scene : step.requirements) {
+          EXPECT_EQ(line.requirementName(scene).find('_'), std::string::npos) << scene;
+        }
+      }
+    }
+  }
+}
+
 std::vector<json> traces(const std::string& situations, bool allPlayed) {
   std::istringstream in(situations);
   std::stringstream out;

@@ -492,8 +492,8 @@ TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
   const Step preview = awards.step(1, game.properties);
   game.finish(preview, preview.intro);
 
-  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: inter_PAY",
-                                                        "A Winning Hand (2/6), requirement: inter_craps",
+  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: Pay",
+                                                        "A Winning Hand (2/6), requirement: Craps",
                                                         "The Envelope, Please (0/6), requirement: Preview!"));
 }
 
