@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ranges>
 
 namespace host {
 namespace {
@@ -79,15 +78,16 @@ std::string QuestLine::requirementName(std::string_view scene) const {
     }
   }
   std::string name;
-  for (const auto part : std::views::split(rest, '_')) {
-    const std::string_view word(part.begin(), part.end());
+  while (!rest.empty()) {
+    const std::string_view word = rest.substr(0, rest.find('_'));
+    rest.remove_prefix(std::min(rest.size(), word.size() + 1));
     if (word.empty() || std::ranges::all_of(word, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
       continue;  // A step's number says nothing to the player.
     }
-    name += (name.empty() ? "" : " ") +
-            std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
-    for (const char c : word.substr(1)) {
-      name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    name += name.empty() ? "" : " ";
+    for (std::size_t at = 0; at < word.size(); ++at) {
+      const auto letter = static_cast<unsigned char>(word[at]);
+      name += static_cast<char>(at == 0 ? std::toupper(letter) : std::tolower(letter));
     }
   }
   // Some scenes are named after nothing but their line and step.
