@@ -333,6 +333,8 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"friends": [{"name": "Kit", "referenceName": "", "gender": "MALE", "type": "WIZARD"}]})",
            R"({"slotHolders": {"prim_0002_pitch_9": [0]}})",
            R"({"slotHolders": {"prim_0002_pitch_9": [-1]}})",
+           R"({"friends": [{"name": "Kit", "referenceName": "", "gender": "MALE", "type": "DIRECTOR"}],
+               "slotHolders": {"prim_0002_pitch_9": [1, 1, 1]}})",
            R"({"properties": [["a", "b"]]})",
            R"({"resumePoint": "tutorial_19"})",
            R"({"finishedSteps": "tutorial_1"})",
