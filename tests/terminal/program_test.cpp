@@ -86,7 +86,7 @@ TEST(Program, StartsAGameInANewFolderAndRefusesAFolder) {
   EXPECT_TRUE(fs::is_regular_file(folder / "new/save.json"));
 
   const Ran refused = run({"velmora", "--save", (folder / "other/").string()});
-  EXPECT_THAT(refused.shown, HasSubstr("is a folder"));
+  EXPECT_THAT(refused.shown, HasSubstr("names no file"));
   EXPECT_FALSE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 0);
   EXPECT_FALSE(fs::exists(folder / "other"));
   fs::remove_all(folder);

@@ -109,11 +109,25 @@ TEST_F(SaveFile, AFolderIsRefusedBeforeAnythingIsMade) {
   fs::create_directory(folder / "games");
   fs::create_directory_symlink("games", folder / "shelf");
   fs::create_symlink("games/", folder / "dangling");
-  for (const char* typed : {"games", "games/", "shelf", "shelf/", "new/", "new/folder/", ".", "games/..", "dangling"}) {
-    EXPECT_THAT([&] { SavedGame saved(folder / typed); }, ThrowsMessage<std::runtime_error>(HasSubstr("is a folder")))
-        << typed;
+  std::ofstream(folder / "kept.json") << serialize({});
+  const std::string folderSaid = "is a folder; name a file in it, as in --save ";
+  const std::string slashSaid =
+      "names no file: a path that ends in '/' is a folder's. Name the file without it, as in ";
+  for (const auto& [typed, said] : std::vector<std::pair<std::string, std::string>>{
+           {"games", folderSaid + (folder / "games/save.json").string()},
+           {"games/", folderSaid},
+           {"shelf", folderSaid},
+           {"shelf/", folderSaid},
+           {".", folderSaid},
+           {"games/..", folderSaid},
+           {"dangling", folderSaid},
+           {"new/", slashSaid + "--save " + (folder / "new").string() + "."},
+           {"new/folder/", slashSaid},
+           {"kept.json/", slashSaid + "--save " + (folder / "kept.json").string() + "."},
+           {"kept.json//", slashSaid + "--save " + (folder / "kept.json").string() + "."}}) {
+    EXPECT_THAT([&] { SavedGame saved(folder / typed); }, ThrowsMessage<std::runtime_error>(HasSubstr(said))) << typed;
   }
-  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"games", "shelf", "dangling"}));
+  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"games", "shelf", "dangling", "kept.json"}));
   EXPECT_THAT(namesIn(folder / "games"), testing::IsEmpty());
 }
 
