@@ -132,4 +132,26 @@ TEST(Program, StartsAGameInANewFolderAndRefusesAFolder) {
   fs::remove_all(DATA);
 }
 
+TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
+  const fs::path save = fs::path(testing::TempDir()) / ("velmora-copies-" + std::to_string(getpid())) / "save.json";
+  int input[2];
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+  const Child first = start({"velmora", "--save", save.string()}, input[0]);
+  close(input[0]);
+  // It pauses once it has loaded the game, and waits there while its input stays open.
+  std::string shown;
+  const bool playing = readUntil(first, shown, "Press Enter to go on.");
+  if (playing) {
+    const Ran second = run({"velmora", "--save", save.string()});
+    EXPECT_THAT(second.shown, HasSubstr("velmora: Another copy of the game is playing the saved game " + save.string() +
+                                        ". Go on there, or quit it first"));
+    EXPECT_FALSE(succeeded(second));
+  }
+  close(input[1]);
+  const Ran ended = finish(first, shown);
+  EXPECT_TRUE(playing) << ended.shown;
+  EXPECT_TRUE(succeeded(ended)) << ended.shown;
+  fs::remove_all(save.parent_path());
+}
+
 }  // namespace
