@@ -113,19 +113,23 @@ TEST_F(SaveFile, AFolderIsRefusedBeforeAnythingIsMade) {
   const std::string folderSaid = "is a folder; name a file in it, as in --save ";
   const std::string slashSaid =
       "names no file: a path that ends in '/' is a folder's. Name the file without it, as in ";
-  for (const auto& [typed, said] : std::vector<std::pair<std::string, std::string>>{
-           {"games", folderSaid + (folder / "games/save.json").string()},
-           {"games/", folderSaid},
-           {"shelf", folderSaid},
-           {"shelf/", folderSaid},
-           {".", folderSaid},
-           {"games/..", folderSaid},
-           {"dangling", folderSaid},
-           {"new/", slashSaid + "--save " + (folder / "new").string() + "."},
-           {"new/folder/", slashSaid},
-           {"kept.json/", slashSaid + "--save " + (folder / "kept.json").string() + "."},
-           {"kept.json//", slashSaid + "--save " + (folder / "kept.json").string() + "."}}) {
-    EXPECT_THAT([&] { SavedGame saved(folder / typed); }, ThrowsMessage<std::runtime_error>(HasSubstr(said))) << typed;
+  struct Case {
+    std::string typed, said;
+  };
+  for (const Case& each :
+       std::vector<Case>{{"games", folderSaid + (folder / "games/save.json").string()},
+                         {"games/", folderSaid},
+                         {"shelf", folderSaid},
+                         {"shelf/", folderSaid},
+                         {".", folderSaid},
+                         {"games/..", folderSaid},
+                         {"dangling", folderSaid},
+                         {"new/", slashSaid + "--save " + (folder / "new").string() + "."},
+                         {"new/folder/", slashSaid},
+                         {"kept.json/", slashSaid + "--save " + (folder / "kept.json").string() + "."},
+                         {"kept.json//", slashSaid + "--save " + (folder / "kept.json").string() + "."}}) {
+    EXPECT_THAT([&] { SavedGame saved(folder / each.typed); }, ThrowsMessage<std::runtime_error>(HasSubstr(each.said)))
+        << each.typed;
   }
   EXPECT_EQ(namesIn(folder), (std::set<std::string>{"games", "shelf", "dangling", "kept.json"}));
   EXPECT_THAT(namesIn(folder / "games"), testing::IsEmpty());
