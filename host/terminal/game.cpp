@@ -57,9 +57,12 @@ const Character& Game::recruit(std::string_view referenceName, Traits traits) {
   return friends.back();
 }
 
+bool Game::isFriendsName(std::string_view name) const {
+  return std::ranges::any_of(friends, [&](const Character& friendly) { return isSameName(friendly.name, name); });
+}
+
 bool Game::isNameTaken(std::string_view name) const {
-  const auto same = [&](const Character& character) { return isSameName(character.name, name); };
-  return same(player) || std::ranges::any_of(friends, same);
+  return isSameName(player.name, name) || isFriendsName(name);
 }
 
 void Game::settleNames() {

@@ -51,6 +51,8 @@ struct Game {
 
   /// Adds a friend under a name that neither the player nor another friend has.
   const Character& recruit(std::string_view referenceName, Traits traits);
+  /// Whether a friend is called so, in any case.
+  bool isFriendsName(std::string_view name) const;
   /// Whether the player or a friend is called so, in any case.
   bool isNameTaken(std::string_view name) const;
   /// Gives a free name to each friend who has the player's name or an earlier friend's, as older games can.

@@ -21,7 +21,7 @@ struct Options {
   std::string command;  // As the player ran it, for the messages that show them a command.
   std::string module;
   std::string scene;
-  std::string save;
+  std::optional<std::string> save;  // Nothing if --save is not given, as opposed to given empty.
   std::uint32_t seed = std::random_device()();
   bool list = false;
 };
@@ -83,7 +83,7 @@ void play(const Options& options) {
   Campaign::Save save = [](const Game&) {};
   std::optional<SavedGame> saved;  // Locked until the game ends.
   if (!scratch) {
-    saved.emplace(options.save.empty() ? defaultSavePath() : std::filesystem::path(options.save));
+    saved.emplace(options.save ? std::filesystem::path(*options.save) : defaultSavePath());
     game = saved->loaded();
     save = [&saved](const Game& played) { saved->save(played); };
   }
@@ -125,6 +125,9 @@ std::vector<std::string_view> scenesOfModule(const Options& options) {
 }
 
 void run(const Options& options) {
+  if (options.save && options.save->empty()) {
+    throw std::invalid_argument("An empty --save names no file: name one, as in --save save.json.");
+  }
   if (options.list) {
     for (const scenes::Module& module : scenes::modules()) {
       std::cout << module.name << "  " << moduleTitle(module.name) << '\n';

@@ -268,9 +268,17 @@ fs::path settleSavePath(const fs::path& typed) {
       }
       path = fs::weakly_canonical(path.parent_path() / fs::read_symlink(path));
     }
-    if (!path.has_filename() || fs::is_directory(path)) {
+    if (fs::is_directory(path)) {
       throw std::runtime_error("The saved game " + typed.string() + " is a folder; name a file in it, as in --save " +
                                (typed / "save.json").string() + ".");
+    }
+    if (!path.has_filename()) {
+      std::string file = typed.string();
+      file.erase(file.find_last_not_of('/') + 1);
+      throw std::runtime_error("The saved game " + typed.string() +
+                               " names no file: a path that ends in '/' is a folder's. Name the file without it, as in "
+                               "--save " +
+                               file + ".");
     }
     return path;
   } catch (const fs::filesystem_error& fault) {

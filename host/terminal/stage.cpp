@@ -328,7 +328,7 @@ void Stage::askName() {
     name = keyboard_.readLine();
     if (!name.empty() && !isValidName(name)) {
       screen_.print("That won't fit on a student card. Try a shorter or plainer name.", Style::NOTICE);
-    } else if (!name.empty() && name != game_.player.name && game_.isNameTaken(name)) {
+    } else if (!name.empty() && game_.isFriendsName(name)) {
       screen_.print("A friend of yours already goes by " + literal(name) + ". Try another name.", Style::NOTICE);
     } else {
       break;

@@ -748,9 +748,10 @@ TEST_F(Scene, NoFriendTakesThePlayersNameOrAnotherFriends) {
   }
   EXPECT_EQ(names.size(), 31U);
 
-  // The player cannot take a friend's name, in any case, and may keep their own.
-  player.namesFirst = {"REMY", "jules"};
-  player.name = "Robin";
+  // The player cannot take a friend's name, in any case, and may keep their own, in another case too. Enter ends the
+  // question if their own is refused.
+  player.namesFirst = {"REMY", "JULES"};
+  player.name = "";
   const auto askName = [] {
     qan::registerScenes({{"name_yourself", [](qan::Context& co) -> qan::Task {
                             qan::tutorialGoToState(qan::TutorialGoToTypes::YOU_CUSTOMIZATION, false);
@@ -759,11 +760,20 @@ TEST_F(Scene, NoFriendTakesThePlayersNameOrAnotherFriends) {
     qan::runOpt();
   };
   stage.play("", "name_yourself", askName);
-  EXPECT_EQ(game.player.name, "jules");
+  EXPECT_EQ(game.player.name, "JULES");
   EXPECT_THAT(player.shown.str(), HasSubstr("A friend of yours already goes by REMY. Try another name.\n"));
+  EXPECT_THAT(player.shown.str(), testing::Not(HasSubstr("already goes by JULES")));
+
+  // A scene that names the player moves a friend of that name to another.
   EXPECT_EQ(std::ranges::count(game.friends, "Robin", &Character::name), 1);
-  game.player.name = "Robin";
-  game.settleNames();
+  stage.play("", "named_by_the_story", [] {
+    qan::registerScenes({{"named_by_the_story", [](qan::Context&) -> qan::Task {
+                            qan::tutorialAddYouCharacter(qan::CharacterType::FASHIONISTA, qan::Gender::MALE, "Robin");
+                            co_return;
+                          }}});
+    qan::runOpt();
+  });
+  EXPECT_EQ(game.player.name, "Robin");
   EXPECT_EQ(std::ranges::count(game.friends, "Robin", &Character::name), 0);
 }
 

@@ -23,16 +23,24 @@ struct Ran {
   int status = -1;
 };
 
-/// Runs the program with no input, by the name in `arguments[0]`, for 30 seconds at most.
-Ran run(std::vector<std::string> arguments) {
+/// Where the program keeps its default game in these tests, so that none is made where the player's is.
+const fs::path DATA = fs::path(testing::TempDir()) / ("velmora-program-data-" + std::to_string(getpid()));
+
+struct Child {
+  pid_t pid = -1;
+  int output = -1;  // Both outputs.
+};
+
+/// Starts the program by the name in `arguments[0]`, with `input` as its input.
+Child start(std::vector<std::string> arguments, int input) {
   int output[2];
-  if (pipe(output) != 0) {
+  if (pipe2(output, O_CLOEXEC) != 0) {
     return {};
   }
   const pid_t child = fork();
   if (child == 0) {
-    const int nothing = open("/dev/null", O_RDONLY);
-    dup2(nothing, STDIN_FILENO);
+    setenv("XDG_DATA_HOME", DATA.c_str(), 1);
+    dup2(input, STDIN_FILENO);
     dup2(output[1], STDOUT_FILENO);
     dup2(output[1], STDERR_FILENO);
     std::vector<char*> argv;
@@ -44,26 +52,51 @@ Ran run(std::vector<std::string> arguments) {
     _exit(127);
   }
   close(output[1]);
-  Ran ran;
+  return {child, output[0]};
+}
+
+/// Reads the output into `shown` until it shows `awaited`, or to its end if that is empty; false if that takes more
+/// than 30 seconds, or the output ends first.
+bool readUntil(const Child& child, std::string& shown, std::string_view awaited = {}) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  for (char buffer[4096];;) {
+  for (char buffer[4096]; awaited.empty() || shown.find(awaited) == std::string::npos;) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd ready{output[0], POLLIN, 0};
+    pollfd ready{child.output, POLLIN, 0};
     if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) != 1) {
-      ADD_FAILURE() << "The program did not end in time.";
-      kill(child, SIGKILL);
-      break;
+      return false;
     }
-    const ssize_t got = read(output[0], buffer, sizeof buffer);
+    const ssize_t got = read(child.output, buffer, sizeof buffer);
     if (got <= 0) {
-      break;
+      return awaited.empty();
     }
-    ran.shown.append(buffer, static_cast<std::size_t>(got));
+    shown.append(buffer, static_cast<std::size_t>(got));
   }
-  close(output[0]);
-  waitpid(child, &ran.status, 0);
+  return true;
+}
+
+/// The rest of its output, once it has ended; it is killed if it has not ended within 30 seconds.
+Ran finish(const Child& child, std::string shown = {}) {
+  Ran ran{std::move(shown)};
+  if (!readUntil(child, ran.shown)) {
+    ADD_FAILURE() << "The program did not end in time.";
+    kill(child.pid, SIGKILL);
+  }
+  close(child.output);
+  waitpid(child.pid, &ran.status, 0);
   return ran;
+}
+
+/// Runs the program with no input, by the name in `arguments[0]`.
+Ran run(std::vector<std::string> arguments) {
+  const int nothing = open("/dev/null", O_RDONLY);
+  const Child child = start(std::move(arguments), nothing);
+  close(nothing);
+  return finish(child);
+}
+
+bool succeeded(const Ran& ran) {
+  return WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == 0;
 }
 
 TEST(Program, NamesTheCommandThatWasRun) {
@@ -82,14 +115,43 @@ TEST(Program, NamesTheCommandThatWasRun) {
 TEST(Program, StartsAGameInANewFolderAndRefusesAFolder) {
   const fs::path folder = fs::path(testing::TempDir()) / ("velmora-program-" + std::to_string(getpid()));
   const Ran first = run({"velmora", "--save", (folder / "new/save.json").string()});
-  EXPECT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << first.shown;
+  EXPECT_TRUE(succeeded(first)) << first.shown;
   EXPECT_TRUE(fs::is_regular_file(folder / "new/save.json"));
 
   const Ran refused = run({"velmora", "--save", (folder / "other/").string()});
-  EXPECT_THAT(refused.shown, HasSubstr("is a folder"));
-  EXPECT_FALSE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 0);
+  EXPECT_THAT(refused.shown, HasSubstr("names no file"));
+  EXPECT_FALSE(succeeded(refused));
   EXPECT_FALSE(fs::exists(folder / "other"));
   fs::remove_all(folder);
+
+  // An empty name is not the default game.
+  const Ran empty = run({"velmora", "--save", ""});
+  EXPECT_THAT(empty.shown, HasSubstr("velmora: An empty --save names no file: name one, as in --save save.json.\n"));
+  EXPECT_FALSE(succeeded(empty));
+  EXPECT_FALSE(fs::exists(DATA));
+  fs::remove_all(DATA);
+}
+
+TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
+  const fs::path save = fs::path(testing::TempDir()) / ("velmora-copies-" + std::to_string(getpid())) / "save.json";
+  int input[2];
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+  const Child first = start({"velmora", "--save", save.string()}, input[0]);
+  close(input[0]);
+  // It pauses once it has loaded the game, and waits there while its input stays open.
+  std::string shown;
+  const bool playing = readUntil(first, shown, "Press Enter to go on.");
+  if (playing) {
+    const Ran second = run({"velmora", "--save", save.string()});
+    EXPECT_THAT(second.shown, HasSubstr("velmora: Another copy of the game is playing the saved game " + save.string() +
+                                        ". Go on there, or quit it first"));
+    EXPECT_FALSE(succeeded(second));
+  }
+  close(input[1]);
+  const Ran ended = finish(first, shown);
+  EXPECT_TRUE(playing) << ended.shown;
+  EXPECT_TRUE(succeeded(ended)) << ended.shown;
+  fs::remove_all(save.parent_path());
 }
 
 }  // namespace

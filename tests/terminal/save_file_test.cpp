@@ -109,11 +109,29 @@ TEST_F(SaveFile, AFolderIsRefusedBeforeAnythingIsMade) {
   fs::create_directory(folder / "games");
   fs::create_directory_symlink("games", folder / "shelf");
   fs::create_symlink("games/", folder / "dangling");
-  for (const char* typed : {"games", "games/", "shelf", "shelf/", "new/", "new/folder/", ".", "games/..", "dangling"}) {
-    EXPECT_THAT([&] { SavedGame saved(folder / typed); }, ThrowsMessage<std::runtime_error>(HasSubstr("is a folder")))
-        << typed;
+  std::ofstream(folder / "kept.json") << serialize({});
+  const std::string folderSaid = "is a folder; name a file in it, as in --save ";
+  const std::string slashSaid =
+      "names no file: a path that ends in '/' is a folder's. Name the file without it, as in ";
+  struct Case {
+    std::string typed, said;
+  };
+  for (const Case& each :
+       std::vector<Case>{{"games", folderSaid + (folder / "games/save.json").string()},
+                         {"games/", folderSaid},
+                         {"shelf", folderSaid},
+                         {"shelf/", folderSaid},
+                         {".", folderSaid},
+                         {"games/..", folderSaid},
+                         {"dangling", folderSaid},
+                         {"new/", slashSaid + "--save " + (folder / "new").string() + "."},
+                         {"new/folder/", slashSaid},
+                         {"kept.json/", slashSaid + "--save " + (folder / "kept.json").string() + "."},
+                         {"kept.json//", slashSaid + "--save " + (folder / "kept.json").string() + "."}}) {
+    EXPECT_THAT([&] { SavedGame saved(folder / each.typed); }, ThrowsMessage<std::runtime_error>(HasSubstr(each.said)))
+        << each.typed;
   }
-  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"games", "shelf", "dangling"}));
+  EXPECT_EQ(namesIn(folder), (std::set<std::string>{"games", "shelf", "dangling", "kept.json"}));
   EXPECT_THAT(namesIn(folder / "games"), testing::IsEmpty());
 }
 
@@ -333,6 +351,8 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"friends": [{"name": "Kit", "referenceName": "", "gender": "MALE", "type": "WIZARD"}]})",
            R"({"slotHolders": {"prim_0002_pitch_9": [0]}})",
            R"({"slotHolders": {"prim_0002_pitch_9": [-1]}})",
+           R"({"friends": [{"name": "Kit", "referenceName": "", "gender": "MALE", "type": "DIRECTOR"}],
+               "slotHolders": {"prim_0002_pitch_9": [1, 1, 1]}})",
            R"({"properties": [["a", "b"]]})",
            R"({"resumePoint": "tutorial_19"})",
            R"({"finishedSteps": "tutorial_1"})",
