@@ -240,7 +240,7 @@ Task outro_premium_0003_newyears_4(Context& co) {
     co_await dlgA(co, U, "Deal. I'd shake on it, but the best I can do is jingle.", ANIMATION_HAPPY);
   } else if (resolution == 1) {
     co_await dlgA(co, U, "Fame's nice, but love's the real thing. I want someone who'd come down to the station in slippers.", ANIMATION_LOVE);
-    co_await dlgA(co, A, "{YOU}! I had you down as a sensible-shoes person, and you're a slippers-at-midnight person!", ANIMATION_SURPRISED);
+    co_await dlgA(co, A, "{YOU}! Under all that sensible outerwear, you're a slippers-at-midnight romantic!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Prison changes a person.", ANIMATION_HAPPY);
   } else if (resolution == 2) {
     co_await dlgA(co, A, "~All~ of them? Even the one that's twelve seasons of a man choosing tile?", ANIMATION_SURPRISED);
