@@ -330,11 +330,9 @@ bool Campaign::collects(const Step& step) {
     return false;
   }
   const bool inTime = game_.collect(step, stage_.now());
-  if (left >= 0) {
-    screen_.print(inTime ? "Collected in time for the time bonus."
-                         : "Collected too late: the time bonus ran out at " + deadline + ".",
-                  Style::NOTICE);
-  }
+  screen_.print(inTime ? "Collected in time for the time bonus."
+                       : "Collected too late: the time bonus ran out at " + deadline + ".",
+                Style::NOTICE);
   return true;
 }
 

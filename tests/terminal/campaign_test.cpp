@@ -202,6 +202,7 @@ std::string timeOfDay(std::time_t seconds) {
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
   // The intro ended at 1000, and chapter 19's window is two minutes.
   const std::string deadline = timeOfDay(1120);
+  const std::string late = "Collected too late: the time bonus ran out at " + deadline + ".";
   struct Case {
     std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
     std::int64_t atPrompt;  ///< Waited at the second offer, before collecting.
@@ -214,11 +215,10 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
   for (const Case& row : {
            Case{0, 0, 0, "time bonus 2:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{120, 0, 0, "time bonus 0:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
-           Case{121, 0, 0, "time bonus missed", "", "Time bonus missed.", MISSED},
-           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at " + deadline + ".",
-                "Time bonus missed.", MISSED},
+           Case{121, 0, 0, "time bonus missed", late, "Time bonus missed.", MISSED},
+           Case{0, 121, 0, "time bonus 2:00 left", late, "Time bonus missed.", MISSED},
            Case{60, 0, 86400, "time bonus 1:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
-           Case{121, 0, 86400, "time bonus missed", "", "Time bonus missed.", MISSED},
+           Case{121, 0, 86400, "time bonus missed", late, "Time bonus missed.", MISSED},
        }) {
     SCOPED_TRACE(testing::Message() << row.inLog << " " << row.atPrompt << " " << row.ahead);
     AtTheLastNightOfChapter19 night;
@@ -248,11 +248,11 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
     const std::string text = player.shown.str();
     EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left (until " + deadline + ")."));
     EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
-    if (row.told.empty()) {
-      EXPECT_THAT(text, AllOf(HasSubstr("Collect this step, time bonus missed."), Not(HasSubstr("Collected"))));
-    } else {
-      EXPECT_THAT(text, HasSubstr(row.told));
+    if (row.inLog > 120) {
+      EXPECT_THAT(text, HasSubstr("Collect this step, time bonus missed."));
     }
+    // Said however long ago the bonus ran out.
+    EXPECT_THAT(text, HasSubstr(row.told));
     EXPECT_THAT(text, AllOf(HasSubstr(row.screen), HasSubstr(row.scene)));
     EXPECT_TRUE(saved.finishedSteps.contains(night.lastStep.id));
     EXPECT_THAT(saved.bonusDeadlines, IsEmpty());
