@@ -273,6 +273,10 @@ void Campaign::playLine(const QuestLine& line) {
 }
 
 void Campaign::showHeading(const QuestLine& line, const Step& step) {
+  // A step's scenes may be far apart, with the tutorial's own in between, and a second heading would read as a restart.
+  if (!headed_.insert(step.id).second) {
+    return;
+  }
   screen_.blankLine();
   screen_.print("=== " + std::string(line.title) + ", step " + stepOfSteps(line, step) + " ===", Style::HEADING);
   if (!line.setting.empty()) {

@@ -519,7 +519,9 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
       if (done && seen.insert(key).second) {
         played.push_back(game.resumePoint + " " + key);
         const std::string number(1, step.back());
-        EXPECT_THAT(scenePlayed, HasSubstr("\n=== A Knock at the Door, step " + number + " of 3 ===\n")) << key;
+        // Once, before the step's first scene: step 3's outro follows its own intro.
+        const std::string heading = "\n=== A Knock at the Door, step " + number + " of 3 ===\n";
+        EXPECT_EQ(scenePlayed.find(heading) != std::string_view::npos, key != "tutorial_3/outro_tutorial_3") << key;
         if (scene.starts_with("outro_")) {
           EXPECT_THAT(scenePlayed, HasSubstr("\n=== Step " + number + " of 3 complete! ===\n")) << key;
         }
@@ -536,6 +538,18 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
                                            "tutorial_16_start_second_quest tutorial_2/outro_tutorial_2",
                                            "tutorial_17_complete_second_quest tutorial_3/intro_tutorial_3",
                                            "tutorial_18_wait_active_quest tutorial_3/outro_tutorial_3"));
+
+  // A restart is a new run, and shows where it is again.
+  Player restarted;
+  const auto untilTheEnd = [](const Game& game) {
+    if (game.resumePoint.empty()) {
+      throw Quit{};
+    }
+  };
+  ASSERT_TRUE(atStep.contains("tutorial_18_wait_active_quest"));
+  EXPECT_THROW(Campaign(atStep["tutorial_18_wait_active_quest"], untilTheEnd, restarted.screen, restarted, 1).play(),
+               Quit);
+  EXPECT_THAT(restarted.shown.str(), HasSubstr("\n=== A Knock at the Door, step 3 of 3 ===\n"));
 
   // The first classmate speaks from step 4c on; the second is bought in step 11.
   ASSERT_TRUE(atStep.contains("tutorial_4c_dress_yourself") && atStep.contains("tutorial_14_learn_about_quest"));
