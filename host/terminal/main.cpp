@@ -159,6 +159,10 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Fix the random source")->type_name("N");
   app.add_flag("--list", options.list, "List the modules, with their titles");
   app.footer(host::terminal::helpFooter(options.command));
+  // Named as the program's other messages are, so that a script's log says which command was refused.
+  app.failure_message([&options](const CLI::App* parsed, const CLI::Error& error) {
+    return options.command + ": " + CLI::FailureMessage::simple(parsed, error);
+  });
   CLI11_PARSE(app, argc, argv);
 
   try {
