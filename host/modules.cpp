@@ -61,11 +61,11 @@ std::vector<std::string_view> scenesOf(std::string_view module) {
   qan::Environment environment(probe, console);
   if (!scenes::load(environment, module)) {
     const auto near = nearestModules(module, 3);
-    std::string message = probe.report + ". Did you mean " + std::string(near.at(0));
-    for (std::size_t index = 1; index < near.size(); ++index) {
-      message.append(index + 1 == near.size() ? " or " : ", ").append(near[index]);
+    std::string message = probe.report + ".";
+    for (std::size_t index = 0; index < near.size(); ++index) {
+      message.append(index == 0 ? " Did you mean " : index + 1 == near.size() ? " or " : ", ").append(near[index]);
     }
-    throw std::invalid_argument(message + "?");
+    throw std::invalid_argument(near.empty() ? message : message + "?");
   }
   return environment.sceneNames();
 }
@@ -83,13 +83,13 @@ std::vector<std::string_view> nearestModules(std::string_view name, std::size_t 
   }
   count = std::min(count, ranked.size());
   std::ranges::partial_sort(ranked, ranked.begin() + static_cast<std::ptrdiff_t>(count));
-  // Beside the nearest, only those that hold most of the name, or all of it if the nearest does: a name that is
-  // merely short takes few edits to reach, and means nothing.
+  // Only those that hold most of the name, or all of it if the nearest does: a name that is merely short takes few
+  // edits to reach, and means nothing, and a guess at what holds little of the name misleads.
   const auto near = [&](const Rank& rank) {
     return rank.unshared == 0 || (ranked[0].unshared > 0 && 2 * rank.unshared < name.size());
   };
   std::vector<std::string_view> nearest;
-  for (std::size_t index = 0; index < count && (index == 0 || near(ranked[index])); ++index) {
+  for (std::size_t index = 0; index < count && near(ranked[index]); ++index) {
     nearest.push_back(ranked[index].module);
   }
   return nearest;

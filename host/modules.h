@@ -11,8 +11,8 @@ namespace host {
 std::vector<std::string_view> scenesOf(std::string_view module);
 
 /// At most `count` modules whose names are near `name`, the nearest first: those that hold the longest stretch of it,
-/// and of those the ones that take the fewest edits to reach. The nearest is always named; the others only if they hold
-/// all of the name, or, when none does, more than half of it.
+/// and of those the ones that take the fewest edits to reach. Only those that hold all of the name, or, when none does,
+/// more than half of it: none at all for a name that is near nothing.
 std::vector<std::string_view> nearestModules(std::string_view name, std::size_t count);
 
 /// What the quest log calls the module, or what it is for if it is no quest line.

@@ -273,6 +273,10 @@ void Campaign::playLine(const QuestLine& line) {
 }
 
 void Campaign::showHeading(const QuestLine& line, const Step& step) {
+  // A step's scenes may be far apart, with the tutorial's own in between, and a second heading would read as a restart.
+  if (!headed_.insert(step.id).second) {
+    return;
+  }
   screen_.blankLine();
   screen_.print("=== " + std::string(line.title) + ", step " + stepOfSteps(line, step) + " ===", Style::HEADING);
   if (!line.setting.empty()) {
@@ -330,11 +334,9 @@ bool Campaign::collects(const Step& step) {
     return false;
   }
   const bool inTime = game_.collect(step, stage_.now());
-  if (left >= 0) {
-    screen_.print(inTime ? "Collected in time for the time bonus."
-                         : "Collected too late: the time bonus ran out at " + deadline + ".",
-                  Style::NOTICE);
-  }
+  screen_.print(inTime ? "Collected in time for the time bonus."
+                       : "Collected too late: the time bonus ran out at " + deadline + ".",
+                Style::NOTICE);
   return true;
 }
 

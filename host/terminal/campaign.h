@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -54,7 +56,8 @@ class Campaign {
   std::vector<LogEntry> logEntries() const;
   const QuestLine* chooseFromLog(const std::vector<LogEntry>& entries);
   void playLine(const QuestLine& line);
-  /// Shown before the first scene that a step plays, so that the end of one step is not read as the end of its line.
+  /// Shown before the first scene that a step plays in this run, so that the end of one step is not read as the end of
+  /// its line.
   void showHeading(const QuestLine& line, const Step& step);
   bool introIsDue(const QuestLine& line, const Step& step) const;
   void playIntro(const QuestLine& line, const Step& step);
@@ -71,6 +74,7 @@ class Campaign {
   Keyboard& keyboard_;
   Stage stage_;
   bool unsaved_ = false;
+  std::set<std::string> headed_;  ///< The steps whose heading has been shown.
 };
 
 }  // namespace host::terminal

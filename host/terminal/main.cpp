@@ -27,7 +27,7 @@ struct Options {
 };
 
 constexpr std::string_view HELP_FOOTER =
-    R"(Keys: Enter or Space goes on, a number chooses, q or Ctrl-C quits. Piped input gives one line for each.
+    R"(Keys: Enter or Space goes on, a number chooses, q or Ctrl-C quits. Piped input or output gives a line for each.
 A key that neither goes on nor chooses is told what to press, once for a run of the same key; a piped
 line that chooses nothing gets the prompt again, once for a run of the same line.
 Some choices have a time limit: in a terminal their prompt counts the seconds down, as in
@@ -159,6 +159,10 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Fix the random source")->type_name("N");
   app.add_flag("--list", options.list, "List the modules, with their titles");
   app.footer(host::terminal::helpFooter(options.command));
+  // Named as the program's other messages are, so that a script's log says which command was refused.
+  app.failure_message([&options](const CLI::App* parsed, const CLI::Error& error) {
+    return options.command + ": " + CLI::FailureMessage::simple(parsed, error);
+  });
   CLI11_PARSE(app, argc, argv);
 
   try {

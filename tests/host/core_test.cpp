@@ -144,12 +144,23 @@ TEST(Catalogue, ReportsAnUnknownModuleAndRunsNothing) {
 }
 
 TEST(Catalogue, NamesTheNearestModulesToAnUnknownOneAndATitleForEach) {
-  // Names that merely take few edits to reach, being short, are left out.
-  EXPECT_THAT(nearestModules("vegas", 3), testing::ElementsAre("date_0003_vegas"));
-  EXPECT_THAT(nearestModules("vegass", 3), testing::ElementsAre("date_0003_vegas"));
-  EXPECT_THAT(nearestModules("hometwn", 3), testing::ElementsAre("date_0008_hometown", "prim_0004_homecoming"));
+  // Names that merely take few edits to reach, being short, are left out, and so is a nearest that holds little of what
+  // was typed.
+  using Modules = std::vector<std::string_view>;
+  for (const auto& [typed, near] : {
+           std::pair<std::string_view, Modules>{"vegas", {"date_0003_vegas"}},
+           {"vegass", {"date_0003_vegas"}},
+           {"prim_brunch", {"prim_0001_brunch"}},
+           {"hometwn", {"date_0008_hometown", "prim_0004_homecoming"}},
+           {"zzz", {}},
+           {"nosuch", {}},
+           {"nosuchmodule", {}},
+       }) {
+    EXPECT_EQ(nearestModules(typed, 3), near) << typed;
+  }
   EXPECT_THAT(nearestModules("prim_0001brunch", 2), testing::ElementsAre("prim_0001_brunch", testing::_));
-  EXPECT_EQ(nearestModules("zzz", 3).size(), 1U);
+  EXPECT_THAT([] { scenesOf("nosuch"); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("Unknown module: nosuch.")));
   EXPECT_THAT([] { scenesOf("prim_0001brunch"); },
               testing::ThrowsMessage<std::invalid_argument>(testing::AllOf(
                   testing::StartsWith("Unknown module: prim_0001brunch. Did you mean prim_0001_brunch, "),

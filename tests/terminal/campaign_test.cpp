@@ -202,6 +202,7 @@ std::string timeOfDay(std::time_t seconds) {
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
   // The intro ended at 1000, and chapter 19's window is two minutes.
   const std::string deadline = timeOfDay(1120);
+  const std::string late = "Collected too late: the time bonus ran out at " + deadline + ".";
   struct Case {
     std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
     std::int64_t atPrompt;  ///< Waited at the second offer, before collecting.
@@ -214,11 +215,10 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
   for (const Case& row : {
            Case{0, 0, 0, "time bonus 2:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
            Case{120, 0, 0, "time bonus 0:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
-           Case{121, 0, 0, "time bonus missed", "", "Time bonus missed.", MISSED},
-           Case{0, 121, 0, "time bonus 2:00 left", "Collected too late: the time bonus ran out at " + deadline + ".",
-                "Time bonus missed.", MISSED},
+           Case{121, 0, 0, "time bonus missed", late, "Time bonus missed.", MISSED},
+           Case{0, 121, 0, "time bonus 2:00 left", late, "Time bonus missed.", MISSED},
            Case{60, 0, 86400, "time bonus 1:00 left", "Collected in time for the time bonus.", "Time bonus won!", WON},
-           Case{121, 0, 86400, "time bonus missed", "", "Time bonus missed.", MISSED},
+           Case{121, 0, 86400, "time bonus missed", late, "Time bonus missed.", MISSED},
        }) {
     SCOPED_TRACE(testing::Message() << row.inLog << " " << row.atPrompt << " " << row.ahead);
     AtTheLastNightOfChapter19 night;
@@ -248,11 +248,11 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
     const std::string text = player.shown.str();
     EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left (until " + deadline + ")."));
     EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
-    if (row.told.empty()) {
-      EXPECT_THAT(text, AllOf(HasSubstr("Collect this step, time bonus missed."), Not(HasSubstr("Collected"))));
-    } else {
-      EXPECT_THAT(text, HasSubstr(row.told));
+    if (row.inLog > 120) {
+      EXPECT_THAT(text, HasSubstr("Collect this step, time bonus missed."));
     }
+    // Said however long ago the bonus ran out.
+    EXPECT_THAT(text, HasSubstr(row.told));
     EXPECT_THAT(text, AllOf(HasSubstr(row.screen), HasSubstr(row.scene)));
     EXPECT_TRUE(saved.finishedSteps.contains(night.lastStep.id));
     EXPECT_THAT(saved.bonusDeadlines, IsEmpty());
@@ -519,7 +519,9 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
       if (done && seen.insert(key).second) {
         played.push_back(game.resumePoint + " " + key);
         const std::string number(1, step.back());
-        EXPECT_THAT(scenePlayed, HasSubstr("\n=== A Knock at the Door, step " + number + " of 3 ===\n")) << key;
+        // Once, before the step's first scene: step 3's outro follows its own intro.
+        const std::string heading = "\n=== A Knock at the Door, step " + number + " of 3 ===\n";
+        EXPECT_EQ(scenePlayed.find(heading) != std::string_view::npos, key != "tutorial_3/outro_tutorial_3") << key;
         if (scene.starts_with("outro_")) {
           EXPECT_THAT(scenePlayed, HasSubstr("\n=== Step " + number + " of 3 complete! ===\n")) << key;
         }
@@ -536,6 +538,18 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
                                            "tutorial_16_start_second_quest tutorial_2/outro_tutorial_2",
                                            "tutorial_17_complete_second_quest tutorial_3/intro_tutorial_3",
                                            "tutorial_18_wait_active_quest tutorial_3/outro_tutorial_3"));
+
+  // A restart is a new run, and shows where it is again.
+  Player restarted;
+  const auto untilTheEnd = [](const Game& game) {
+    if (game.resumePoint.empty()) {
+      throw Quit{};
+    }
+  };
+  ASSERT_TRUE(atStep.contains("tutorial_18_wait_active_quest"));
+  EXPECT_THROW(Campaign(atStep["tutorial_18_wait_active_quest"], untilTheEnd, restarted.screen, restarted, 1).play(),
+               Quit);
+  EXPECT_THAT(restarted.shown.str(), HasSubstr("\n=== A Knock at the Door, step 3 of 3 ===\n"));
 
   // The first classmate speaks from step 4c on; the second is bought in step 11.
   ASSERT_TRUE(atStep.contains("tutorial_4c_dress_yourself") && atStep.contains("tutorial_14_learn_about_quest"));

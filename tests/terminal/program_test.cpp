@@ -110,6 +110,16 @@ TEST(Program, NamesTheCommandThatWasRun) {
               HasSubstr("./play: Unknown scene: no_such_scene. './play prim_0001_brunch' lists them."));
   EXPECT_THAT(run({"./play", "prim_0001"}).shown, testing::EndsWith("? './play --list' lists them all.\n"));
   EXPECT_THAT(run({"/opt/games/velmora", "--help"}).shown, HasSubstr("\n  /opt/games/velmora --list   "));
+
+  // The parser's own refusals too.
+  for (const auto& [argument, message] :
+       {std::pair{"--bogus", "./play: The following argument was not expected: --bogus\n"},
+        std::pair{"--save", "./play: --save: 1 required FILE missing\n"}}) {
+    const Ran refused = run({"./play", argument});
+    EXPECT_THAT(refused.shown, testing::StartsWith(message));
+    EXPECT_FALSE(succeeded(refused)) << argument;
+  }
+  EXPECT_TRUE(succeeded(run({"./play", "--help"})));
 }
 
 TEST(Program, StartsAGameInANewFolderAndRefusesAFolder) {
