@@ -195,6 +195,7 @@ std::vector<Campaign::LogEntry> Campaign::logEntries() const {
 
 /// Null when the player looked into a family and came back.
 const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
+  headed_.clear();  // A step taken up again from the log says again where it is.
   screen_.blankLine();
   screen_.print("=== Quest Log ===", Style::HEADING);
   screen_.print("Cash " + std::to_string(game_.cash) + ", Diamonds " + std::to_string(game_.diamonds), Style::REWARD);

@@ -339,13 +339,11 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
   }
 }
 
-TEST(Campaign, AFailedRequirementAsksAgainWithoutTakingAKeyTypedDuringTheScene) {
-  // Every step done but those of chapter 19 from its fire walk on, whose intro has been played.
+/// Every step done but those of chapter 19 from its fire walk on, whose intro has been played.
+Game atTheFireWalk() {
   Game game;
   game.resumePoint.clear();
   const QuestLine& chapter19 = *findQuestLine("prim_0019_initiation");
-  const std::vector<Step> steps = chapter19.allSteps();
-  const Step& walk = steps[1];
   for (const Family& family : questFamilies()) {
     for (const QuestLine& line : family.lines) {
       if (&line != &chapter19) {
@@ -355,8 +353,15 @@ TEST(Campaign, AFailedRequirementAsksAgainWithoutTakingAKeyTypedDuringTheScene) 
       }
     }
   }
+  const std::vector<Step> steps = chapter19.allSteps();
   game.finish(chapter19, steps[0]);
-  game.finish(walk, walk.intro);
+  game.finish(steps[1], steps[1].intro);
+  return game;
+}
+
+TEST(Campaign, AFailedRequirementAsksAgainWithoutTakingAKeyTypedDuringTheScene) {
+  const Game game = atTheFireWalk();
+  const Step walk = findQuestLine("prim_0019_initiation")->allSteps()[1];
 
   Player player;
   int walks = 0;
@@ -381,6 +386,34 @@ TEST(Campaign, AFailedRequirementAsksAgainWithoutTakingAKeyTypedDuringTheScene) 
   EXPECT_EQ(walks, 4);  // The failed walk's one menu, and the three of the walk that gets across.
   EXPECT_EQ(asked, 1);
   EXPECT_THAT(player.shown.str(), HasSubstr("This step is still open.\n  1. Try again\n  2. Back to the Quest Log"));
+}
+
+TEST(Campaign, AStepTakenUpAgainFromTheQuestLogShowsItsHeadingAgain) {
+  const QuestLine& chapter19 = *findQuestLine("prim_0019_initiation");
+  const Step walk = chapter19.allSteps()[1];
+  const std::string heading = "=== " + std::string(chapter19.title) + ", step 2 of ";
+  Player player;
+  int walks = 0;
+  player.choose = [&](const Player::Entries& entries, bool) -> std::size_t {
+    if (entries[0] == "Try again") {
+      return 1;  // Back to the Quest Log, and from there to the same line.
+    }
+    const auto walkOn = std::ranges::find(entries, "Keep walking.");
+    if (walkOn != entries.end() && ++walks == 1) {
+      return 1;  // The first walk stands still.
+    }
+    return walkOn == entries.end() ? 0 : static_cast<std::size_t>(walkOn - entries.begin());
+  };
+  const auto save = [&](const Game& saved) {
+    if (saved.finishedSteps.contains(walk.id)) {
+      throw Quit{};
+    }
+  };
+  EXPECT_THROW(Campaign(atTheFireWalk(), save, player.screen, player, 1).play(), Quit);
+  const std::string shown = player.shown.str();
+  const std::size_t first = shown.find(heading);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(shown.find(heading, shown.find("=== Quest Log ===", first)), std::string::npos) << shown;
 }
 
 TEST(Campaign, TheFirstScreenSaysWhatEnterDoesAndARestartedStepSaysItStartsAgain) {
