@@ -625,8 +625,8 @@ TEST(Campaign, AFriendWhoJoinsForASceneIsKeptByARestartDuringIt) {
 
     // The program is killed at the scene's first line.
     Player first;
-    first.beforeEachKey = [&] {
-      if (first.shown.view().find(joins) != std::string_view::npos) {
+    first.beforeEachKey = [&first, shown = joins] {
+      if (first.shown.view().find(shown) != std::string_view::npos) {
         throw Quit{};
       }
     };
