@@ -53,7 +53,8 @@ constexpr CastMember CAST[] = {
     {"ZOE", "Zoe", FEMALE},
 };
 
-// A type of each friend line's partner, besides the player's own.
+// A type of each friend line's partner, besides the player's own, and the rare types that only a side story's slots
+// take.
 constexpr FriendType FRIEND_TYPES[] = {
     {qan::CharacterType::MOVIE_STAR, "movie star"},
     {qan::CharacterType::FASHIONISTA, "fashionista"},
@@ -73,6 +74,7 @@ constexpr FriendType FRIEND_TYPES[] = {
     {"REALITY_TV", "reality star"},
     {"SPECIAL_FX", "effects artist"},
     {"STUNT", "stunt performer"},
+    {"WARDROBE", "wardrobe designer"},
 };
 
 }  // namespace

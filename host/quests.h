@@ -36,12 +36,14 @@ struct TimeBonus {
   std::chrono::seconds window{};
 };
 
-/// A quest slot that the story fills with a friend of one type; any friend fills the slots that none names.
+/// A quest slot that the story fills with a friend of one type, or of one gender, or both; any friend fills the slots
+/// that none names.
 struct SlotKind {
   int step = 0;
   int slot = 1;
-  std::string_view type;          ///< A friend type, such as "AGENT".
+  std::string_view type = {};     ///< A friend type, such as "AGENT"; empty for any type.
   std::string_view variant = {};  ///< Only in the variant of the step played under this word, if given.
+  std::string_view gender = {};   ///< A `qan::Gender`, if the story names one.
 };
 
 inline constexpr std::size_t QUEST_SLOTS = 3;
@@ -53,8 +55,9 @@ struct Step {
   std::string intro;  ///< What its intro is called if it has one; the library's test mode tells.
   std::vector<std::string_view> requirements;
   std::string outro;
-  std::optional<std::chrono::seconds> bonusWindow = {};      ///< If it has a time bonus.
-  std::array<std::string_view, QUEST_SLOTS> slotTypes = {};  ///< The friend type of each slot; empty for any friend.
+  std::optional<std::chrono::seconds> bonusWindow = {};        ///< If it has a time bonus.
+  std::array<std::string_view, QUEST_SLOTS> slotTypes = {};    ///< The friend type of each slot; empty for any type.
+  std::array<std::string_view, QUEST_SLOTS> slotGenders = {};  ///< The gender of each slot; empty for either.
 };
 
 struct QuestLine {

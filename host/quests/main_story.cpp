@@ -40,7 +40,8 @@ std::vector<QuestLine> mainStoryQuests() {
       {.module = "prim_0022_brother", .title = "The Other Winters", .lastStep = 5, .requirements = {{3, "inter_dean"}, {3, "inter_crash"}, {3, "inter_lisa"}}, .follows = {"prim_0021_agent"}},
       {.module = "prim_0023_revisions", .title = "Hidden Costs", .lastStep = 6, .follows = {"prim_0022_brother"}},
       {.module = "prim_0024_broken", .title = "Breaking the Circle", .lastStep = 6, .follows = {"prim_0023_revisions"}},
-      {.module = "prim_0025_blaze", .title = "Once Upon a Showdown", .lastStep = 6, .requirements = {{4, "inter_action"}}, .follows = {"prim_0024_broken"}},
+      // Steps 2 and 3: the second and third friends are the stunt crew, the bodyguards who are shot.
+      {.module = "prim_0025_blaze", .title = "Once Upon a Showdown", .lastStep = 6, .requirements = {{4, "inter_action"}}, .follows = {"prim_0024_broken"}, .slotKinds = {{2, 2, "STUNT"}, {2, 3, "STUNT"}, {3, 2, "STUNT"}, {3, 3, "STUNT"}}},
   };
   // clang-format on
 }

@@ -6,10 +6,15 @@ std::vector<QuestLine> sideStoryQuests() {
   // Beside each line, what it presumes of the story: it follows the chapters that tell it, or the default, chapter 1.
   // clang-format off
   return {
-      {.module = "tert_addison", .title = "Dressed to Go Extinct", .lastStep = 8, .follows = {"prim_0004_debut"}},  // Addison's acting past, ch. 4
-      {.module = "tert_0002_addison", .title = "The Great Bustier Caper", .lastStep = 7, .requirements = {{5, "inter_stall"}}, .follows = {"tert_addison"}},  // The second internship step; Victoria is met here
-      {.module = "tert_0003_addison", .title = "Just Add Water", .lastStep = 7, .follows = {"tert_0002_addison"}},  // The last internship step
-      {.module = "tert_0004_rare", .title = "Rare Company", .lastStep = 10, .requirements = {{1, "inter_meeting", "Meet with Ethan!"}}, .follows = {"prim_0002_pitch"}},  // The player's club, ch. 2
+      // Step 3's second friend brings the make-up case and does the model's face; the shoot speaks of the model as a woman.
+      {.module = "tert_addison", .title = "Dressed to Go Extinct", .lastStep = 8, .follows = {"prim_0004_debut"}, .slotKinds = {{.step = 3, .slot = 1, .gender = "FEMALE"}, {3, 2, "MAKE_UP"}}},  // Addison's acting past, ch. 4
+      // Step 4's models wear the men's and the women's pieces; step 6's friend does Victoria's hair and make-up.
+      {.module = "tert_0002_addison", .title = "The Great Bustier Caper", .lastStep = 7, .requirements = {{5, "inter_stall"}}, .follows = {"tert_addison"}, .slotKinds = {{.step = 4, .slot = 1, .gender = "MALE"}, {.step = 4, .slot = 2, .gender = "FEMALE"}, {6, 1, "MAKE_UP"}}},  // The second internship step; Victoria is met here
+      // Step 4's friend does the player's make-up for the shoot.
+      {.module = "tert_0003_addison", .title = "Just Add Water", .lastStep = 7, .follows = {"tert_0002_addison"}, .slotKinds = {{4, 1, "MAKE_UP"}}},  // The last internship step
+      // Each step's friend is the rare type that the outro before it sends the player to find: a female agent, a male
+      // reality star, a female wardrobe designer with a male make-up artist, and an action hero.
+      {.module = "tert_0004_rare", .title = "Rare Company", .lastStep = 10, .requirements = {{1, "inter_meeting", "Meet with Ethan!"}}, .follows = {"prim_0002_pitch"}, .slotKinds = {{.step = 2, .slot = 2, .type = "AGENT", .gender = "FEMALE"}, {.step = 4, .slot = 2, .type = "REALITY_TV", .gender = "MALE"}, {.step = 6, .slot = 1, .type = "WARDROBE", .gender = "FEMALE"}, {.step = 6, .slot = 2, .type = "MAKE_UP", .gender = "MALE"}, {10, 2, "ACTION_HERO"}}},  // The player's club, ch. 2
       {.module = "tert_qan", .title = "Three In, Three Out", .lastStep = 3, .requirements = {{1, "inter_orientation"}, {2, "inter_dinner"}, {3, "inter_find"}}, .follows = {"prim_0004_homecoming"}},  // The visitors know the player from homecoming, which follows ch. 3
       {.module = "seasonal_0001_holiday", .title = "A Perfectly Normal Christmas", .lastStep = 7, .stem = "seasonal_0001", .requirements = {{1, "inter_preview"}, {5, "inter_tree"}}, .follows = {"prim_0003_video"}},  // Addison and Lisa as friends, who meet at the beach house, ch. 3
       {.module = "daily_2014_12_23", .title = "In Development"},  // The cast of the opening

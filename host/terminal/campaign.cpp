@@ -56,6 +56,8 @@ std::string timeOfDay(std::int64_t seconds) {
 }  // namespace
 
 void Campaign::play() {
+  // A friend who joins for a scene stays, whether or not the scene is played to its end.
+  stage_.joined = [this] { save(); };
   if (!game_.resumePoint.empty()) {
     // The tutorial saves the step that it is in, and a scene cannot be saved halfway. A new game has nothing to start
     // again.

@@ -48,7 +48,11 @@ bool Stage::play(std::string_view module, std::string_view scene, qan::Module lo
   errors_.clear();
   reported_ = false;
   pending_.clear();
+  const std::size_t friendsBefore = game_.friends.size();
   bindArguments(module, scene);
+  if (game_.friends.size() != friendsBefore && joined) {
+    joined();
+  }
 
   qan::Environment environment(*this);
   environment.seed(static_cast<std::uint32_t>(random_()));
@@ -157,8 +161,8 @@ std::vector<std::size_t> Stage::slotHolders(const std::optional<Step>& step, std
   constexpr auto EMPTY = static_cast<std::size_t>(-1);
   std::vector<std::size_t> holders(QUEST_SLOTS, EMPTY);
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    if (step && !step->slotTypes[slot].empty()) {
-      holders[slot] = friendOfType(step->slotTypes[slot], taken);
+    if (step && (!step->slotTypes[slot].empty() || !step->slotGenders[slot].empty())) {
+      holders[slot] = friendOfKind(step->slotTypes[slot], step->slotGenders[slot], taken);
       taken.push_back(holders[slot]);
     }
   }
@@ -182,13 +186,22 @@ std::vector<std::size_t> Stage::slotHolders(const std::optional<Step>& step, std
   return holders;
 }
 
-std::size_t Stage::friendOfType(std::string_view type, const std::vector<std::size_t>& taken) {
+std::size_t Stage::friendOfKind(std::string_view type, std::string_view gender, const std::vector<std::size_t>& taken) {
   for (std::size_t id = 0; id < game_.friends.size(); ++id) {
-    if (typeOf(game_.friends[id]) == type && std::ranges::count(taken, id) == 0) {
+    const Character& candidate = game_.friends[id];
+    if ((type.empty() || typeOf(candidate) == type) && (gender.empty() || candidate.traits.gender == gender) &&
+        std::ranges::count(taken, id) == 0) {
       return id;
     }
   }
-  recruit({}, {randomTraits().gender, std::string(type)});
+  Traits traits = randomTraits();
+  if (!type.empty()) {
+    traits.type = type;
+  }
+  if (!gender.empty()) {
+    traits.gender = gender;
+  }
+  recruit({}, std::move(traits));
   return game_.friends.size() - 1;
 }
 

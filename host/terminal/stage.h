@@ -65,16 +65,20 @@ class Stage final : private qan::BasicHost {
 
   Guidance guidance;
 
+  /// Called when a friend has joined for the scene that `play` is about to begin, before its first line.
+  std::function<void()> joined;
+
  private:
   void bindArguments(std::string_view module, std::string_view scene);
   /// The partner of a friend line, the slots' friends after them.
   void bindFriends(const QuestLine& line, const std::optional<Step>& step);
   /// The id of a friend line's partner, who joins the first time the line plays.
   std::size_t partnerOf(const QuestLine& line);
-  /// The friends in a step's slots, none of them one of `taken`. A slot whose type the step gives takes a friend of
-  /// that type, who joins if there is none.
+  /// The friends in a step's slots, none of them one of `taken`. A slot whose type or gender the step gives takes a
+  /// friend of that kind, who joins if there is none.
   std::vector<std::size_t> slotHolders(const std::optional<Step>& step, std::vector<std::size_t> taken);
-  std::size_t friendOfType(std::string_view type, const std::vector<std::size_t>& taken);
+  /// A friend of the type and gender, where given, who is not one of `taken`.
+  std::size_t friendOfKind(std::string_view type, std::string_view gender, const std::vector<std::size_t>& taken);
   void bind(const std::string& slot, std::size_t index);
   const Character* characterById(const qan::Value& id) const;
   const Character* characterNamed(std::string_view referenceName);

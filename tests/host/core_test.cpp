@@ -52,12 +52,12 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
       .stem = "prim_0099",
       .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
       .timeBonuses = {{2, std::chrono::seconds(90)}},
-      .slotKinds = {{2, 3, "AGENT", "PAY"}, {1, 1, "MODEL"}}};
+      .slotKinds = {{2, 3, "AGENT", "PAY"}, {1, 1, "MODEL"}, {.step = 1, .slot = 2, .gender = "MALE"}}};
   PropertyStore store;
   EXPECT_THAT(line.step(2, store),
               testing::FieldsAre("prim_0099_test_PAY", 2, "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
                                  "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90)),
-                                 testing::ElementsAre("", "", "AGENT")));
+                                 testing::ElementsAre("", "", "AGENT"), testing::Each("")));
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
   EXPECT_EQ(line.step(2, store).bonusWindow, std::chrono::seconds(90));
@@ -65,6 +65,7 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
   EXPECT_EQ(line.step(1, store).bonusWindow, std::nullopt);
   EXPECT_THAT(line.step(2, store).slotTypes, testing::Each(""));
   EXPECT_THAT(line.step(1, store).slotTypes, testing::ElementsAre("MODEL", "", ""));
+  EXPECT_THAT(line.step(1, store).slotGenders, testing::ElementsAre("", "MALE", ""));
 }
 
 TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
@@ -83,14 +84,19 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
         EXPECT_TRUE(hasScene(line.module, line.step(bonus.step, {}).intro)) << bonus.step;
         EXPECT_GT(bonus.window.count(), 0);
       }
-      // A slot's type is a friend's, in a step and a variant that the line has.
+      // A slot's type is a friend's and its gender a character's, in a step and a variant that the line has.
       for (const SlotKind& kind : line.slotKinds) {
-        EXPECT_FALSE(wordFor(kind.type).empty()) << kind.type;
+        EXPECT_TRUE(kind.type.empty() || !wordFor(kind.type).empty()) << kind.type;
+        EXPECT_TRUE(kind.gender.empty() || std::ranges::count(GENDERS, kind.gender) == 1) << kind.gender;
+        EXPECT_FALSE(kind.type.empty() && kind.gender.empty()) << kind.step << " " << kind.slot;
         ASSERT_TRUE(kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) << kind.slot;
         const auto steps = line.allSteps();
-        EXPECT_TRUE(std::ranges::any_of(
-            steps,
-            [&](const Step& step) { return step.slotTypes[static_cast<std::size_t>(kind.slot - 1)] == kind.type; }))
+        const auto slot = static_cast<std::size_t>(kind.slot - 1);
+        EXPECT_TRUE(std::ranges::any_of(steps,
+                                        [&](const Step& step) {
+                                          return step.slotTypes[slot] == kind.type &&
+                                                 step.slotGenders[slot] == kind.gender;
+                                        }))
             << kind.step << " " << kind.slot;
       }
     }

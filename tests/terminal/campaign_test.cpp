@@ -325,8 +325,8 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     Campaign campaign(night.game, save, player.screen, player, 1, [] { return 1000; });
     if (retry) {
       campaign.play();
-      ASSERT_EQ(saves.size(), 1U);
-      EXPECT_TRUE(saves[0].finishedSteps.contains(night.lastStep.id));
+      ASSERT_FALSE(saves.empty());
+      EXPECT_TRUE(saves.back().finishedSteps.contains(night.lastStep.id));
       EXPECT_FALSE(campaign.unsaved());
     } else {
       EXPECT_THROW(campaign.play(), Quit);
@@ -541,7 +541,16 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   std::map<std::string, Game> atStep;  ///< The game when a resume point was first saved.
   Player steady;
   std::size_t shownBefore = 0;
+  Game lastSaved;
   const auto save = [&](const Game& game) {
+    // A save before a scene, for a friend who joined it, leaves what is shown to the scene's own save.
+    const bool beforeScene = game.friends.size() > lastSaved.friends.size() &&
+                             game.finishedScenes == lastSaved.finishedScenes &&
+                             game.finishedSteps == lastSaved.finishedSteps && game.resumePoint == lastSaved.resumePoint;
+    lastSaved = game;
+    if (beforeScene) {
+      return;
+    }
     // What the screen showed since the save before, for the scene that this save follows.
     const std::string_view scenePlayed = steady.shown.view().substr(shownBefore);
     shownBefore = steady.shown.view().size();
@@ -635,6 +644,69 @@ TEST(Campaign, AWarpGoesOnToTheEndOfTheTutorial) {
   }
 }
 
+TEST(Campaign, AFriendWhoJoinsForASceneIsKeptByARestartDuringIt) {
+  const struct {
+    std::string_view module;
+    int stepsDone;
+    std::string_view joins;
+  } cases[] = {{"sec_magician", 0, " is your partner in this quest."},  // A friend line's partner.
+               {"tert_0004_rare", 1, " joins your Entourage."}};        // The agent of a slot that takes one.
+  for (const auto& [module, stepsDone, joins] : cases) {
+    SCOPED_TRACE(module);
+    // Every other line is finished, so that the quest log offers this one alone. The friends at hand fill the slots
+    // that take anyone.
+    Game game;
+    game.resumePoint.clear();
+    for (int friends = 0; friends < 3; ++friends) {
+      game.recruit({}, {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
+    }
+    for (const Family& family : questFamilies()) {
+      for (const QuestLine& line : family.lines) {
+        for (const Step& step : line.allSteps()) {
+          if (line.module != module || step.number <= stepsDone) {
+            game.finish(line, step);
+          }
+        }
+      }
+    }
+
+    // The program is killed at the scene's first line.
+    Player first;
+    first.beforeEachKey = [&first, shown = joins] {
+      if (first.shown.view().find(shown) != std::string_view::npos) {
+        throw Quit{};
+      }
+    };
+    Game saved = game;
+    EXPECT_THROW(Campaign(
+                     game, [&](const Game& kept) { saved = kept; }, first.screen, first, 1)
+                     .play(),
+                 Quit);
+    ASSERT_GT(saved.friends.size(), game.friends.size());
+    for (std::size_t id = game.friends.size(); id < saved.friends.size(); ++id) {
+      EXPECT_THAT(first.shown.str(), HasSubstr("\n" + describe(saved.friends[id]) + std::string(joins) + "\n"));
+    }
+
+    // Started again, the scene has the same friends, and nobody joins.
+    Player again;
+    Game replayed;
+    const auto quit = [&](const Game& kept) {
+      replayed = kept;
+      throw Quit{};
+    };
+    EXPECT_THROW(Campaign(saved, quit, again.screen, again, 2).play(), Quit);
+    EXPECT_THAT(again.shown.str(), Not(HasSubstr(joins)));
+    const auto entourage = [](const Game& kept) {
+      std::vector<std::string> friends;
+      for (const Character& friendOf : kept.friends) {
+        friends.push_back(describe(friendOf) + " " + friendOf.referenceName);
+      }
+      return friends;
+    };
+    EXPECT_EQ(entourage(replayed), entourage(saved));
+  }
+}
+
 class Scene : public testing::Test {
  protected:
   Game game;
@@ -705,25 +777,33 @@ TEST_F(Scene, APartnerSaysWhoTheyAreAsTheyJoinAndTakesNoQuestSlot) {
   EXPECT_THAT(player.shown.str(), HasSubstr(", director) is your partner in this quest."));
 }
 
-TEST_F(Scene, ASlotOfATypeTakesAFriendOfThatTypeWhoJoinsIfThereIsNone) {
-  std::map<std::string, std::string> typed;  // "<scene> <slot>" to the type that the slot takes.
+TEST_F(Scene, ASlotOfAKindTakesAFriendOfThatKindWhoJoinsIfThereIsNone) {
+  std::map<std::string, std::string> kinds;  // "<scene> <slot>" to the type and gender that the slot takes.
   for (const Family& family : questFamilies()) {
     for (const QuestLine& line : family.lines) {
       for (const Step& step : line.allSteps()) {
-        if (std::ranges::all_of(step.slotTypes, &std::string_view::empty)) {
+        const auto isAny = [&](std::size_t slot) {
+          return step.slotTypes[slot].empty() && step.slotGenders[slot].empty();
+        };
+        if (isAny(0) && isAny(1) && isAny(2)) {
           continue;
         }
-        // A new game with three friends of no type that the step names, and then with one of each that it does.
-        for (const bool typesAtHand : {false, true}) {
+        // A new game with friends of no kind that the step names, and then with one of each that it does.
+        for (const bool kindsAtHand : {false, true}) {
           Game fresh;
-          for (const FriendType& other : friendTypes()) {
-            if (fresh.friends.size() < QUEST_SLOTS && std::ranges::count(step.slotTypes, other.type) == 0) {
-              fresh.recruit({}, {std::string(qan::Gender::MALE), std::string(other.type)});
+          for (const std::string_view gender : GENDERS) {
+            for (const FriendType& other : friendTypes()) {
+              if (fresh.friends.size() < QUEST_SLOTS && std::ranges::count(step.slotTypes, other.type) == 0 &&
+                  std::ranges::count(step.slotGenders, gender) == 0) {
+                fresh.recruit({}, {std::string(gender), std::string(other.type)});
+              }
             }
           }
-          if (typesAtHand) {
-            for (const std::string_view type : step.slotTypes) {
-              fresh.recruit({}, {std::string(qan::Gender::FEMALE), std::string(type.empty() ? "MODEL" : type)});
+          if (kindsAtHand) {
+            for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+              const std::string_view type = step.slotTypes[slot], gender = step.slotGenders[slot];
+              fresh.recruit({}, {std::string(gender.empty() ? qan::Gender::FEMALE : gender),
+                                 std::string(type.empty() ? "MODEL" : type)});
             }
           }
           const std::size_t before = fresh.friends.size();
@@ -735,15 +815,19 @@ TEST_F(Scene, ASlotOfATypeTakesAFriendOfThatTypeWhoJoinsIfThereIsNone) {
             const auto id = static_cast<std::size_t>(cast[slot + 1]);
             ASSERT_LT(id, fresh.friends.size()) << scene;
             EXPECT_NE(cast[slot + 1], cast[0]) << scene;
-            if (!step.slotTypes[slot].empty()) {
-              EXPECT_EQ(typeOf(fresh.friends[id]), step.slotTypes[slot]) << scene << " " << slot + 1;
-              typed[scene + " " + std::to_string(slot + 1)] = step.slotTypes[slot];
+            if (!isAny(slot)) {
+              const Character& holder = fresh.friends[id];
+              EXPECT_TRUE(step.slotTypes[slot].empty() || typeOf(holder) == step.slotTypes[slot]) << scene << slot;
+              EXPECT_TRUE(step.slotGenders[slot].empty() || holder.traits.gender == step.slotGenders[slot])
+                  << scene << " " << slot + 1;
+              kinds[scene + " " + std::to_string(slot + 1)] =
+                  std::string(step.slotTypes[slot]) + " " + std::string(step.slotGenders[slot]);
             }
           }
           EXPECT_EQ(std::set(cast.begin() + 1, cast.end()).size(), QUEST_SLOTS) << scene;
-          // Whoever joins is of the type that their slot takes, and says so.
+          // Whoever joins is of the kind that their slot takes, and says so.
           const bool partnerJoined = !line.partner.empty();
-          EXPECT_EQ(typesAtHand, fresh.friends.size() == before + (partnerJoined ? 1 : 0)) << scene;
+          EXPECT_EQ(kindsAtHand, fresh.friends.size() == before + (partnerJoined ? 1 : 0)) << scene;
           for (std::size_t id = before + (partnerJoined ? 1 : 0); id < fresh.friends.size(); ++id) {
             EXPECT_THAT(watcher.shown.str(), HasSubstr(describe(fresh.friends[id]) + " joins your Entourage."))
                 << scene;
@@ -752,12 +836,19 @@ TEST_F(Scene, ASlotOfATypeTakesAFriendOfThatTypeWhoJoinsIfThereIsNone) {
       }
     }
   }
-  // The player's choice in chapter 2 names the type of friend that its seventh step recruits.
-  for (const auto& [slot, type] : std::map<std::string, std::string>{{"intro_prim_0002_FASHION 1", "FASHIONISTA"},
-                                                                     {"intro_prim_0002_DIRECTOR 1", "DIRECTOR"},
-                                                                     {"intro_prim_0002_ACTOR 1", "MOVIE_STAR"},
-                                                                     {"intro_prim_0008_crash_3 2", "AGENT"}}) {
-    EXPECT_EQ(typed[slot], type) << slot;
+  // The player's choice in chapter 2 names the type of friend that its seventh step recruits; the rare types are
+  // named by the outro before their step.
+  for (const auto& [slot, kind] : std::map<std::string, std::string>{{"intro_prim_0002_FASHION 1", "FASHIONISTA "},
+                                                                     {"intro_prim_0002_DIRECTOR 1", "DIRECTOR "},
+                                                                     {"intro_prim_0002_ACTOR 1", "MOVIE_STAR "},
+                                                                     {"intro_prim_0008_crash_3 2", "AGENT "},
+                                                                     {"intro_tert_0004_rare_2 2", "AGENT FEMALE"},
+                                                                     {"intro_tert_0004_rare_4 2", "REALITY_TV MALE"},
+                                                                     {"intro_tert_0004_rare_6 1", "WARDROBE FEMALE"},
+                                                                     {"intro_tert_0004_rare_6 2", "MAKE_UP MALE"},
+                                                                     {"intro_tert_0004_rare_10 2", "ACTION_HERO "},
+                                                                     {"intro_tert_0002_addison_4 1", " MALE"}}) {
+    EXPECT_EQ(kinds[slot], kind) << slot;
   }
 }
 
