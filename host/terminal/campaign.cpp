@@ -104,8 +104,8 @@ void Campaign::save() {
       screen_.blankLine();
       screen_.print(literal(failure.what()), Style::NOTICE);
       screen_.print(
-          "The scene that you just played is kept here, but it is not saved: the file still holds your game "
-          "as it was before.",
+          "What you have played is kept here, but it is not saved: the file still holds your game as it was "
+          "before.",
           Style::NOTICE);
     }
     // A key pressed during the scene must not throw the scene away.
