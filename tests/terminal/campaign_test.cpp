@@ -843,12 +843,34 @@ TEST_F(Scene, ASlotOfAKindTakesAFriendOfThatKindWhoJoinsIfThereIsNone) {
                                                                      {"intro_prim_0002_ACTOR 1", "MOVIE_STAR "},
                                                                      {"intro_prim_0008_crash_3 2", "AGENT "},
                                                                      {"intro_tert_0004_rare_2 2", "AGENT FEMALE"},
+                                                                     {"intro_tert_0004_rare_3 2", "REALITY_TV MALE"},
                                                                      {"intro_tert_0004_rare_4 2", "REALITY_TV MALE"},
+                                                                     {"intro_tert_0004_rare_5 1", "WARDROBE FEMALE"},
+                                                                     {"intro_tert_0004_rare_5 2", "MAKE_UP MALE"},
                                                                      {"intro_tert_0004_rare_6 1", "WARDROBE FEMALE"},
                                                                      {"intro_tert_0004_rare_6 2", "MAKE_UP MALE"},
                                                                      {"intro_tert_0004_rare_10 2", "ACTION_HERO "},
                                                                      {"intro_tert_0002_addison_4 1", " MALE"}}) {
     EXPECT_EQ(kinds[slot], kind) << slot;
+  }
+}
+
+TEST_F(Scene, ARareFriendJoinsWhenTheStorySaysSoAndTheNextStepCastsThem) {
+  for (int friends = 0; friends < 3; ++friends) {
+    game.recruit({}, {std::string(qan::Gender::FEMALE), std::string(qan::CharacterType::DIRECTOR)});
+  }
+  const QuestLine& rare = *findQuestLine("tert_0004_rare");
+  for (const auto& [found, cast, slots] : {std::tuple{3, 4, std::vector<std::size_t>{2}}, {5, 6, {1, 2}}}) {
+    const std::size_t before = game.friends.size();
+    const Step finding = rare.step(found, game.properties);
+    const auto joined = castOf(stage, game, rare.module, finding.outro);
+    EXPECT_EQ(game.friends.size(), before + slots.size()) << found;
+    game.finish(rare, finding);
+    const auto played = castOf(stage, game, rare.module, rare.step(cast, game.properties).intro);
+    EXPECT_EQ(game.friends.size(), before + slots.size()) << cast;
+    for (const std::size_t slot : slots) {
+      EXPECT_EQ(played[slot], joined[slot]) << cast << " " << slot;
+    }
   }
 }
 
