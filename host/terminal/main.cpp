@@ -163,7 +163,12 @@ int main(int argc, char** argv) {
   app.failure_message([&options](const CLI::App* parsed, const CLI::Error& error) {
     return options.command + ": " + CLI::FailureMessage::simple(parsed, error);
   });
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help is a success; every mistake on the command line fails as the program's own errors do.
+    return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
 
   try {
     host::terminal::run(options);

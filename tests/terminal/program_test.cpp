@@ -111,13 +111,16 @@ TEST(Program, NamesTheCommandThatWasRun) {
   EXPECT_THAT(run({"./play", "prim_0001"}).shown, testing::EndsWith("? './play --list' lists them all.\n"));
   EXPECT_THAT(run({"/opt/games/velmora", "--help"}).shown, HasSubstr("\n  /opt/games/velmora --list   "));
 
-  // The parser's own refusals too.
-  for (const auto& [argument, message] :
-       {std::pair{"--bogus", "./play: The following argument was not expected: --bogus\n"},
-        std::pair{"--save", "./play: --save: 1 required FILE missing\n"}}) {
-    const Ran refused = run({"./play", argument});
+  // The parser's own refusals too, which fail as the program's own errors do.
+  for (const auto& [arguments, message] :
+       {std::pair{std::vector<std::string>{"--bogus"}, "./play: The following argument was not expected: --bogus\n"},
+        std::pair{std::vector<std::string>{"--save"}, "./play: --save: 1 required FILE missing\n"},
+        std::pair{std::vector<std::string>{"--seed", "abc"}, "./play: Could not convert: --seed = abc\n"}}) {
+    std::vector<std::string> command = {"./play"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const Ran refused = run(command);
     EXPECT_THAT(refused.shown, testing::StartsWith(message));
-    EXPECT_FALSE(succeeded(refused)) << argument;
+    EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == EXIT_FAILURE) << message;
   }
   EXPECT_TRUE(succeeded(run({"./play", "--help"})));
 }
