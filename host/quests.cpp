@@ -91,8 +91,8 @@ std::string QuestLine::requirementName(std::string_view scene) const {
       name += static_cast<char>(at == 0 ? std::toupper(letter) : std::tolower(letter));
     }
   }
-  // Some scenes are named after nothing but their line and step.
-  return !name.empty() ? name : role == "preview" ? "Preview" : "A scene to play";
+  // Some scenes are named after nothing but their line and step; a preview as its button is, where it has one.
+  return !name.empty() ? name : role == "preview" ? "Preview!" : "A scene to play";
 }
 
 std::optional<Step> QuestLine::stepOf(std::string_view scene) const {

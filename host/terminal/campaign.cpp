@@ -285,6 +285,10 @@ void Campaign::showHeading(const QuestLine& line, const Step& step) {
   if (!line.setting.empty()) {
     screen_.print("This quest is set " + std::string(line.setting) + ".", Style::NOTICE);
   }
+  // A partner who joined in an earlier run is named again, since the scenes take them as known.
+  if (const Character* partner = line.partner.empty() ? nullptr : game_.find(line.partner)) {
+    screen_.print("Your partner in this quest: " + describe(*partner) + ".", Style::NOTICE);
+  }
 }
 
 bool Campaign::introIsDue(const QuestLine& line, const Step& step) const {

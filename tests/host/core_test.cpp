@@ -111,7 +111,7 @@ TEST(QuestLine, NamesARequirementInWordsThatAPlayerReads) {
       {"date_0015_london", "inter_buckingham_palace", "Buckingham Palace"},
       {"sec_award_host", "inter_sec_award_host_2_music", "Music"},  // The line's own name and the step go.
       {"prim_0006_valentine", "inter_PAY", "Pay"},
-      {"date_0001_premiere", "preview_date_0001_1", "Preview"},
+      {"date_0001_premiere", "preview_date_0001_1", "Preview!"},
       {"sec_agent", "inter_sec_agent_3", "A scene to play"},
       {"premium_0007_awards", "inter_preview", "Preview!"},  // Its button's label.
   };

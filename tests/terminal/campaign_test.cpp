@@ -696,6 +696,9 @@ TEST(Campaign, AFriendWhoJoinsForASceneIsKeptByARestartDuringIt) {
     };
     EXPECT_THROW(Campaign(saved, quit, again.screen, again, 2).play(), Quit);
     EXPECT_THAT(again.shown.str(), Not(HasSubstr(joins)));
+    if (const Character* partner = saved.find(findQuestLine(module)->partner)) {
+      EXPECT_THAT(again.shown.str(), HasSubstr("Your partner in this quest: " + describe(*partner) + ".\n"));
+    }
     const auto entourage = [](const Game& kept) {
       std::vector<std::string> friends;
       for (const Character& friendOf : kept.friends) {
