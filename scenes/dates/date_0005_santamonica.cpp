@@ -80,7 +80,7 @@ Task outro_date_0005_2(Context& co) {
   co_await evt(co, "He steps close and studies your face for quite a bit longer than he needed for the barker.", "");
   co_await dlgA(co, E, "Tight jaw. A full week of Professor Hunt. You want to hit something with a hammer.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That was my second choice, but you talked through the first one.", ANIMATION_HAPPY);
-  co_await dlgA(co, E, "Second? I've never guessed second in my life. What was first? Don't walk off, {YOU}. I'd like it in writing.", ANIMATION_HAPPY);
+  co_await dlgA(co, E, "Second? Something beat a hammer, {YOU}, and I'm not leaving this pier until I know what.", ANIMATION_HAPPY);
 }
 
 Task intro_date_0005_3(Context& co) {
@@ -427,7 +427,7 @@ Task outro_date_0005_6(Context& co) {
     co_await evt(co, "She lifts one hand and walks off toward the wheel, where twelve men are still going around.", "");
   }
 
-  co_await dlg(co, U, "So. Anything you'd like to add to that?");
+  co_await dlg(co, U, "So it shows, apparently. Are you going to confirm that, or do I have to ask your people?");
   co_await dlgA(co, E, "I'd have to run it by Legal.", ANIMATION_HAPPY);
   co_await evt(co, "Somewhere a big switch clunks. The music winds down, and the stalls go dark one after another.", "");
   co_await dlgA(co, E, "No. No, they can't be closing. I had us on the wheel at ten. I finally had the money.", ANIMATION_SAD);

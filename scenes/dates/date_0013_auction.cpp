@@ -279,7 +279,7 @@ Task intro_date_0013_auction_4(Context& co) {
   co_await evt(co, "He addresses the rest to a passing turtle.", "");
   co_await dlgA(co, "THOMAS", "We were film students. She won a place abroad, and on her last night we were to meet at that table, at eight.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "I meant to ask her to stay. At seven, a producer rang. He liked my script, and he was free for a drink.", ANIMATION_SAD);
-  co_await dlg(co, U, "So you were late.");
+  co_await dlg(co, U, "So you were late. Anybody starting out would have taken that drink.");
   co_await dlgA(co, "THOMAS", "Late people arrive, {YOU}. They tell me she stayed until the chairs were up.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "He made the picture. It gave me everything I have. I have regretted it every evening, at about eight.", ANIMATION_SAD);
   co_await evt(co, "You take his hand. It's cold, and it closes around yours at once.", "");
@@ -353,7 +353,7 @@ Task intro_date_0013_auction_5(Context& co) {
   co_await dlgA(co, U, "I don't want to be the next thing you regret, Thomas. You've already got eight o'clock. Do you need midnight too?", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "I am used to regret, and you will recover. Good night, {YOU}. For Monday, read chapter four.");
   co_await evt(co, "The door plays a sea chantey as he goes out. He doesn't look back.", "");
-  co_await dlgA(co, U, "He even left me cab fare. Exactly enough to get me home without him.", ANIMATION_SAD);
+  co_await dlgA(co, U, "'Read chapter four.' I asked him not to make me a regret, and he gave me homework.", ANIMATION_SAD);
   co_await evt(co, "You sit there, standing his plastic pirate up and watching it fall over. A busboy starts putting up the chairs.", "");
   co_await dlgA(co, U, "Go ahead and do the others. I'll just be a minute.", ANIMATION_SAD);
   co_await evt(co, "A wall of body spray moves in from the left, and somebody drops onto Hunt's stool.", "");

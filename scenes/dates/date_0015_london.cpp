@@ -283,7 +283,7 @@ Task outro_date_0015_london_4(Context& co) {
   co_await dlg(co, U, "I had a whole speech, too. But you've been told enough things. Just watch this.");
   co_await evt(co, "You put the phone in his hand. Your fingers touch, and you both pretend they didn't.", "");
   co_await dlg(co, C, "Is that a nostril?");
-  co_await dlg(co, U, "It gets better.");
+  co_await dlg(co, U, "It's Lisa's. Give it two seconds, and then it's Megan's.");
   co_await evt(co, "He turns up the volume and bends over the screen.", "");
 
   co_await showQuestComplete(co);
@@ -358,7 +358,7 @@ Task outro_date_0015_london_5(Context& co) {
   co_await dlgA(co, "LISA", "That was the best vacation I've ever had. Can you get wronged again in the spring? I've never seen Lisbon.", ANIMATION_CHEER);
   co_await dlgA(co, U, "Lisa, you queued for me. You climbed a man. I don't know how to thank you.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "Don't. People mostly want me to sing at things. It was nice being wanted for my personality.");
-  co_await evt(co, "Nobody on the Underground knows who Lisa is. She beams at the whole carriage, then dozes on your shoulder and wakes mid-sentence.", "");
+  co_await evt(co, "The whole Underground carriage knows who Lisa is, and goes right on reading. She beams at them all, dozes on your shoulder and wakes mid-sentence.", "");
   co_await dlg(co, "LISA", "So, breakfast. Are you going to kiss him or kill him, {YOU}?");
   co_await dlgA(co, U, "I'm going to ~talk~ to him. Finally, with nobody in the middle. I can't wait.", ANIMATION_HAPPY);
 }

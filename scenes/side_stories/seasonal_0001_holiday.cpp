@@ -32,8 +32,8 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, A, "Oh, barely anything. Just the most elite carolers in the state, you have to audition to hold the candle...", ANIMATION_HAPPY);
   co_await dlgA(co, A, "...and then the light displays, and then we decorate a tree, and there's a hat for each part.", ANIMATION_CHEER);
   co_await evt(co, "Your phone buzzes under a drift of flour. You poke the speaker button with your elbow.", "");
-  co_await dlgA(co, "LISA", "Hello? It's Lisa! Put Addison on too, I need everybody! I'm having a Christmas emergency!", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "Lisa, breathe. Are you hurt, or is this a shopping emergency?", ANIMATION_SURPRISED);
+  co_await dlgA(co, "LISA", "Hello? {YOU}? It's Lisa! Don't hang up! I'm having a Christmas emergency!", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Lisa, breathe. You're on speaker, and Addison's right here. Are you hurt?", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "It's too horrible to explain! Just come and get me! Please!", ANIMATION_SAD);
   co_await dlg(co, A, "We're coming, sweetie, I promise. Stay where you are and don't buy anything.");
   co_await evt(co, "The line goes dead. Addison sweeps the cookies into a tin and tucks it under her arm.", "");
@@ -42,7 +42,7 @@ Task inter_preview(Context& co) {
 }
 
 Task outro_seasonal_0001_1(Context& co) {
-  co_await dlgA(co, U, "She sounded awful. Should we bring a fire extinguisher, or a lawyer?", ANIMATION_SAD);
+  co_await dlgA(co, U, "She sounded really scared, Addison. What kind of emergency is too horrible to explain?", ANIMATION_SAD);
   co_await dlg(co, A, "If it were a real one, she'd have called 911, or at least asked us for the number.");
   co_await dlg(co, A, "My guess is she's thrown something off the roof again and now she misses it.");
 
@@ -97,7 +97,7 @@ Task intro_seasonal_0001_3(Context& co) {
   co_await dlgA(co, U, "Fudge, candy canes, caramel corn, gumdrops... and a chocolate snowman who's had a hard trip.", ANIMATION_HAPPY);
   co_await dlg(co, "LISA", "My bag has two more gumdrops than yours. I counted. I win!");
   co_await dlg(co, A, "It isn't a contest, sweetie, it's a snack bag. And you've already eaten one of the two.");
-  co_await dlgA(co, "LISA", "Then I still win by one, and I'm sharing. Fudge for the whole lobby!", ANIMATION_HAPPY);
+  co_await dlgA(co, "LISA", "Then I'm still one up, and the winner gets the fudge. That's the rule. I just made it.", ANIMATION_HAPPY);
   co_await evt(co, "Your seats are in a tiny gilded balcony, right above the stage.", "");
   co_await dlg(co, A, "I asked for this one because it's by the elevator. Mom wouldn't have had to do any stairs.");
   co_await dlg(co, U, "We'll tell her all about it tonight. Lisa, remember, you're a regular person.");
@@ -142,7 +142,7 @@ Task outro_seasonal_0001_3(Context& co) {
   co_await dlgA(co, A, "Lights! Every Christmas Eve, my family walks around the neighborhood and looks at all the houses.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Mom scores them out of ten. She's brutal. She made the Hendersons take down a penguin.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "We stand at other people's gates and give them scores? I've waited my whole life to be on this side!", ANIMATION_SURPRISED);
-  co_await dlg(co, A, "It's allowed in December. And the houses here make ours look like night-lights.");
+  co_await dlg(co, A, "Then welcome to this side, sweetie! Save your tens, though. The houses here make ours look like night-lights.");
   co_await dlg(co, U, "The best ones are all behind hedges. We'd need somebody who knows where every rich person lives.");
   co_await dlgA(co, A, "And what they paid! I've got the perfect guide.", ANIMATION_CHEER);
 }
@@ -178,7 +178,7 @@ Task outro_seasonal_0001_4(Context& co) {
   co_await evt(co, "You drop Ethan at a producer's gate and hand his baskets down after him.", "");
   co_await dlg(co, U, "That tour was worth at least ten percent, Ethan. Send us a bill.");
   co_await dlgA(co, E, "No charge. It's Christmas. Don't let it get around.", ANIMATION_HAPPY);
-  co_await dlgA(co, "LISA", "Where next? And nobody say bed. Nobody in this carriage is allowed to say bed.", ANIMATION_CHEER);
+  co_await dlgA(co, "LISA", "Where next? And nobody say bed! I've never stayed up this late for anything but a reshoot.", ANIMATION_CHEER);
   co_await dlgA(co, A, "Now we need a tree to decorate! At home we hike into the forest and Dad hurts his back.", ANIMATION_HAPPY);
   co_await dlg(co, U, "The nearest forest is on a soundstage.");
   co_await dlg(co, A, "So we're going to the tree farm. It's next to the freeway, but with earmuffs on, it could be a river.");
