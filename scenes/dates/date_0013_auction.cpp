@@ -279,7 +279,7 @@ Task intro_date_0013_auction_4(Context& co) {
   co_await evt(co, "He addresses the rest to a passing turtle.", "");
   co_await dlgA(co, "THOMAS", "We were film students. She won a place abroad, and on her last night we were to meet at that table, at eight.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "I meant to ask her to stay. At seven, a producer rang. He liked my script, and he was free for a drink.", ANIMATION_SAD);
-  co_await dlg(co, U, "So you were late. Anybody starting out would have taken that drink.");
+  co_await dlg(co, U, "So you got there late, and she'd already gone.");
   co_await dlgA(co, "THOMAS", "Late people arrive, {YOU}. They tell me she stayed until the chairs were up.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "He made the picture. It gave me everything I have. I have regretted it every evening, at about eight.", ANIMATION_SAD);
   co_await evt(co, "You take his hand. It's cold, and it closes around yours at once.", "");
