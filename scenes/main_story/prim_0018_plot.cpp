@@ -102,7 +102,7 @@ Task outro_prim_0018_plot_2(Context& co) {
   co_await dlg(co, U, "She likes me, though. I'll just give her a small, friendly note.");
   co_await dlgA(co, E, "She tore apart the last man who gave her a note. He's in dairy now.", ANIMATION_SAD);
   co_await dlg(co, U, "You're my agent. Aren't you supposed to come to negotiations?");
-  co_await dlg(co, E, "Same arrangement as Bianca's trailer: with you in spirit, from the car. Why renegotiate what works?");
+  co_await dlg(co, E, "Standard terms since Bianca's trailer: I'm with you in spirit, from the car.");
   co_await dlgA(co, U, "Then wish me luck. And write out that coffee order of hers. Both pages.", ANIMATION_SAD);
 }
 

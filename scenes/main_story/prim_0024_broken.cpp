@@ -96,7 +96,7 @@ Task outro_prim_0024_broken_2(Context& co) {
   co_await dlgA(co, E, "It's terrible. It's the best deal I ever closed.", ANIMATION_HAPPY);
   co_await dlg(co, "SAMANTHA", "This is airtight, Dresner. I'd have been proud of clause four. Keep the footage. It's two-thirds of a film.");
   co_await dlg(co, "SAMANTHA", "The other third needs your star, and your star is still one of ours. Members don't work with people who leave.");
-  co_await dlgA(co, U, "Zoe? I forgot. You've worn that robe for ten years.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Zoe? Ten years in a robe you told me you didn't even like?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "She's right. I'm still in. Swore an oath. Never broken one.", ANIMATION_SAD);
 }
 
