@@ -17,7 +17,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, C, "Friday. You too? Well, what do you know. We ought to do something about that.", ANIMATION_HAPPY);
   co_await evt(co, "He turns his cap around and kisses you. He tastes of airplane pretzels. You've never liked them more.", "");
 
-  co_await dlgA(co, "MEGAN", "Chris, there you are! You can't just run off, I thought you'd seen a fire.", ANIMATION_HAPPY);
+  co_await dlgA(co, "MEGAN", "Chris, there you are! You can't just bolt like that. I thought you'd spotted a fire to run into.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Megan. You were on the same flight.", ANIMATION_SURPRISED);
   co_await dlgA(co, "MEGAN", "Same armrest! Hello, {YOU}. Still enrolled?", ANIMATION_HAPPY);
   co_await evt(co, "There is no room at all between you and Chris. Megan gets into it with a rolling suitcase.", "");
@@ -27,7 +27,7 @@ Task inter_preview(Context& co) {
   co_await dlgA(co, U, "It sounds exhausting. You must be dying to go lie down somewhere else.", ANIMATION_ANGRY);
   co_await dlgA(co, "MEGAN", "Oh, we never get tired, we laugh too much. Chris. Chris. ~'Is this your melon?'~", ANIMATION_HAPPY);
   co_await evt(co, "Chris snorts, tries to stop, and has to hold on to a luggage cart.", "");
-  co_await dlgA(co, U, "Whose melon?", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Whose melon? I leave him alone for one press tour.", ANIMATION_ANGRY);
   co_await dlg(co, C, "Well, there was this flight attendant, and a man in 2B, and he... It wasn't even a melon, is the thing.");
   co_await dlgA(co, "MEGAN", "Don't, you'll only spoil it. You really had to be there.", ANIMATION_HAPPY);
   co_await dlgA(co, "MEGAN", "And you ~weren't~, were you? It's such a shame how that keeps happening.", ANIMATION_HAPPY);
@@ -60,7 +60,7 @@ Task outro_date_0012_storm_1(Context& co) {
   co_await dlg(co, A, "The coat has a fan club. So tonight's basically an announcement, and you're what he's announcing.");
   co_await dlgA(co, U, "I just wish Megan weren't going. Couldn't she get a mild rash?", ANIMATION_ANGRY);
   co_await dlg(co, A, "She's on the poster, so I think she'd come with the rash. But you can make her wish she'd stayed home.");
-  co_await dlg(co, U, "Keep talking.");
+  co_await dlg(co, U, "Petty and gorgeous. I can do both at once.");
   co_await dlg(co, A, "Give me the best red-carpet look you've got, {YOU}. I want the carpet to feel underdressed.");
 }
 
@@ -100,7 +100,7 @@ Task outro_date_0012_storm_2(Context& co) {
   co_await dlg(co, C, "I'll come clean. There's a lady. She's four tons, and she took your breakfast.");
   co_await dlgA(co, U, "Pomelo! You were at the rescue farm?", ANIMATION_SURPRISED);
   co_await dlg(co, C, "Every free hour, with a shovel. Then the movie wrapped, and her owner had a circus lined up. So I adopted her.");
-  co_await dlgA(co, U, "You ~adopted~ an ~elephant~?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "You ~adopted~ an ~elephant~? Most people start with a goldfish.", ANIMATION_SURPRISED);
   co_await dlg(co, C, "She's staying at the farm. I gave them my last paycheck to cover her groceries.");
   co_await dlgA(co, U, "The whole check, again? They'll have to paint your face on another barn.", ANIMATION_HAPPY);
   co_await dlg(co, C, "Well, she was eating for two. Nobody knew, {YOU}. It's hard to tell on an elephant. Here, this is for you.");
@@ -205,7 +205,7 @@ Task outro_date_0012_storm_3(Context& co) {
   co_await dlgA(co, "MEGAN", "Holding his tickets, saving his seat. It's so nice that he has a little sidekick, {YOU}.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "I'm his date. He just told thirty microphones.", ANIMATION_ANGRY);
   co_await dlg(co, "MEGAN", "He did, didn't he? Now everyone knows your face. That's going to be so useful.");
-  co_await dlg(co, U, "Useful for what?");
+  co_await dlg(co, U, "Useful. That's a funny word for a face.");
   co_await dlg(co, "MEGAN", "Enjoy the show, {YOU}. I've worked very hard on the ending.");
   co_await evt(co, "She glides after him, texting somebody as she goes.", "");
 }

@@ -70,7 +70,7 @@ Task outro_prim_0018_plot_2(Context& co) {
   co_await evt(co, "Addison smiles sweetly and drops a curl of orange peel. {QUEST_CHAR_1_NAME} edges away.", "");
   co_await dlgA(co, Q1, "'I'd take a bullet for you, my love. I only wish I knew which side it would come from.'", ANIMATION_SAD);
   co_await evt(co, "By page seventy, Maria is coughing blood and has followed the money to City Hall.", "");
-  co_await dlgA(co, "ZOE", "'I'm short on time, Mr. Mayor. How much did you get for my city?'", ANIMATION_ANGRY);
+  co_await dlgA(co, "ZOE", "'I'm short on time, Mayor. How much did you get for my city?'", ANIMATION_ANGRY);
   co_await dlgA(co, Q2, "'I never sold this city! I leased it!'", ANIMATION_SURPRISED);
   co_await dlgA(co, U, "Seventy pages and no flaw, Ethan. The only thing wrong with this script is that it has to end.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "I've already picked my seat at the Laurelles. Last scene! 'The penthouse. Maria, barely standing, draws her gun.'", ANIMATION_CHEER);
@@ -102,7 +102,7 @@ Task outro_prim_0018_plot_2(Context& co) {
   co_await dlg(co, U, "She likes me, though. I'll just give her a small, friendly note.");
   co_await dlgA(co, E, "She tore apart the last man who gave her a note. He's in dairy now.", ANIMATION_SAD);
   co_await dlg(co, U, "You're my agent. Aren't you supposed to come to negotiations?");
-  co_await dlg(co, E, "I'll be representing you from the car.");
+  co_await dlg(co, E, "Standard terms since Bianca's trailer: I'm with you in spirit, from the car.");
   co_await dlgA(co, U, "Then wish me luck. And write out that coffee order of hers. Both pages.", ANIMATION_SAD);
 }
 

@@ -96,7 +96,7 @@ Task outro_prim_0024_broken_2(Context& co) {
   co_await dlgA(co, E, "It's terrible. It's the best deal I ever closed.", ANIMATION_HAPPY);
   co_await dlg(co, "SAMANTHA", "This is airtight, Dresner. I'd have been proud of clause four. Keep the footage. It's two-thirds of a film.");
   co_await dlg(co, "SAMANTHA", "The other third needs your star, and your star is still one of ours. Members don't work with people who leave.");
-  co_await dlgA(co, U, "Zoe?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Zoe? Ten years in a robe you told me you didn't even like?", ANIMATION_SURPRISED);
   co_await dlgA(co, "ZOE", "She's right. I'm still in. Swore an oath. Never broken one.", ANIMATION_SAD);
 }
 
@@ -332,9 +332,9 @@ Task outro_prim_0024_broken_6(Context& co) {
   co_await dlgA(co, U, "Mr. Sheridan, you said--", ANIMATION_SAD);
   co_await dlgA(co, "RICHARD", "I think ~Anders~ should. Write another, old friend, and make it out to {YOU}. Nice and legible.", ANIMATION_HAPPY);
   co_await dlgA(co, "ANDERS", "Pay for my own competition? I'd sooner eat the table!", ANIMATION_ANGRY);
-  co_await dlg(co, "RICHARD", "Or I put your name on the lobby board for welshing. We're low on S's, so you'd go up as Anders Tone.");
+  co_await dlg(co, "RICHARD", "Or your name goes on the lobby board, under Bad Debts. We're low on S's, so you'd be Anders Tone.");
   co_await evt(co, "Anders writes. The pen goes through the paper twice. He holds the check out to you without turning his head.", "");
-  co_await dlgA(co, U, "Thank you. We'll put you in the credits, right where you put me.", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Thank you. You'll get a Special Thanks in our credits. We don't cut people's names.", ANIMATION_HAPPY);
   co_await dlgA(co, "ANDERS", "Enjoy it. Finish your film. I want it finished. Where is my coat? ~That's~ my coat.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "On opening weekend I am going to crush you so flat, {YOU}, that they'll be able to project things on you.", ANIMATION_ANGRY);
   co_await dlgA(co, E, "Five million, and it came with an exit line. Hold me up, I want to look at the zeros.", ANIMATION_CHEER);

@@ -77,7 +77,7 @@ Task outro_tert_qan_1(Context& co) {
   co_await dlgA(co, "PAYTON", "Well, I can't wait for prom! I've planned everything but who I'm going with!", ANIMATION_HAPPY);
   co_await dlgA(co, "PAYTON", "And I want the fashion department! I'd use thread! No offense!", ANIMATION_CHEER);
   co_await dlg(co, "JULIAN", "Music for me, I guess. I've got a band.");
-  co_await evt(co, "Ethan, who has been asleep on his feet since the wigs, opens his eyes.", "");
+  co_await evt(co, "Ethan, who dozed off against the Admissions Office hedge a while ago, opens one eye.", "");
   co_await dlgA(co, E, "A band? Who represents you?", ANIMATION_SURPRISED);
   co_await dlg(co, "JULIAN", "The drummer's mom has a van.");
   co_await dlgA(co, E, "You've outgrown her. I'll be your agent, for a modest seventeen percent.", ANIMATION_HAPPY);
@@ -157,7 +157,7 @@ Task outro_tert_qan_2(Context& co) {
   co_await dlgA(co, C, "...", ANIMATION_GUYFLIRT);
   co_await dlgA(co, "PAYTON", "I'm in a room with a movie star and I have ~bus hair~! Is it flat? Which side?", ANIMATION_SURPRISED);
   co_await dlgA(co, "PAYTON", "I haven't been this nervous since that mystery person started leaving us cryptic messages!", ANIMATION_SAD);
-  co_await dlgA(co, U, "Since the who started what?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Cryptic messages? At Wrenfield, where everybody fits in?", ANIMATION_SURPRISED);
   co_await dlgA(co, "JULIAN", "Somebody at school keeps blackmailing us. Sabotage, too. Every time things go right, there's another note.", ANIMATION_ANGRY);
   co_await dlg(co, "JULIAN", "The last one just said 'Confess.' To what? I've done so much stuff!");
   co_await dlgA(co, E, "Threats, secrets, a faceless enemy. Ah, high school. And they do it all for free at that age.", ANIMATION_HAPPY);
@@ -178,7 +178,7 @@ Task inter_find(Context& co) {
   co_await dlg(co, "AUTUMN", "Julian met some directing students. He's asking how they shoot action movies without running out of cars.");
   co_await dlg(co, U, "Can I ask you something? Are you and Julian dating?");
   co_await dlgA(co, "AUTUMN", "It's complicated.", ANIMATION_SAD);
-  co_await dlg(co, U, "We've got a whole dance floor to cross.");
+  co_await dlg(co, U, "Complicated I can do. And nobody can overhear a thing in here.");
   co_await dlgA(co, "AUTUMN", "A lot of people like Julian. He's easy to like. He doesn't even know he's doing it.", ANIMATION_SAD);
   co_await dlgA(co, "AUTUMN", "One of them is my best friend. She thinks I haven't noticed, and I'd like her to keep thinking it.", ANIMATION_SAD);
   co_await dlg(co, U, "That's a lot to carry around by yourself.");
