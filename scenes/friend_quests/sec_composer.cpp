@@ -10,7 +10,7 @@ using namespace qan;
 
 Task outro_sec_composer_1(Context& co) {
   co_await evt(co, "At ten at night, you get a text from {CONNECTED_CHARACTER_NAME}. It has a return address.", "");
-  co_await evt(co, "'Dear {YOU}: The score for your short is complete, and the festival deadline is Friday. Kindly come at once. Yours faithfully.'", "");
+  co_await evt(co, "'Dear {YOU}: The score for the short you are entering in the festival is complete. Kindly come at once. Yours faithfully.'", "");
   co_await evt(co, "In the campus mixing studio, a figure in enormous headphones is conducting the wall.", "");
   co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}? I got your letter.");
   co_await dlgA(co, PARTNER, "Pom, pom, pa-POM... and ~now~, horns, you cowards...", ANIMATION_DANCE);
