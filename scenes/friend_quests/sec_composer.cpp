@@ -82,7 +82,7 @@ Task outro_sec_composer_2(Context& co) {
   co_await dlg(co, U, "You just had the worst night of your life, and you looked up what it should sound like.");
   co_await dlg(co, U, "It's those headphones. Every feeling you've ever had, somebody else scored it first.");
   co_await dlg(co, U, "Take them off.");
-  co_await dlgA(co, PARTNER, "In front of you? We have known each other one semester!", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "In front of you? I should feel quite undressed!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I wear them to sleep. I have a bag for them in the shower. Music is my life!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Then let your life be your music. It's been out here knocking for years.");
   co_await dlgA(co, PARTNER, "I have no track for that remark. Very well. Please look away.", ANIMATION_SAD);

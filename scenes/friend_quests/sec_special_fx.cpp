@@ -206,7 +206,7 @@ Task intro_sec_special_fx_3(Context& co) {
 
 Task outro_sec_special_fx_3(Context& co) {
   co_await evt(co, "Your stunt team reports to the soundstage, limber and freshly insured.", "");
-  co_await dlg(co, U, "{QUEST_CHAR_1_NAME}, you're the hero. You're cornered, outnumbered, and holding the only door out of this century.");
+  co_await dlg(co, U, "{QUEST_CHAR_1_NAME}, you're the hero. You're cornered, outnumbered, and guarding the last door out of this century.");
   co_await dlg(co, U, "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME}, you're evil henchmen. No names, no faces.");
   co_await dlgA(co, Q2, "No face! I won't have to remember what to do with it!", ANIMATION_CHEER);
   co_await dlg(co, Q1, "Sure, but what's the scene ~about~? What's at its heart?");
