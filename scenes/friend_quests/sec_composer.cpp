@@ -10,7 +10,7 @@ using namespace qan;
 
 Task outro_sec_composer_1(Context& co) {
   co_await evt(co, "At ten at night, you get a text from {CONNECTED_CHARACTER_NAME}. It has a return address.", "");
-  co_await evt(co, "'Dear {YOU}: The score of your festival short is complete. Kindly come at once. Yours faithfully.'", "");
+  co_await evt(co, "'Dear {YOU}: The score for the short you are entering in the festival is complete. Kindly come at once. Yours faithfully.'", "");
   co_await evt(co, "In the campus mixing studio, a figure in enormous headphones is conducting the wall.", "");
   co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}? I got your letter.");
   co_await dlgA(co, PARTNER, "Pom, pom, pa-POM... and ~now~, horns, you cowards...", ANIMATION_DANCE);
@@ -61,14 +61,14 @@ Task intro_sec_composer_2(Context& co) {
   co_await dlgA(co, PARTNER, "I played every part myself. I am trained in seventeen instruments, and the viola.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "It's gorgeous! It's just like that part in ~The Admiral's Return~ where they sight land!", ANIMATION_CHEER);
   co_await evt(co, "The last chord fades. The professor has not moved.", "");
-  co_await dlg(co, "THOMAS", "It is that part. Ottokar Venn wrote it. You take it slightly faster, as one does a stolen car.");
-  co_await dlg(co, "THOMAS", "The love theme is from Ilse Marrow's ~Snow on the Orchard~. The rest is Venn again, in a false beard.");
+  co_await dlg(co, "THOMAS", "It is that part. The great Ottokar wrote it. You take it slightly faster, as one does a stolen car.");
+  co_await dlg(co, "THOMAS", "The love theme is Ilse's, from ~Snow on the Orchard~. The rest is Ottokar again, in a false beard.");
   co_await dlgA(co, PARTNER, "Sir, I protest! Every note came out of my own head!", ANIMATION_ANGRY);
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} plays it again, then thumbs the headphones to Track 88. They match, note for note.", "");
   co_await dlgA(co, PARTNER, "Oh. They did come out of my head. I never asked how they got in.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "You are quite right. I have even copied the place where the trumpeter coughs.", ANIMATION_SAD);
   co_await dlg(co, U, "Hey. Everybody starts out sounding like someone they love. And it was a beautiful cough.");
-  co_await dlg(co, "THOMAS", "The world has an Ottokar Venn. He is eighty-three, and the position is not yet vacant.");
+  co_await dlg(co, "THOMAS", "The world has an Ottokar. He is eighty-three, and the position is not yet vacant.");
   co_await dlgA(co, "THOMAS", "I am interested in new voices. Recycling is collected behind the cafeteria.", ANIMATION_ANGRY);
   co_await dlg(co, "THOMAS", "Voices that might inspire the world, {YOU}. One does come across them. It is why I keep looking.");
   co_await evt(co, "He says this last from the doorway, his eyes on you. Then he pulls the door shut behind him. ~Eee-aww-eee.~", "");
@@ -78,11 +78,11 @@ Task intro_sec_composer_2(Context& co) {
 Task outro_sec_composer_2(Context& co) {
   co_await evt(co, "Click. A lone violin begins to sob inside the headphones.", "");
   co_await dlgA(co, PARTNER, "Track 204. 'Nobody Meets the Train.'", ANIMATION_SAD);
-  co_await dlgA(co, PARTNER, "One knows Venn in two notes. One knows Marrow in one. I am a jukebox with good posture.", ANIMATION_SAD);
+  co_await dlgA(co, PARTNER, "One knows Ottokar in two notes. One knows Ilse in one. I am a jukebox with good posture.", ANIMATION_SAD);
   co_await dlg(co, U, "You just had the worst night of your life, and you looked up what it should sound like.");
   co_await dlg(co, U, "It's those headphones. Every feeling you've ever had, somebody else scored it first.");
   co_await dlg(co, U, "Take them off.");
-  co_await dlgA(co, PARTNER, "In front of you? We have known each other one semester!", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "In front of you? I should feel quite undressed!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "I wear them to sleep. I have a bag for them in the shower. Music is my life!", ANIMATION_ANGRY);
   co_await dlg(co, U, "Then let your life be your music. It's been out here knocking for years.");
   co_await dlgA(co, PARTNER, "I have no track for that remark. Very well. Please look away.", ANIMATION_SAD);
@@ -173,8 +173,8 @@ Task intro_sec_composer_4(Context& co) {
   co_await evt(co, "A sign hangs from the chain across the porch: CLOSED.", "");
   co_await dlgA(co, PARTNER, "What a pity. Do you ever attend things that are expecting you?", ANIMATION_SAD);
   co_await dlg(co, Q1, "It's better after hours. No music to warn you. No cast, either.");
-  co_await dlg(co, U, "So if anything moves in there...");
-  co_await dlgA(co, Q1, "Then it isn't on the payroll. After you!", ANIMATION_HAPPY);
+  co_await dlg(co, U, "Good. Then anything that moves in there is one of us.");
+  co_await dlgA(co, Q1, "Or something nobody hired. After you!", ANIMATION_HAPPY);
 }
 
 // How the prank ends unless the monster has been punched.
@@ -232,7 +232,7 @@ Task outro_sec_composer_4(Context& co) {
 
   co_await evt(co, "Out among the headstones, {CONNECTED_CHARACTER_NAME} is vibrating like a plucked string.", "");
   co_await dlg(co, U, "Was that too much? Do you need Track 204?");
-  co_await dlgA(co, PARTNER, "I did not think of a single track! I heard us breathing. I heard my own hair ~stand up~!", ANIMATION_CHEER);
+  co_await dlgA(co, PARTNER, "I did not think of a single track! I heard us breathing. I heard four hearts, and not one of them kept time!", ANIMATION_CHEER);
   co_await dlgA(co, PARTNER, "And that scream! A high C, with real cowardice in it! No one has ever written that down!", ANIMATION_LOVE);
   co_await dlg(co, Q2, "You're welcome.");
   co_await dlgA(co, PARTNER, "There are tunes in my head, {YOU}, and I do not know who they are by. I think it may be me.", ANIMATION_SURPRISED);
@@ -244,7 +244,7 @@ Task outro_sec_composer_5(Context& co) {
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} is asleep on the sound board. Each snore nudges up the bass.", "");
   co_await dlg(co, U, "Morning. You have 'REVERB' printed on your cheek.");
   co_await dlg(co, PARTNER, "It is no more than I deserve. I have been at it all night, and I have failed.");
-  co_await dlg(co, PARTNER, "I collected everything. The spoon, the gravel, the scream. One of them had to be my true sound.");
+  co_await dlg(co, PARTNER, "I collected everything. The spoon, the gravel, the heartbeats, the scream. One of them had to be my true sound.");
   co_await dlgA(co, PARTNER, "I could not choose, so I combined them. Here is the one sound that defines me.", ANIMATION_SAD);
   co_await evt(co, "It is the noise of a dishwasher falling down a well.", "");
   co_await dlgA(co, PARTNER, "I had hoped to be more of a clarinet.", ANIMATION_SAD);
@@ -260,7 +260,7 @@ Task outro_sec_composer_5(Context& co) {
 
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} flies around the room plugging in amplifiers, then stops to tape a microphone to the door.", "");
   co_await dlgA(co, PARTNER, "Whatever moves me goes in! The wedding, the closet, even that horrid evening with the professor!", ANIMATION_CHEER);
-  co_await dlgA(co, PARTNER, "Ottokar Venn has never been through a hedge. At last I know something that he does not!", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Ottokar has never been through a hedge. At last I know something that he does not!", ANIMATION_HAPPY);
   co_await dlg(co, U, "Great. I'll sit over here and stay out of the way.");
   co_await dlgA(co, PARTNER, "You will do no such thing. I have run out of arms.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Take an instrument. Anything that is not load-bearing.", ANIMATION_HAPPY);

@@ -65,7 +65,7 @@ Task outro_sec_pop_star_1(Context& co) {
   co_await dlg(co, U, "All right, a lot. What kind of music do you want to make?");
   co_await dlgA(co, PARTNER, "Whatever a million people want to hear.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Okay, clothes, then. What would you put on if nobody was looking?");
-  co_await dlgA(co, PARTNER, "Whatever they're looking at!", ANIMATION_HAPPY);
+  co_await dlgA(co, PARTNER, "Nobody? Then who would I be getting dressed for?", ANIMATION_HAPPY);
   co_await dlg(co, U, "Let's try an easy one. Favorite color.");
   co_await dlgA(co, PARTNER, "Teal, because it reminds me of the ocean and my amazing fans!", ANIMATION_CHEER);
   co_await dlg(co, U, "Did somebody give you that on a card?");
@@ -217,9 +217,9 @@ Task intro_sec_pop_star_4(Context& co) {
   co_await dlgA(co, E, "Meet {QUEST_CHAR_2_NAME}, the hottest producer available on three hours' notice.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "I've cued up some samples. Stop me when you feel something.");
   co_await evt(co, "Thumping bass. A slow, silky piano. A banjo with ambitions. {CONNECTED_CHARACTER_NAME} smiles identically at all three.", "");
-  co_await dlg(co, U, "You smiled the same at all three. I can't tell which one was yours.");
+  co_await dlg(co, U, "Well? Which one's you? Blink twice for the banjo.");
   co_await dlgA(co, PARTNER, "Which did I like, {YOU}?", ANIMATION_HAPPY);
-  co_await dlg(co, Q2, "I've had artists bite me, and I preferred it.");
+  co_await dlg(co, Q2, "I'd take a tantrum over that. A tantrum, I can mix.");
   co_await dlgA(co, PARTNER, "I'm sorry! There was always a man for this. He picked my songs and my sandwiches.", ANIMATION_SAD);
   co_await dlg(co, U, "Forget the million people. You're alone, doing the dishes. What are you humming?");
   co_await dlg(co, PARTNER, "Something... slow, I guess. Smooth and kind of sweet. Like syrup, if syrup missed somebody.");
@@ -359,7 +359,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlgA(co, PARTNER, "Four percent wanted somebody to feel sorry for. So they ordered me.", ANIMATION_SAD);
   co_await dlg(co, U, "Are you even shy?");
   co_await dlg(co, PARTNER, "I wasn't when I got there.");
-  co_await dlgA(co, U, "Why did it end? You were huge.", ANIMATION_SAD);
+  co_await dlgA(co, U, "So how did it end? The cereal box never said.", ANIMATION_SAD);
   co_await dlgA(co, PARTNER, "Sales dipped three percent. We came back from lunch and our key cards didn't work.", ANIMATION_SAD);
   co_await dlgA(co, U, "Three percent? They fired five people over a rounding error?", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "Twenty million fans, and I never got one letter asking where I went. So I thought, next time, get more.", ANIMATION_SAD);
@@ -385,7 +385,7 @@ Task outro_sec_pop_star_6(Context& co) {
   co_await dlg(co, E, "I learned a box step for you. I'm not writing that off after one performance.");
   co_await dlgA(co, PARTNER, "Then get me back the room over the tire shop. I'd like to see some faces.", ANIMATION_HAPPY);
   co_await dlg(co, E, "I told the owner we'd outgrown him. This will be some of my finest groveling.");
-  co_await dlgA(co, U, "Anything you need from your producer?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "What about your producer? I came ready to overrule somebody.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "A pencil. And Addison, how do you feel about brown?", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I have twelve yards of brown velvet under my bed, and everybody said it would never find anyone!", ANIMATION_CHEER);
 }
@@ -467,7 +467,7 @@ Task outro_sec_pop_star_8(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "As the last fans drift off, you notice a figure under the streetlight. He hasn't gotten very far.", "");
-  co_await dlg(co, U, "I thought you'd left, Professor.");
+  co_await dlg(co, U, "Still here, Professor? If it's an autograph you want, the line's gone down.");
   co_await dlg(co, "THOMAS", "I was observing. Lest anyone become giddy, two hundred fans is a minuscule number.");
   co_await dlg(co, "THOMAS", "I have been disliked by more people than that in a single restaurant.");
   co_await dlgA(co, A, "You just told us numbers don't matter!", ANIMATION_SURPRISED);

@@ -206,7 +206,7 @@ Task intro_sec_special_fx_3(Context& co) {
 
 Task outro_sec_special_fx_3(Context& co) {
   co_await evt(co, "Your stunt team reports to the soundstage, limber and freshly insured.", "");
-  co_await dlg(co, U, "{QUEST_CHAR_1_NAME}, you're the hero. You're cornered, outnumbered, and late for a date in another century.");
+  co_await dlg(co, U, "{QUEST_CHAR_1_NAME}, you're the hero. You're cornered, outnumbered, and guarding the last door out of this century.");
   co_await dlg(co, U, "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME}, you're evil henchmen. No names, no faces.");
   co_await dlgA(co, Q2, "No face! I won't have to remember what to do with it!", ANIMATION_CHEER);
   co_await dlg(co, Q1, "Sure, but what's the scene ~about~? What's at its heart?");
@@ -225,7 +225,7 @@ Task outro_sec_special_fx_3(Context& co) {
     co_await dlgA(co, Q1, "Have you tried turning yourselves back on?", ANIMATION_HAPPY);
   } else if (fight == 1) {
     co_await evt(co, "{CONNECTED_CHARACTER_NAME} whisks away a tarp to reveal... a dining room. It has a nice hutch.", "");
-    co_await dlg(co, Q3, "This is a time vortex? It looks like where my aunt does her taxes.");
+    co_await dlg(co, Q3, "This is the time vortex? I was promised swirling. This has a doily.");
     co_await dlgA(co, PARTNER, "Time's moving so fast in here that everything's ten thousand years old. Go on, have a seat.", ANIMATION_HAPPY);
     co_await evt(co, "{QUEST_CHAR_3_NAME} touches a chair. It sighs into a heap of dust.", "");
     co_await dlgA(co, PARTNER, "Pfffft. Pressed powder, every stick of it! I carved the hutch holding my breath.", ANIMATION_CHEER);
@@ -367,7 +367,7 @@ Task outro_sec_special_fx_6(Context& co) {
   co_await dlg(co, PARTNER, "Look at the hang on that drool. You can't get that out of a bottle.");
   co_await dlg(co, "THOMAS", "Five films were due, and five have arrived. I congratulate you. I had prepared for two.");
   co_await dlg(co, "THOMAS", "They will be screened tonight at eight, at the Palladian downtown.");
-  co_await dlgA(co, U, "The Palladian? I've only ever seen its chandeliers from the bus.", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "The Palladian? Where even the ushers wear white gloves?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "The same. You will therefore come properly dressed.");
   co_await dlg(co, "THOMAS", "For the effects department, I define that as clothing that has never been on fire.");
 }
