@@ -334,7 +334,7 @@ Task intro_sec_mo_cap_6(Context& co) {
   co_await dlgA(co, PARTNER, "The toughest stage there is. No face, no lines, and the audience is already walking away.", ANIMATION_HAPPY);
   co_await dlg(co, U, "That statue just asked me for five dollars.");
   co_await evt(co, "A straw hat bobs toward you through the crowd. Under it is {QUEST_CHAR_2_NAME}, dragging two suitcases.", "");
-  co_await dlgA(co, Q2, "Are you my replacements? Bless you. I've worn both of these since breakfast, and I've started to forget which one I am.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "Are you my replacements? Bless you. I've been in and out of both of these since breakfast, and I've started to forget which one I am.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Replacements for what, exactly?");
   co_await dlg(co, Q2, "I promote ~Clunk and Duchess~. It's a cartoon for kids. He's a robot, she's a cat, they share a tugboat.");
   co_await dlgA(co, PARTNER, "And neither one can talk! If the children can't tell who you are from how you move, they let you know.", ANIMATION_CHEER);

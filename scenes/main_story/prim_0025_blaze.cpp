@@ -169,7 +169,7 @@ Task intro_prim_0025_blaze_3(Context& co) {
   co_await dlg(co, "ZOE", "I know, Holly. Read the new pages in my truck. Bent the wheel.");
   co_await dlgA(co, Q2, "First Bodyguard, padded and ready. I go backward into the wishing well.", ANIMATION_HAPPY);
   co_await dlgA(co, Q3, "Second Bodyguard. I take out the candy apple cart. I've been practicing on my own furniture.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q1, "And I'm the last henchman standing! I scouted every sign in this park that says 'No.'", ANIMATION_CHEER);
+  co_await dlgA(co, Q1, "And I'm the last henchman standing! I know every 'No Entry' sign in this park by heart.", ANIMATION_CHEER);
   co_await dlgA(co, Q1, "Today I'm going to be ~evil~ here. I'm going to go in through an exit.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Save it for the take. Zoe, get in your pumpkin.");
 }
