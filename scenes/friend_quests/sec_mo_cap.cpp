@@ -334,7 +334,7 @@ Task intro_sec_mo_cap_6(Context& co) {
   co_await dlgA(co, PARTNER, "The toughest stage there is. No face, no lines, and the audience is already walking away.", ANIMATION_HAPPY);
   co_await dlg(co, U, "That statue just asked me for five dollars.");
   co_await evt(co, "A straw hat bobs toward you through the crowd. Under it is {QUEST_CHAR_2_NAME}, dragging two suitcases.", "");
-  co_await dlgA(co, Q2, "Are you my replacements? Bless you. My last two fell in love and moved to the country.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "Are you my replacements? Bless you. I've been in and out of both of these since breakfast, and I've started to forget which one I am.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Replacements for what, exactly?");
   co_await dlg(co, Q2, "I promote ~Clunk and Duchess~. It's a cartoon for kids. He's a robot, she's a cat, they share a tugboat.");
   co_await dlgA(co, PARTNER, "And neither one can talk! If the children can't tell who you are from how you move, they let you know.", ANIMATION_CHEER);
@@ -409,7 +409,7 @@ Task outro_sec_mo_cap_6(Context& co) {
   co_await dlgA(co, PARTNER, "...", ANIMATION_HAPPY);
   co_await dlgA(co, Q2, "Thank you, everybody! You've been a wonderful crowd, and hardly any of you kicked!", ANIMATION_CHEER);
   co_await evt(co, "Behind a souvenir stand, you pull off your heads and stand there steaming.", "");
-  co_await dlgA(co, Q2, "And thank you two. I've narrated that show since it was a pilot, and I just got worried about how it ended.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "And thank you two. I was the one telling it, and I still couldn't wait to find out how it ended.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "I didn't think about my joints once. I just wanted things, and my legs went and got them!", ANIMATION_SURPRISED);
   co_await dlg(co, U, "Are you crying, or is that from the head?");
   co_await dlgA(co, PARTNER, "Both. I've never felt so close to anyone I've been.", ANIMATION_LOVE);

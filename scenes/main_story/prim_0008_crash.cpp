@@ -219,7 +219,7 @@ Task outro_prim_0008_crash_3(Context& co) {
   co_await evt(co, "Sixty flights later, you both sit down on the curb to wait for your knees.", "");
   co_await dlgA(co, Q2, "I'm sorry, {YOU}. You brought me to keep a cool head, and I cost you two commas.", ANIMATION_SAD);
   co_await dlgA(co, U, "I had the cap off the pen. If you'd kept cool, I'd be parking his car by spring. Thank you.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, "Thanks for backing me up, {YOU}. Usually when I read the fine print, people just leave.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "Thanks for backing me up, {YOU}. For the look on his face, I'd do all sixty flights again.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "But stay away from him. He'll wait until you need him, and the price won't have gone down.");
 
   co_await showQuestComplete(co);

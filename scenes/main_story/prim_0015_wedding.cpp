@@ -115,7 +115,7 @@ Task intro_prim_0015_wedding_3(Context& co) {
   co_await dlg(co, U, "You're on that screen every night.");
   co_await dlgA(co, "CHANCE", "~Moving~! I never held still up there before! Have my ears always been a yard long?", ANIMATION_SURPRISED);
   co_await dlg(co, Q1, "Let's stay rational. You're a handsome man. That screen is just more of you.");
-  co_await dlgA(co, Q2, "And I've never met a face I couldn't fix in five minutes. Yours needs about two.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "And I brought my whole kit. Five minutes fixes any face, and yours needs about two.", ANIMATION_HAPPY);
   co_await dlgA(co, Q3, "You look like a prince! A giant, sweating prince, who's about to get his princess!", ANIMATION_LOVE);
   co_await evt(co, "Overhead, an enormous lower lip trembles. You signal the booth to switch off the screen.", "");
   co_await dlg(co, U, "Come sit down. The committee is now in session.");

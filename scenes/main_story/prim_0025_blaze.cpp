@@ -50,7 +50,7 @@ Task intro_prim_0025_blaze_2(Context& co) {
   co_await dlgA(co, Q2, "And there's cover everywhere. That's a bulletproof-looking toadstool if I ever saw one.", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "Osgood Penhallow drew every inch himself. The bell tower has ninety-six steps, and the third gnome is a door.", ANIMATION_HAPPY);
   co_await dlg(co, U, "How many times have you been here?");
-  co_await dlg(co, Q1, "The gnome knows me.");
+  co_await dlg(co, Q1, "First time. I read his maps until the gnomes looked familiar.");
   co_await dlgA(co, "ARIA", "It's so pretty with nobody in it! It's just like on my birthdays!", ANIMATION_LOVE);
   co_await dlgA(co, U, "Okay, let's get those gates open. Why is there a chain on them?", ANIMATION_SURPRISED);
   co_await evt(co, "A carriage shaped like a swan glides up on the other side of the bars. Anders is reclining in it.", "");
@@ -169,7 +169,7 @@ Task intro_prim_0025_blaze_3(Context& co) {
   co_await dlg(co, "ZOE", "I know, Holly. Read the new pages in my truck. Bent the wheel.");
   co_await dlgA(co, Q2, "First Bodyguard, padded and ready. I go backward into the wishing well.", ANIMATION_HAPPY);
   co_await dlgA(co, Q3, "Second Bodyguard. I take out the candy apple cart. I've been practicing on my own furniture.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q1, "And I'm the last henchman standing! All those visits, I waited in line and never touched the ropes.", ANIMATION_CHEER);
+  co_await dlgA(co, Q1, "And I'm the last henchman standing! I know every 'No Entry' sign in this park by heart.", ANIMATION_CHEER);
   co_await dlgA(co, Q1, "Today I'm going to be ~evil~ here. I'm going to go in through an exit.", ANIMATION_ANGRY);
   co_await dlg(co, U, "Save it for the take. Zoe, get in your pumpkin.");
 }

@@ -172,7 +172,7 @@ Task intro_wonderland_3(Context& co) {
     co_await dlgA(co, Q2, "You know we aren't moving yet.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "I like to rehearse. Any notes?", ANIMATION_LOVE);
     co_await dlgA(co, CR, "Whoa, save it for later, you two! You're melting the starting line!", ANIMATION_SURPRISED);
-    co_await dlgA(co, Q2, "One note, {YOU}. Tighter. The last one of these I drove took quarters.", ANIMATION_CHEER);
+    co_await dlgA(co, Q2, "One note, {YOU}. Tighter. And if I scream on the corners, you scream louder.", ANIMATION_CHEER);
   }
 }
 

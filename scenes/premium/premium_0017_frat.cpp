@@ -298,7 +298,7 @@ Task outro_premium_0017_frat_6(Context& co) {
 
 Task intro_premium_0017_frat_7(Context& co) {
   co_await evt(co, "The drive opens at the student union, and the line of donors runs twice around the fountain.", "");
-  co_await dlgA(co, Q2, "I wore this on a TV modeling contest! I went out in week two, but the judges asked the coat to stay.", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "This coat was on a TV modeling contest! They sent the models home one by one, but the coat made the finale.", ANIMATION_HAPPY);
   co_await dlgA(co, Q3, "Fifty hand-stitched Prussian cavalry jackets, from a movie that got canceled. Very warm! Mind the medals!", ANIMATION_HAPPY);
 
   if (trackerOr("ARIA_ADDED", "ARIA_FLAG", 0) == "TRUE") {

@@ -51,9 +51,9 @@ Task intro_tert_0004_rare_2(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} ends two phone calls at once and takes the stool beside yours.", "");
   co_await dlgA(co, Q2, "{YOU}, the rising star! I'm glad I caught you while you're still within reach.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "{QUEST_CHAR_2_NAME}! Did they fix the lighting in here, or was that you walking in?", ANIMATION_GUYFLIRT);
-  co_await dlg(co, Q2, "You're wearing the closing tie, Ethan.");
+  co_await dlg(co, Q2, "That's a closing tie, Ethan. Nobody wears silk like that to say hello.");
   co_await dlgA(co, E, "Can't a man dress up to admire a colleague?", ANIMATION_SURPRISED);
-  co_await dlg(co, Q2, "The last time you admired me, I ended up driving you to the airport.");
+  co_await dlg(co, Q2, "Not in this town. Here, 'admire a colleague' means 'drive me to the airport.'");
   co_await dlgA(co, E, "All right, I need a favor. It's much closer than the airport.", ANIMATION_SAD);
 }
 

@@ -94,7 +94,7 @@ Task outro_tert_addison_2(Context& co) {
 Task intro_tert_addison_3(Context& co) {
   co_await evt(co, "You work your way down the dorm. Three residents are napping in character, and one refers you to her lawyer.", "");
   co_await dlg(co, U, "Last door. {QUEST_CHAR_1_NAME}! Got a minute?");
-  co_await dlg(co, Q1, "That depends. The last time I had a minute, I ended up carrying a couch.");
+  co_await dlg(co, Q1, "That depends. Is it a minute, or the kind of minute that ends with me carrying a couch?");
   co_await dlg(co, A, "I'm shooting a spread for ~Aplomb~, and I need a model, and you've got the best neck on this floor.");
   co_await dlgA(co, Q1, "I've been waiting for someone to notice! I'm in. Who's doing my face?", ANIMATION_HAPPY);
   co_await dlg(co, U, "We were hoping it came like that.");
