@@ -363,7 +363,7 @@ Task outro_homecoming_10(Context& co) {
   co_await dlg(co, "PAYTON", "You were really brave tonight, Julian.");
   co_await dlg(co, "JULIAN", "I just fell down. You made all this out of paper. You're kind of amazing, Payton, and I was--");
   co_await dlg(co, "AUTUMN", "Sorry. My dad just found me. He tore a page off the clipboard. He's never torn off a page.");
-  co_await dlg(co, U, "A whole page? Either we passed, or he's condemning the gym.");
+  co_await dlg(co, U, "A whole page? Either we passed, or he found something under those bleachers.");
   co_await dlg(co, "AUTUMN", "'Holds under pressure. Approved for daughter.' He's letting me transfer.");
   co_await evt(co, "Julian sweeps Autumn up in a hug. Payton looks sadly away and straightens a balloon that was already straight.", "");
   co_await dlgA(co, "JULIAN", "Whoa, I picked you up. Sorry! Congratulations! I can't believe it, you're a Wombat!", ANIMATION_SURPRISED);

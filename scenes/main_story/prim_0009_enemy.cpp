@@ -219,7 +219,7 @@ Task outro_prim_0009_enemy_5(Context& co) {
   co_await dlg(co, U, "Thanks, Dean. You did everything you could. The lamp's terrific.");
   co_await dlgA(co, Q1, "But we can't do that for two hours! Is that it, then? Is the movie sunk?", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Not necessarily. Plenty of good movies have bad acting in them.");
-  co_await dlg(co, U, "Name one. Tonight I'll believe anything with a title.");
+  co_await dlg(co, U, "Name one. I'm not arguing, Dean. I really need one.");
   co_await dlg(co, "DEAN", "Anything where Duke Ferraday's a barbarian. He has one expression, so they wrote a part that needs one.");
   co_await dlgA(co, Q1, "Dean's right! Whole theaters cry at the end of those, and Duke just stands there holding his axe!", ANIMATION_SURPRISED);
 

@@ -12,7 +12,7 @@ Task outro_prim_0014_love_1(Context& co) {
   co_await evt(co, "The day after Timberlight, you drag your suitcase through the gates of Velmora U.", "");
   co_await dlgA(co, A, "Home! I'm going to take off five sweaters and find out what I've been wearing.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "{YOU}, you got fan mail! It was taped to your door, and it's bright red!", ANIMATION_CHEER);
-  co_await dlg(co, U, "Bright red? That's not fan mail. That's a bill with confidence.");
+  co_await dlg(co, U, "Nothing good comes in bright red, Lisa. Who's it from?");
   co_await dlgA(co, "LISA", "The Disciplinary Committee wants to see you 'at once.' Aw. They sound obsessed.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Oh, no. Give me the suitcase. Run.", ANIMATION_SURPRISED);
   co_await evt(co, "Professor Hunt is alone in the boardroom, watching the clock as though it had talked in class.", "");
@@ -215,7 +215,7 @@ Task outro_prim_0014_love_4(Context& co) {
   co_await dlgA(co, "DESIREE", "Of course it isn't. I'm your best friend, and I got you ~doilies~. I'm so sorry.", ANIMATION_SAD);
   co_await evt(co, "She starts taking the sugar cubes back out of the bowl, one at a time, with the tongs.", "");
   co_await dlgA(co, "ZOE", "Dez. Don't. Ah, I broke her too.", ANIMATION_SAD);
-  co_await dlg(co, Q2, "{YOU}, this is where viewers reach for the remote. Screaming is gold, but quiet sadness is when people go fold laundry.");
+  co_await dlg(co, Q2, "{YOU}, we're losing them at home. Screaming is gold, but quiet sadness is when people go fold laundry.");
   co_await dlg(co, A, "We can fix it! Zoe, what do you do for fun? When you're all cozy with your friends?");
   co_await dlg(co, "ZOE", "Hunt them.");
   co_await dlgA(co, A, "Okay! And is there a version of that where we all go home after?", ANIMATION_SURPRISED);
