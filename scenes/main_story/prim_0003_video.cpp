@@ -165,7 +165,7 @@ Task outro_prim_0003_4(Context& co) {
   co_await dlg(co, U, "Put it down, Ethan. And stop making an acceptance speech.");
   co_await evt(co, "Lisa has gone quiet. You find her sitting on the stairs, lit blue by her phone.", "");
   co_await dlgA(co, "LISA", "I posted something on Natterly. By myself. I thought it would be a nice surprise.", ANIMATION_SAD);
-  co_await dlg(co, U, "How bad can it be? Read it to me.");
+  co_await dlg(co, U, "I lost a shoe at my first party in this town, and I'm still here. Read it to me.");
   co_await dlgA(co, "LISA", "'Splashleigh is dead and I'm glad.' And then a little picture of a fish stick.", ANIMATION_SAD);
   co_await dlgA(co, E, "Well, it's clear. You can't teach that kind of clarity.", ANIMATION_SAD);
   co_await dlgA(co, "LISA", "They want her back. There's a petition. Some of them are holding a vigil at the aquarium.", ANIMATION_SAD);
@@ -189,7 +189,7 @@ Task intro_prim_0003_5(Context& co) {
 Task outro_prim_0003_5(Context& co) {
   co_await evt(co, "The camera rolls. A gloved hand cuts up Lisa's dinner, and she flips the table.", "");
   co_await evt(co, "Gowns and dinner jackets fly. Lisa and a mob in studs and neon swarm over the furniture.", "");
-  co_await dlgA(co, Q3, "I'm on the piano! Eight years of lessons, and I finally see the point!", ANIMATION_CHEER);
+  co_await dlgA(co, Q3, "I'm on the piano! Somebody catch me! I was told to go wild, and I take direction seriously!", ANIMATION_CHEER);
   co_await evt(co, "Along the wall, extras in bustles and tailcoats reel back in horror. Monocles plop into the gravy.", "");
   co_await dlgA(co, Q2, "Young people! Indoors! Somebody bring me something to faint on!", ANIMATION_SURPRISED);
   co_await evt(co, "~Done Sitting Pretty~ slams out of the speakers, loud enough to ripple the windows.", "");
@@ -304,7 +304,7 @@ Task outro_prim_0003_7(Context& co) {
     co_await dlg(co, "OFFICER", "Nico who? Has he got priors?");
     co_await dlgA(co, Q1, "Only for stealing hearts! He plays that vampire. People faint at his posters.", ANIMATION_HAPPY);
     co_await dlg(co, "OFFICER", "Never heard of him. Vampires do wait to be invited in, though. That's basically a warrant.");
-    co_await dlg(co, U, "I'd never thought of it that way. Please, go on.");
+    co_await dlg(co, U, "I'd never thought of it that way. So they're practically on the force.");
     co_await dlgA(co, "OFFICER", "Well, we both work nights. But how do they back up a car, with the mirrors? And another thing...", ANIMATION_HAPPY);
     co_await evt(co, "He lowers himself onto the couch. One by one, the other officers discover the deviled eggs.", "");
     co_await dlg(co, "OFFICER", "...so say he turns into a bat. Whose jurisdiction is that? Ours, or animal control? Which reminds me...");

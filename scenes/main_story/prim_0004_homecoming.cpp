@@ -31,7 +31,7 @@ Task outro_homecoming_1(Context& co) {
   co_await dlgA(co, "PAYTON", "Three tickets, {YOU}! I ordered fifteen hundred balloons! That's five hundred balloons each!", ANIMATION_SAD);
   co_await dlg(co, U, "But everybody's been talking about the homecoming dance for weeks.");
   co_await dlgA(co, "PAYTON", "Nobody wants to go alone! And nobody will ask anybody! They just walk past each other, sweating!", ANIMATION_SAD);
-  co_await dlg(co, U, "So if a few more people had dates...");
+  co_await dlg(co, U, "So what this dance needs isn't more balloons. It's couples.");
   co_await dlg(co, "PAYTON", "They'd buy two at a time! You know everyone! Go couple them up!");
   co_await dlg(co, U, "I'll see who's been staring at who. Is there anyone I should nudge your way?");
   co_await dlg(co, "PAYTON", "Me? No! Why, did Julian say something? I don't know why I said Julian! Go!");
@@ -113,7 +113,7 @@ Task intro_homecoming_4(Context& co) {
 Task outro_homecoming_4(Context& co) {
   checkEnvironment({"QUEST_CHAR_1_NAME", "QUEST_CHAR_2_NAME"});
 
-  co_await dlg(co, Q1, "This is the best playbook we've ever had. Did you know I've been running hypotenuses for years?");
+  co_await dlg(co, Q1, "This is the best playbook we've ever had. When I cut across the field, that's a hypotenuse! I'm doing math!");
   co_await dlgA(co, Q2, "It's a masterpiece! On the last page we score by throwing backward. Real wombats fight rear first.", ANIMATION_HAPPY);
   co_await dlgA(co, "JULIAN", "The Reverse Wombat! It's beautiful. And it's on paper, so nobody can fly it anywhere.", ANIMATION_HAPPY);
 
@@ -126,7 +126,7 @@ Task outro_homecoming_4(Context& co) {
   co_await dlg(co, "PAYTON", "Since the ticket money came in! I'm putting on a halftime show! And a whole float parade!");
   co_await dlg(co, U, "How many peppermint lattes went into that decision?");
   co_await dlg(co, "PAYTON", "Four! But nobody's riding the floats! Without people waving, a parade is just slow traffic!");
-  co_await dlg(co, U, "So you need more students. Any special skills?");
+  co_await dlg(co, U, "I can round up riders. Tell me what they need, so I don't bring the chess club.");
   co_await dlg(co, "PAYTON", "One working elbow each! Hurry, the test run's this afternoon!");
 }
 
@@ -216,7 +216,7 @@ Task outro_homecoming_8(Context& co) {
 Task intro_homecoming_9(Context& co) {
   checkEnvironment({"QUEST_CHAR_1_NAME", "QUEST_CHAR_2_NAME"});
 
-  co_await dlgA(co, Q2, "Listen to that crowd! I've been waiting all year to do this routine!", ANIMATION_HAPPY);
+  co_await dlgA(co, Q2, "Listen to that crowd! Wait till they see this routine. We're going to knock them out of the stands!", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "Routine? Julian said I'd be helping somebody move! What am I supposed to do?", ANIMATION_SURPRISED);
   co_await dlg(co, "PAYTON", "Easy! You ride the float, right between Doreen's ears, while the squad does flips all around you!");
   co_await dlg(co, Q2, "Then come the tosses. I go up, I come down, you're there. Whatever you do, don't spike me.");
@@ -232,7 +232,7 @@ Task outro_homecoming_9(Context& co) {
   co_await dlg(co, Q1, "Knees bent. Eyes up. Don't spike the cheerleader. Ready!");
   co_await evt(co, "{QUEST_CHAR_1_NAME} sweeps {QUEST_CHAR_2_NAME} overhead and into a twirl, pom-poms blurring against the lights.", "");
   co_await evt(co, "The squad flips into a pyramid. The volcano erupts. Slowly, magnificently, Big Doreen blinks.", "");
-  co_await dlgA(co, Q2, "Go, Wombats! Hi, Grandma! Look up!", ANIMATION_CHEER);
+  co_await dlgA(co, Q2, "Go, Wombats! I can see the whole Stroud section from up here, and nobody's smiling!", ANIMATION_CHEER);
   co_await dlgA(co, "PAYTON", "Look at the nacho stand! There's NOBODY THERE!", ANIMATION_CHEER);
   co_await dlgA(co, Q1, "That was so much fun! A whole crowd yelling, and nobody knocked me down after!", ANIMATION_HAPPY);
   co_await dlg(co, "PAYTON", "{QUEST_CHAR_1_NAME}, you're a natural! You even pointed your toes! In cleats!");
@@ -363,7 +363,7 @@ Task outro_homecoming_10(Context& co) {
   co_await dlg(co, "PAYTON", "You were really brave tonight, Julian.");
   co_await dlg(co, "JULIAN", "I just fell down. You made all this out of paper. You're kind of amazing, Payton, and I was--");
   co_await dlg(co, "AUTUMN", "Sorry. My dad just found me. He tore a page off the clipboard. He's never torn off a page.");
-  co_await dlg(co, U, "What does it say? Did we pass?");
+  co_await dlg(co, U, "A whole page? Either we passed, or he found something under those bleachers.");
   co_await dlg(co, "AUTUMN", "'Holds under pressure. Approved for daughter.' He's letting me transfer.");
   co_await evt(co, "Julian sweeps Autumn up in a hug. Payton looks sadly away and straightens a balloon that was already straight.", "");
   co_await dlgA(co, "JULIAN", "Whoa, I picked you up. Sorry! Congratulations! I can't believe it, you're a Wombat!", ANIMATION_SURPRISED);

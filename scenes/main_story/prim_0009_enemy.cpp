@@ -83,7 +83,7 @@ Task outro_prim_0009_enemy_2(Context& co) {
   co_await dlgA(co, B, "Addison, you look free. Sweeten my coffee? Two and a third packets, stirred counterclockwise. I can tell.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "I remember how you take it, Bianca. I also remember quitting. Stir it yourself.", ANIMATION_ANGRY);
   co_await dlgA(co, B, "Oh, dear. And Daddy was so clear that I'm to be kept comfortable.", ANIMATION_SAD);
-  co_await dlgA(co, B, "I'll just call and ask him what happens to the money if I'm not. Look, my thumb's right over him.", ANIMATION_HAPPY);
+  co_await dlgA(co, B, "I'll just call and tell him exactly how I'm being treated. In detail. Look, my thumb's right over him.", ANIMATION_HAPPY);
 
   co_await evt(co, "You steer Addison behind a burned-out bus before she can reach anything throwable.", "");
   co_await dlgA(co, A, "I gave her my part, and I said I understood, and I did, I mostly did, but she wants me to ~stir~?", ANIMATION_ANGRY);
@@ -161,12 +161,12 @@ Task intro_prim_0009_enemy_4(Context& co) {
   co_await evt(co, "{QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} sweep in, wearing bow ties made of gaffer tape, and set down a bubbling dish.", "");
   co_await dlgA(co, "LISA", "It's all in ONE pan? And we just dig? Why doesn't everybody eat like this?", ANIMATION_CHEER);
   co_await dlgA(co, U, "{QUEST_CHAR_2_NAME}, {QUEST_CHAR_3_NAME}, thank you. You did this in half an hour, and I owe you forever.", ANIMATION_HAPPY);
-  co_await dlg(co, Q3, "Very good, Your Excellency. Sorry, is that right? I've only ever done this from the sitting-down side.");
+  co_await dlg(co, Q3, "Very good, Your Excellency. Sorry, is that what waiters say? I'm going to keep saying it until somebody stops me.");
   co_await dlgA(co, Q2, "Today's special is tuna noodle casserole with a cornflake crust. Today's other option is seconds.", ANIMATION_HAPPY);
   co_await dlgA(co, "JENNI", "I've tried every filter and it's still beige. #CryForHelp #IsItBreathing", ANIMATION_SAD);
   co_await dlgA(co, B, "How thoughtful. You've made lunch look like it survived the apocalypse too.", ANIMATION_HAPPY);
-  co_await dlgA(co, Q2, "That's my grandmother's recipe! People have come to funerals for this! Strangers' funerals!", ANIMATION_ANGRY);
-  co_await dlg(co, "SHAE", "I believe the funerals.");
+  co_await dlgA(co, Q2, "Excuse me, that's a family recipe! This crew's the family, and we invented it half an hour ago!", ANIMATION_ANGRY);
+  co_await dlg(co, "SHAE", "It tastes like a first draft.");
   co_await dlgA(co, "LANCE", "It's crunchy AND it's soft! Ow. I mean, gross. Can I see it again, to be sure?", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And this is the part of the day where we're resting.", ANIMATION_SAD);
 }
@@ -213,15 +213,15 @@ Task intro_prim_0009_enemy_5(Context& co) {
 }
 
 Task outro_prim_0009_enemy_5(Context& co) {
-  co_await evt(co, "Dean plays the new cut. You see Lisa, then a wall, then Bianca's ear, then a long and rather moving shot of the gas lamp.", "");
+  co_await evt(co, "By midnight more of the crew has squeezed in behind you. Dean plays the new cut: Lisa, a wall, Bianca's ear, then a long and rather moving shot of the gas lamp.", "");
   co_await dlg(co, "DEAN", "I got her down to four seconds on screen. Whenever she tries an emotion, we cut to the lamp.");
   co_await dlgA(co, "DEAN", "And I trimmed her lines to 'bridge.' It's still rough. I don't believe her about the bridge.", ANIMATION_SAD);
   co_await dlg(co, U, "Thanks, Dean. You did everything you could. The lamp's terrific.");
   co_await dlgA(co, Q1, "But we can't do that for two hours! Is that it, then? Is the movie sunk?", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "Not necessarily. Plenty of good movies have bad acting in them.");
-  co_await dlg(co, U, "Name one.");
+  co_await dlg(co, U, "Name one. I'm not arguing, Dean. I really need one.");
   co_await dlg(co, "DEAN", "Anything where Duke Ferraday's a barbarian. He has one expression, so they wrote a part that needs one.");
-  co_await dlgA(co, Q1, "Dean's right! I cried at that movie, and I'm pretty sure Duke was asleep!", ANIMATION_SURPRISED);
+  co_await dlgA(co, Q1, "Dean's right! Whole theaters cry at the end of those, and Duke just stands there holding his axe!", ANIMATION_SURPRISED);
 
   co_await showQuestComplete(co);
 

@@ -12,14 +12,14 @@ Task outro_prim_0014_love_1(Context& co) {
   co_await evt(co, "The day after Timberlight, you drag your suitcase through the gates of Velmora U.", "");
   co_await dlgA(co, A, "Home! I'm going to take off five sweaters and find out what I've been wearing.", ANIMATION_HAPPY);
   co_await dlgA(co, "LISA", "{YOU}, you got fan mail! It was taped to your door, and it's bright red!", ANIMATION_CHEER);
-  co_await dlg(co, U, "What does it say?");
+  co_await dlg(co, U, "Nothing good comes in bright red, Lisa. Who's it from?");
   co_await dlgA(co, "LISA", "The Disciplinary Committee wants to see you 'at once.' Aw. They sound obsessed.", ANIMATION_HAPPY);
   co_await dlgA(co, A, "Oh, no. Give me the suitcase. Run.", ANIMATION_SURPRISED);
   co_await evt(co, "Professor Hunt is alone in the boardroom, watching the clock as though it had talked in class.", "");
   co_await dlg(co, "THOMAS", "'At once' was fifty minutes ago. Your final hearing has been set for next week.");
   co_await dlg(co, U, "And you'll be running it?");
   co_await dlg(co, "THOMAS", "You will come to wish so. Professor Singh is returning from sabbatical to take the chair.");
-  co_await dlg(co, U, "Is she strict?");
+  co_await dlg(co, U, "Stricter than you? I didn't know this campus had room for two.");
   co_await dlg(co, "THOMAS", "She is the harshest professor on this campus. I say so with some bitterness, as I have tried.");
   co_await dlgA(co, "THOMAS", "She will expect three finished projects, and three major figures of the industry to endorse you.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "I have two projects and Lisa. But I'm about to do a celebrity wedding special!", ANIMATION_HAPPY);
@@ -215,7 +215,7 @@ Task outro_prim_0014_love_4(Context& co) {
   co_await dlgA(co, "DESIREE", "Of course it isn't. I'm your best friend, and I got you ~doilies~. I'm so sorry.", ANIMATION_SAD);
   co_await evt(co, "She starts taking the sugar cubes back out of the bowl, one at a time, with the tongs.", "");
   co_await dlgA(co, "ZOE", "Dez. Don't. Ah, I broke her too.", ANIMATION_SAD);
-  co_await dlg(co, Q2, "{YOU}, I've been on these shows. Screaming is gold, but quiet sadness is when people go fold laundry.");
+  co_await dlg(co, Q2, "{YOU}, we're losing them at home. Screaming is gold, but quiet sadness is when people go fold laundry.");
   co_await dlg(co, A, "We can fix it! Zoe, what do you do for fun? When you're all cozy with your friends?");
   co_await dlg(co, "ZOE", "Hunt them.");
   co_await dlgA(co, A, "Okay! And is there a version of that where we all go home after?", ANIMATION_SURPRISED);
@@ -324,7 +324,7 @@ Task outro_prim_0014_love_6(Context& co) {
   co_await dlg(co, D, "The Dellaway party. Follow me to the VIP section. Gentlemen, mind your heads on everything.");
   co_await evt(co, "Diego parts the dance floor like a slow boat, and drops back to walk beside you.", "");
   co_await dlg(co, D, "I have rewritten my SCREENPLAY. In this draft of ~Bite Court~, the shark falls in love with a juror.");
-  co_await dlg(co, U, "Does it work out?");
+  co_await dlg(co, U, "The defendant and a juror? Isn't that grounds for a mistrial?");
   co_await dlgA(co, D, "They go swimming. The trial continues with an alternate.", ANIMATION_SAD);
   co_await evt(co, "The VIP section is a balcony over the dance floor, facing a vast antique mirror behind the bar.", "");
   co_await dlgA(co, "CHANCE", "DISSOLVE! It's my last night as a free agent! Waiter, how much champagne you got?", ANIMATION_CHEER);
