@@ -60,7 +60,7 @@ Task outro_sec_award_host_1(Context& co) {
   co_await dlgA(co, U, "Congratulations! Is this how you celebrate?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Eight hundred seats, {YOU}. I have to make every one of them happy, and they all like different things.", ANIMATION_SAD);
   co_await dlg(co, U, "Most of them would be plenty.");
-  co_await dlg(co, PARTNER, "They still tell freshmen about the host two years ago. Flawless for three hours, then he read out 'Best Pitcher.'");
+  co_await dlg(co, PARTNER, "They still tell freshmen about the host two years ago. Flawless for three hours, then he read out 'Best Motion Pitcher.'");
   co_await dlg(co, U, "One slip, after three perfect hours? Surely nobody remembers that.");
   co_await dlgA(co, PARTNER, "Everybody remembers. His name is Martin. Nobody has called him that since.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "It has to be perfect. And for that I need a producer. Someone calm, who'll go into a fountain for me.");
