@@ -11,7 +11,7 @@ using namespace qan;
 Task preview_date_0007_1(Context& co) {
   co_await evt(co, "A mansion in the hills, a harpist, and two hundred guests quietly discussing their knees.", "");
   co_await dlgA(co, A, "Everyone's in beige. I set my purse down on an ottoman, {YOU}, and it said 'excuse me.'", ANIMATION_SAD);
-  co_await dlgA(co, E, "I was promised 'a party at Victoria's,' as in the supermodel. 'Her father' and 'pension fund' were in the fine print.", ANIMATION_SAD);
+  co_await dlgA(co, E, "The pitch was 'a party at Victoria's,' as in Victoria the supermodel. 'Her father' and 'pension fund' were in the fine print.", ANIMATION_SAD);
   co_await dlg(co, U, "So the supermodel isn't even here? Come on. If we go now, we can still have a bad time somewhere closer.");
   co_await evt(co, "You turn toward the door. Across all that beige, a woman in a red dress is looking straight at you.", "");
   co_await dlgA(co, "VICTORIA", "...", ANIMATION_HAPPY);
@@ -29,7 +29,7 @@ Task preview_date_0007_1(Context& co) {
     co_await dlgA(co, "VICTORIA", "I know. You're the one name on the list that doesn't own a marina.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Shouldn't you be inside? It's your father's party.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "I've been to it before. He gives the same one every year and has the guests reupholstered.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "Then what would you rather be doing? Say anything with fewer knees in it.", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Then what would you rather be doing? I'm guessing anything with fewer knees.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "If I could think of it, I'd have done it. That's where you come in.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "Keep me amused for one whole night, {YOU}. An astronaut once got as far as the salad.", ANIMATION_HAPPY);
     markQuestScriptRequirementFinished();
@@ -164,7 +164,7 @@ Task outro_date_0007_blind_3(Context& co) {
   }
 
   co_await dlgA(co, "VICTORIA", "Blindfold off. Do you know, I wasn't bored for a second? And I kept checking.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "What's that worth on the watch?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I'll take that in minutes, please.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "Half an hour. Raise your espresso. To not seeing it coming.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And to outlasting the astronaut.", ANIMATION_HAPPY);
 
@@ -257,7 +257,7 @@ Task inter_clothes(Context& co) {
   if (outfits == 0) {
     co_await dlg(co, "VICTORIA", "Dunklemans it is. Hand me the one with more legs.");
     co_await evt(co, "Two curtains close, and two curtains open. You look like a pair of condiments.", "");
-    co_await dlg(co, U, "Go ahead. I can take it.");
+    co_await dlg(co, U, "Go ahead and laugh. It might be my best shot all night.");
     co_await dlgA(co, "VICTORIA", "It's fuzzy inside. And the waist simply ~agrees~ with you. Have people had these all along?", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You've made it look expensive. That's really annoying.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "And you look like a rainy Sunday with the phone off. I've always wanted one of those.", ANIMATION_HAPPY);

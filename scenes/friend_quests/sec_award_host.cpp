@@ -61,8 +61,8 @@ Task outro_sec_award_host_1(Context& co) {
   co_await dlgA(co, PARTNER, "Eight hundred seats, {YOU}. I have to make every one of them happy, and they all like different things.", ANIMATION_SAD);
   co_await dlg(co, U, "Most of them would be plenty.");
   co_await dlg(co, PARTNER, "They still tell freshmen about the host two years ago. Flawless for three hours, then he read out 'Best Motion Pitcher.'");
-  co_await dlg(co, U, "One slip, after three perfect hours? Surely nobody remembers that.");
-  co_await dlgA(co, PARTNER, "Everybody remembers. His name is Martin. Nobody has called him that since.", ANIMATION_SAD);
+  co_await dlg(co, U, "One word wrong in three hours? That's a great night with a typo in it.");
+  co_await dlgA(co, PARTNER, "Not to them. His name is Martin. Nobody has called him that since.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "It has to be perfect. And for that I need a producer. Someone calm, who'll go into a fountain for me.");
   co_await dlgA(co, PARTNER, "My next guest needs no introduction...", ANIMATION_HAPPY);
   co_await dlg(co, U, "You can just ask.");
@@ -529,7 +529,7 @@ Task outro_sec_award_host_8(Context& co) {
   co_await evt(co, "Hunt walks to the wall, takes hold of a thick black cable, and pulls. Every light in the theater goes out.", "");
   co_await dlgA(co, "THOMAS", "The Hunt Honors are concluded. Get out, all of you. Feel your way.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "A blackout! I had an envelope for this!", ANIMATION_CHEER);
-  co_await dlg(co, U, "Go on, read it! I went into a fountain for those envelopes!");
+  co_await dlg(co, U, "Then don't leave us in the dark. Read it!");
   co_await dlgA(co, PARTNER, "Who cares? Good night, Cuthbert!", ANIMATION_CHEER);
 }
 

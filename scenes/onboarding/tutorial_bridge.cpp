@@ -56,14 +56,14 @@ Task outro_tutorial_bridge_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, A, "He's ~my~ agent! He goes to Velmora too, he just dresses like he's come to buy it.", ANIMATION_HAPPY);
-  co_await evt(co, "The wrap party is dressed like a premiere: Dissolve has become a blazing firehouse, and the champagne comes from a hose.", "");
+  co_await evt(co, "For the wrap party, Dissolve is done up as the film's blazing firehouse. The champagne comes from a hose.", "");
   co_await dlgA(co, U, "Is that a real fire pole? It goes up two stories!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Real pole, real flame jets. The studio's lawyer is that man lying down by the coats.");
   co_await dlgA(co, B, "Up here, everyone! Jenni, are they watching? I don't happen to feel like looking down.", ANIMATION_ANGRY);
   co_await evt(co, "High above, Bianca shuts her eyes and spirals down the pole between roaring columns of fire.", "");
   co_await dlgA(co, B, "The floor! I mean, thank you! Oh, stop, it was nothing! I didn't say stop!", ANIMATION_CHEER);
   co_await dlgA(co, A, "Ugh, the silk ~rippled~. She'll brag forever, unless somebody does it better.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "How do you top falling through fire? Falling through more fire?");
+  co_await dlg(co, U, "How do you top falling through fire? There's no bigger fire in the building.");
   co_await dlg(co, E, "She did it right side up. I see room for improvement.");
   co_await dlgA(co, E, "So, {YOU}, who in your Entourage gets the part? Or are you going up yourself?", ANIMATION_HAPPY);
 }
