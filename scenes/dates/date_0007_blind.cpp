@@ -11,7 +11,7 @@ using namespace qan;
 Task preview_date_0007_1(Context& co) {
   co_await evt(co, "A mansion in the hills, a harpist, and two hundred guests quietly discussing their knees.", "");
   co_await dlgA(co, A, "Everyone's in beige. I set my purse down on an ottoman, {YOU}, and it said 'excuse me.'", ANIMATION_SAD);
-  co_await dlgA(co, E, "I was told 'a party at Victoria's.' The words 'father' and 'pension fund' were in the fine print.", ANIMATION_SAD);
+  co_await dlgA(co, E, "The pitch was 'a party at Victoria's,' as in Victoria the supermodel. 'Her father' and 'pension fund' were in the fine print.", ANIMATION_SAD);
   co_await dlg(co, U, "So the supermodel isn't even here? Come on. If we go now, we can still have a bad time somewhere closer.");
   co_await evt(co, "You turn toward the door. Across all that beige, a woman in a red dress is looking straight at you.", "");
   co_await dlgA(co, "VICTORIA", "...", ANIMATION_HAPPY);
@@ -29,7 +29,7 @@ Task preview_date_0007_1(Context& co) {
     co_await dlgA(co, "VICTORIA", "I know. You're the one name on the list that doesn't own a marina.", ANIMATION_HAPPY);
     co_await dlgA(co, U, "Shouldn't you be inside? It's your father's party.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "I've been to it before. He gives the same one every year and has the guests reupholstered.", ANIMATION_HAPPY);
-    co_await dlgA(co, U, "Then what would you rather be doing?", ANIMATION_HAPPY);
+    co_await dlgA(co, U, "Then what would you rather be doing? I'm guessing anything with fewer knees.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "If I could think of it, I'd have done it. That's where you come in.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "Keep me amused for one whole night, {YOU}. An astronaut once got as far as the salad.", ANIMATION_HAPPY);
     markQuestScriptRequirementFinished();
@@ -41,7 +41,7 @@ Task preview_date_0007_1(Context& co) {
 Task outro_date_0007_blind_1(Context& co) {
   co_await evt(co, "Victoria turns her wrist to show you a very small, very serious gold watch.", "");
   co_await dlgA(co, "VICTORIA", "My terms. You start with ten minutes. Interest me, and I add more.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "And if I run out?");
+  co_await dlg(co, U, "Ten minutes? I've spent longer choosing a cereal. What happens when they run out?");
   co_await dlgA(co, "VICTORIA", "The instant I'm bored, the date is over. Mid-sentence, if need be. I'm in charge of the watch and the night.", ANIMATION_HAPPY);
 
   const int terms = co_await showTextMenu(co, "The second hand is already moving.", "It's a deal.|Who says you're in charge?");
@@ -91,9 +91,9 @@ Task outro_date_0007_blind_2(Context& co) {
     co_await dlgA(co, U, "And I'm sure they're all very proud of you, Sweet Pea.", ANIMATION_HAPPY);
   } else if (question == 1) {
     co_await dlg(co, "VICTORIA", "A bridal shoot in Finland. They posed me on a dogsled, and the photographer shouted 'Go!'");
-    co_await dlg(co, U, "Meaning you.");
+    co_await dlg(co, U, "I'm guessing he meant 'Go, look radiant.'");
     co_await dlg(co, "VICTORIA", "The dogs felt otherwise. Twelve miles, in a veil. We merged with a race.");
-    co_await dlg(co, U, "How did you do?");
+    co_await dlg(co, U, "Please tell me you at least won.");
     co_await dlg(co, "VICTORIA", "Second, by a nose. They had to check the pictures.");
     co_await dlgA(co, U, "So it was a photo Finnish.", ANIMATION_HAPPY);
   } else {
@@ -144,7 +144,7 @@ Task outro_date_0007_blind_3(Context& co) {
     co_await dlg(co, U, "Lemon ice. Bless you. And now it's exploding. There's a tiny war in my teeth.");
     co_await dlgA(co, "VICTORIA", "You make the most marvelous faces. Everyone I know has just the one.", ANIMATION_HAPPY);
     co_await evt(co, "Next comes something like a cloud that's been near a campfire. Then a long pause, and her perfume, much closer.", "");
-    co_await dlg(co, U, "Are you still there?");
+    co_await dlg(co, U, "Victoria? It's gone quiet. If you've left me for that shrimp, I'll understand.");
     co_await dlgA(co, "VICTORIA", "I'm looking at you. I so seldom get to be the one who does that.", ANIMATION_HAPPY);
     co_await evt(co, "A thumb brushes sugar from the corner of your mouth. The last bite is a plain slice of peach.", "");
     co_await dlgA(co, U, "That's my favorite. I don't know what Marisol did to it, but my pulse has gone funny.", ANIMATION_HAPPY);
@@ -164,7 +164,7 @@ Task outro_date_0007_blind_3(Context& co) {
   }
 
   co_await dlgA(co, "VICTORIA", "Blindfold off. Do you know, I wasn't bored for a second? And I kept checking.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "What's that worth on the watch?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "I'll take that in minutes, please.", ANIMATION_HAPPY);
   co_await dlgA(co, "VICTORIA", "Half an hour. Raise your espresso. To not seeing it coming.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "And to outlasting the astronaut.", ANIMATION_HAPPY);
 
@@ -212,13 +212,13 @@ Task outro_date_0007_blind_4(Context& co) {
 
   co_await evt(co, "You strip to your underwear, pile your clothes on hers and charge. The cold knocks a yelp out of you both.", "");
   co_await evt(co, "Past the breakers, the sea goes smooth. She surfaces beside you, hair flat as a seal's, and you drift.", "");
-  co_await dlg(co, U, "Tell me a secret.");
+  co_await dlg(co, U, "Tell me a secret. One the magazines never got.");
   co_await dlgA(co, "VICTORIA", "You had your question in the car.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "These are international waters. Nearly.", ANIMATION_HAPPY);
   co_await dlg(co, "VICTORIA", "Very well. If it gets out, I'll know who to drown. I'm allergic to silk.");
   co_await dlg(co, U, "~Silk~? You're the face of silk! You're lying on an acre of it at the airport!");
   co_await dlg(co, "VICTORIA", "Hives from neck to knee. You know my famous smolder? The narrowed eyes, the parted lips?");
-  co_await dlg(co, U, "Everyone knows it.");
+  co_await dlg(co, U, "Everyone knows it. I've tried it in a mirror. I look like I've lost my keys.");
   co_await dlgA(co, "VICTORIA", "That's me wanting to scratch.", ANIMATION_HAPPY);
   co_await dlg(co, U, "All those years? Why didn't you ever say anything?");
   co_await dlg(co, "VICTORIA", "I was new, and there were fifty girls in the hall who didn't itch. Then it was what I was known for.");
@@ -257,7 +257,7 @@ Task inter_clothes(Context& co) {
   if (outfits == 0) {
     co_await dlg(co, "VICTORIA", "Dunklemans it is. Hand me the one with more legs.");
     co_await evt(co, "Two curtains close, and two curtains open. You look like a pair of condiments.", "");
-    co_await dlg(co, U, "Go ahead. I can take it.");
+    co_await dlg(co, U, "Go ahead and laugh. It might be my best shot all night.");
     co_await dlgA(co, "VICTORIA", "It's fuzzy inside. And the waist simply ~agrees~ with you. Have people had these all along?", ANIMATION_HAPPY);
     co_await dlgA(co, U, "You've made it look expensive. That's really annoying.", ANIMATION_HAPPY);
     co_await dlgA(co, "VICTORIA", "And you look like a rainy Sunday with the phone off. I've always wanted one of those.", ANIMATION_HAPPY);

@@ -16,7 +16,7 @@ Task intro_sec_award_host_1(Context& co) {
   co_await dlg(co, U, "It's just me here. Why are you taking them to class?");
   co_await dlgA(co, PARTNER, "Because today, live, from a lecture hall near you, they announce the Hunt Honors!", ANIMATION_CHEER);
   co_await dlg(co, PARTNER, "The finest work of the term, as voted by students and faculty. Hunt is still suing to get his name off the trophy.");
-  co_await dlg(co, U, "What are you hoping to win?");
+  co_await dlg(co, U, "That's a lot of jokes for one night. You must have your eye on a trophy.");
   co_await dlgA(co, PARTNER, "Win? A winner gets thirty seconds. The only contest that matters is who gets to ~host~.", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Three hours of making a whole room glad it came. I've wanted it since I emceed my own fifth birthday.", ANIMATION_LOVE);
   co_await dlg(co, U, "Here's the last one. 'In Case I Win Something.' It feels empty.");
@@ -60,9 +60,9 @@ Task outro_sec_award_host_1(Context& co) {
   co_await dlgA(co, U, "Congratulations! Is this how you celebrate?", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "Eight hundred seats, {YOU}. I have to make every one of them happy, and they all like different things.", ANIMATION_SAD);
   co_await dlg(co, U, "Most of them would be plenty.");
-  co_await dlg(co, PARTNER, "Do you remember who hosted two years ago?");
-  co_await dlg(co, U, "The guy who said 'Best Pitcher'?");
-  co_await dlgA(co, PARTNER, "He was flawless for three hours. His name is Martin. Nobody has called him that since.", ANIMATION_SAD);
+  co_await dlg(co, PARTNER, "They still tell freshmen about the host two years ago. Flawless for three hours, then he read out 'Best Motion Pitcher.'");
+  co_await dlg(co, U, "One word wrong in three hours? That's a great night with a typo in it.");
+  co_await dlgA(co, PARTNER, "Not to them. His name is Martin. Nobody has called him that since.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "It has to be perfect. And for that I need a producer. Someone calm, who'll go into a fountain for me.");
   co_await dlgA(co, PARTNER, "My next guest needs no introduction...", ANIMATION_HAPPY);
   co_await dlg(co, U, "You can just ask.");
@@ -213,7 +213,7 @@ Task intro_sec_award_host_4(Context& co) {
   co_await dlgA(co, E, "Please, that's too much. No, I misread it, there's room for a little more.", ANIMATION_HAPPY);
   co_await evt(co, "He lets the cheers run down to the last clap, and points gratefully at whoever it was.", "");
   co_await dlg(co, E, "Anyone can make an audience laugh. Tonight's winner did something I'd have called uninsurable.");
-  co_await dlgA(co, E, "On the third of last month, before two witnesses, this person made Professor Hunt ~smile~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, E, "On one documented occasion, before two witnesses, this person made Professor Hunt ~smile~.", ANIMATION_SURPRISED);
 }
 
 Task outro_sec_award_host_4(Context& co) {
@@ -337,7 +337,7 @@ Task intro_sec_award_host_6(Context& co) {
     co_await evt(co, "The curtain rises on ~Junk Moon~. Lisa is the captain, {QUEST_CHAR_2_NAME} the raccoon, {QUEST_CHAR_1_NAME} the pilot and {QUEST_CHAR_3_NAME} the tree.", "");
     co_await dlgA(co, Q2, "Five, six, seven, blast off! Watch the tail on the turns!", ANIMATION_DANCE);
     co_await dlgA(co, Q1, "I can't see a thing in this helmet, and I've never danced better!", ANIMATION_DANCE);
-    co_await dlg(co, Q3, "Three weeks of rehearsal, and my whole part is 'rustle.'");
+    co_await dlg(co, Q3, "My whole part is 'rustle.' Fine. I'm going to rustle until somebody cries.");
   } else if (movie == 2) {
     co_await evt(co, "The curtain rises on a food court. Lisa rolls out of the fog on a self-balancing scooter, badge gleaming.", "");
     co_await evt(co, "{QUEST_CHAR_1_NAME}, {QUEST_CHAR_2_NAME} and {QUEST_CHAR_3_NAME} whir into formation behind her. It is strangely majestic.", "");
@@ -419,7 +419,7 @@ Task outro_sec_award_host_7(Context& co) {
   co_await evt(co, "You count. At fifty-two, a murmur runs through the crowd.", "");
   co_await evt(co, "{CONNECTED_CHARACTER_NAME} walks out in an identical gold suit, wearing your exact look of terror. The pockets are flat.", "");
   co_await dlgA(co, PARTNER, "Sorry I'm late. I'm {YOU}. I see they've sent on my stand-in.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "What are you doing?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "What are you doing? There's only supposed to be one of me!", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "No idea! Isn't it horrible? Tell them the one about how movies are wide.", ANIMATION_CHEER);
   co_await evt(co, "A laugh goes up from the balcony. You scratch your head, and {CONNECTED_CHARACTER_NAME} scratches the same spot.", "");
   co_await dlg(co, U, "If you're me, what happened to our host?");
@@ -529,7 +529,7 @@ Task outro_sec_award_host_8(Context& co) {
   co_await evt(co, "Hunt walks to the wall, takes hold of a thick black cable, and pulls. Every light in the theater goes out.", "");
   co_await dlgA(co, "THOMAS", "The Hunt Honors are concluded. Get out, all of you. Feel your way.", ANIMATION_ANGRY);
   co_await dlgA(co, PARTNER, "A blackout! I had an envelope for this!", ANIMATION_CHEER);
-  co_await dlg(co, U, "What did it say?");
+  co_await dlg(co, U, "Then don't leave us in the dark. Read it!");
   co_await dlgA(co, PARTNER, "Who cares? Good night, Cuthbert!", ANIMATION_CHEER);
 }
 

@@ -13,7 +13,7 @@ Task intro_sec_stunt_1(Context& co) {
   co_await dlg(co, "THOMAS", "Under 'Cause of fall,' {CONNECTED_CHARACTER_NAME}, you have written 'The stairs knew what they did.'");
   co_await dlg(co, PARTNER, "That's how we settled things in my day, Professor. You get to be my age, you don't explain a staircase.");
   co_await dlg(co, U, "Aren't you twenty? You're in my study group.");
-  co_await dlgA(co, PARTNER, "It's the mileage, kid. When you've been in the stunt program as long as... Sweet mother of gravel. That's ~Crash~.", ANIMATION_SURPRISED);
+  co_await dlgA(co, PARTNER, "It's the mileage, kid. I joined the stunt major the day it opened. Ten falls a day since. I've seen... Sweet mother of gravel. That's ~Crash~.", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "Where? Oh! Hi!", ANIMATION_HAPPY);
   co_await dlgA(co, PARTNER, "You jumped a motorcycle through a moving Ferris wheel! I have it on a blanket! Oh my gosh, oh my ~gosh~!", ANIMATION_LOVE);
   co_await dlgA(co, CR, "Awesome! Your voice got way higher! Also, your toothpick fell out.", ANIMATION_CHEER);
@@ -49,7 +49,7 @@ Task outro_sec_stunt_1(Context& co) {
   co_await dlgA(co, PARTNER, "A computer boy. Well, you click your little clicker, Mousepad, and stay clear of the grown-ups.", ANIMATION_ANGRY);
   co_await dlg(co, U, "{CONNECTED_CHARACTER_NAME}, we've been here one minute.");
   co_await dlgA(co, CR, "And he's already got a nickname! This is going great!", ANIMATION_HAPPY);
-  co_await dlg(co, PARTNER, "I've seen his kind come and go, kid. Mostly last semester.");
+  co_await dlg(co, PARTNER, "I've seen his kind come and go, kid. Mostly this week. It's been a long week.");
 }
 
 Task intro_sec_stunt_2(Context& co) {
@@ -63,7 +63,7 @@ Task intro_sec_stunt_2(Context& co) {
   co_await dlgA(co, U, "I've never punched anyone out a window. I've barely opened one.", ANIMATION_SURPRISED);
   co_await dlg(co, "DEAN", "It's a stage punch. You miss by a foot. And the window on the left is just a hole with a mattress behind it.");
   co_await dlgA(co, PARTNER, "A hole. Where's my glass?", ANIMATION_ANGRY);
-  co_await dlgA(co, "DEAN", "I add it afterward. Twelve thousand shards, and a snowstorm outside. I've been working on the flakes since August.", ANIMATION_HAPPY);
+  co_await dlgA(co, "DEAN", "I add it afterward. Twelve thousand shards, and a snowstorm outside. No two flakes alike. I checked.", ANIMATION_HAPPY);
   co_await dlg(co, U, "Which leaves the window on the right. {CONNECTED_CHARACTER_NAME}'s already eyeing it.");
   co_await dlg(co, "DEAN", "That one's real. It belongs to the building. So, left.");
   co_await dlg(co, Q1, "Everybody got that? Left! Places in five!");
@@ -228,7 +228,7 @@ Task inter_sec_stunt_4(Context& co) {
   const int atTheBranch = co_await showTextMenu(co, "Low branch!", "Slide!|Crawl!", true, 4);
   if (atTheBranch == 0) {
     co_await evt(co, "You drop onto one hip, shoot underneath, and pop up at full speed with a leaf in your teeth.", "");
-    co_await dlgA(co, PARTNER, "Prettiest slide I've seen in all my months!", ANIMATION_CHEER, REWARD_COINS, 5);
+    co_await dlgA(co, PARTNER, "Prettiest slide I ever saw, kid! You even brought back a leaf!", ANIMATION_CHEER, REWARD_COINS, 5);
   } else if (atTheBranch == 1) {
     co_await evt(co, "You get down on all fours and proceed through the mud at the pace of a thoughtful baby.", "");
     co_await dlgA(co, CR, "Great crawling, buddy! Could you do it a lot more like running?", ANIMATION_SURPRISED);
@@ -321,7 +321,7 @@ Task outro_sec_stunt_6(Context& co) {
   co_await dlg(co, "DEAN", "Fireworks. It explodes. The director says we can blow it up for real, if our stunt expert insists.");
   co_await dlgA(co, CR, "Ooh. That's a lot of awesome. That might be too much to live through.", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "A whole factory. I'd feel it on the back of my neck. They'd talk about it for fifty years.", ANIMATION_LOVE);
-  co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}...", ANIMATION_SAD);
+  co_await dlgA(co, U, "{CONNECTED_CHARACTER_NAME}, Crash is standing right there on crutches.", ANIMATION_SAD);
   co_await dlg(co, PARTNER, "Let an old-timer dream a second, kid. Okay. I'm done.");
   co_await dlg(co, PARTNER, "We do the jump for real, with a net, checked twice. The bang goes to the best powder man I know.");
   co_await dlg(co, "DEAN", "Oh. Sure. Do you have his number?");

@@ -56,14 +56,14 @@ Task outro_tutorial_bridge_1(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlgA(co, A, "He's ~my~ agent! He goes to Velmora too, he just dresses like he's come to buy it.", ANIMATION_HAPPY);
-  co_await evt(co, "For the premiere, Dissolve is done up as a blazing firehouse. The champagne comes from a hose.", "");
+  co_await evt(co, "For the wrap party, Dissolve is done up as the film's blazing firehouse. The champagne comes from a hose.", "");
   co_await dlgA(co, U, "Is that a real fire pole? It goes up two stories!", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Real pole, real flame jets. The studio's lawyer is that man lying down by the coats.");
   co_await dlgA(co, B, "Up here, everyone! Jenni, are they watching? I don't happen to feel like looking down.", ANIMATION_ANGRY);
   co_await evt(co, "High above, Bianca shuts her eyes and spirals down the pole between roaring columns of fire.", "");
   co_await dlgA(co, B, "The floor! I mean, thank you! Oh, stop, it was nothing! I didn't say stop!", ANIMATION_CHEER);
   co_await dlgA(co, A, "Ugh, the silk ~rippled~. She'll brag forever, unless somebody does it better.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "How do you top falling through fire?");
+  co_await dlg(co, U, "How do you top falling through fire? There's no bigger fire in the building.");
   co_await dlg(co, E, "She did it right side up. I see room for improvement.");
   co_await dlgA(co, E, "So, {YOU}, who in your Entourage gets the part? Or are you going up yourself?", ANIMATION_HAPPY);
 }
@@ -113,7 +113,7 @@ Task outro_tutorial_bridge_2(Context& co) {
   co_await dlg(co, C, "It was a tennis ball on a stick. Nice fella holding it, though. Here's to getting served.");
   co_await evt(co, "You clink glasses. Off to the side, a camera flashes just as you turn your head.", "");
   co_await dlgA(co, C, "Let me guess. This is your first day in town.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "What gave it away?", ANIMATION_SAD);
+  co_await dlgA(co, U, "Is it that obvious? I was trying so hard to look bored.", ANIMATION_SAD);
   co_await dlg(co, C, "You said 'excuse me.' And you haven't once checked who else is here.");
   co_await dlgA(co, U, "Give me a week. I'm {YOU}, and I'm paying for your drink.", ANIMATION_HAPPY);
   co_await dlgA(co, C, "Oh, you don't have to. They don't really charge me for things. I've tried.", ANIMATION_SURPRISED);
