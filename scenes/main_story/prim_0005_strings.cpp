@@ -129,7 +129,7 @@ Task outro_prim_0005_3(Context& co) {
   co_await dlgA(co, U, "Isn't he married?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "He said it was over except for the paperwork. I wanted that to be true, so I never checked.", ANIMATION_SAD);
   co_await dlgA(co, A, "We had an affair. Four months. I've never called it that before.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Four months is a long time to wait on paperwork.", ANIMATION_SAD);
+  co_await dlgA(co, U, "You just did. The roof stayed up, and I'm still here.", ANIMATION_SAD);
   co_await dlgA(co, A, "His wife found out. She came to the set, and I thought, at least now he'll stand next to me.", ANIMATION_SAD);
   co_await dlgA(co, A, "He told her I'd chased him to get the part. That I wouldn't leave him alone. The whole crew was there.", ANIMATION_SAD);
   co_await dlgA(co, U, "He started it, he was your boss, and he blamed ~you~?", ANIMATION_ANGRY);
