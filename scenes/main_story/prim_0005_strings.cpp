@@ -103,7 +103,7 @@ Task outro_prim_0005_2(Context& co) {
   co_await dlg(co, Q1, "Mine pays my tuition. Never visits, lovely handwriting, makes me want to sit up straight?");
   co_await dlgA(co, U, "That's the one. I thought I was special. I feel a little cheated on.", ANIMATION_SAD);
   co_await dlg(co, Q1, "Well, I'm not about to find out what 'disappointed' means. And I did already think of a gill design.");
-  co_await dlgA(co, U, "So you're in?", ANIMATION_HAPPY);
+  co_await dlgA(co, U, "Gills for my mutants? Because that sounded a lot like a yes.", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "I'm in. I'll bring my own buckets.", ANIMATION_HAPPY);
   co_await evt(co, "You shake on it. One of your rubber fingers comes off in the handshake. You're told to keep it.", "");
 
@@ -112,10 +112,10 @@ Task outro_prim_0005_2(Context& co) {
   co_await evt(co, "At the studio gate you unfold the list and check off the first name. The second is Addison Tolliver.", "");
   co_await dlgA(co, U, "Addison, for costumes. That makes sense. Wait, no. It says 'Actress.'", ANIMATION_SURPRISED);
   co_await dlg(co, U, "And in the margin, 'Ask gently. Order the pie.'");
-  co_await evt(co, "You dial her number again. It rings for so long that you start composing the voicemail.", "");
-  co_await dlgA(co, A, "Hi. I saw the sandals. I just didn't have it in me.", ANIMATION_SAD);
-  co_await dlg(co, U, "That's okay. I'm only glad you picked up. Can I take you to lunch?");
-  co_await dlg(co, U, "Somewhere quiet, with booths. You don't have to explain last night unless you want to.");
+  co_await evt(co, "You dial her number again. It rings so long that you start composing the voicemail. Then it picks up, and nobody speaks.", "");
+  co_await dlg(co, U, "Addison? It's me. No talking required. Just stay on the line, and I'll know you're there.");
+  co_await dlg(co, U, "I'd like to take you to lunch. Somewhere quiet, with booths. You don't have to explain last night unless you want to.");
+  co_await dlgA(co, A, "Hi. Sorry. I saw the sandals. I just didn't have it in me. ...Booths would be nice.", ANIMATION_SAD);
   co_await dlgA(co, U, "One o'clock, then. If I look dead, don't worry. It's mostly glue.", ANIMATION_HAPPY);
 }
 
@@ -129,7 +129,7 @@ Task outro_prim_0005_3(Context& co) {
   co_await dlgA(co, U, "Isn't he married?", ANIMATION_SURPRISED);
   co_await dlgA(co, A, "He said it was over except for the paperwork. I wanted that to be true, so I never checked.", ANIMATION_SAD);
   co_await dlgA(co, A, "We had an affair. Four months. I've never called it that before.", ANIMATION_SAD);
-  co_await dlgA(co, U, "I'm not going anywhere. What happened?", ANIMATION_SAD);
+  co_await dlgA(co, U, "You just did. The roof stayed up, and I'm still here.", ANIMATION_SAD);
   co_await dlgA(co, A, "His wife found out. She came to the set, and I thought, at least now he'll stand next to me.", ANIMATION_SAD);
   co_await dlgA(co, A, "He told her I'd chased him to get the part. That I wouldn't leave him alone. The whole crew was there.", ANIMATION_SAD);
   co_await dlgA(co, U, "He started it, he was your boss, and he blamed ~you~?", ANIMATION_ANGRY);

@@ -16,7 +16,7 @@ Task inter_preview(Context& co) {
   co_await evt(co, "Her phone buzzes. She reads the message, then shakes the phone to see if it'll say something else.", "");
   co_await dlgA(co, "LISA", "They're going to miss the flight. They all overslept. At exactly the same time.", ANIMATION_SAD);
   co_await dlgA(co, U, "Oh, Lisa. I'm sorry. They really are well rehearsed.", ANIMATION_SAD);
-  co_await dlg(co, "LISA", "Hang on. Two, four, six, eight, ten legs. You're my dancers! All of you!");
+  co_await dlg(co, "LISA", "Hang on. Two, four, six, eight... lots! Lots of legs! You're my dancers! All of you!");
   co_await dlgA(co, U, "On live television? We're parked in the fifteen-minute zone!", ANIMATION_SURPRISED);
   co_await dlgA(co, "LISA", "I'll buy the zone, {YOU}! It's just walking, with opinions. You can do it!", ANIMATION_HAPPY);
   co_await dlgA(co, A, "New York, where people wear coats for ~reasons~? I'm in, I'm so in, I'm already cold!", ANIMATION_HAPPY);
@@ -37,7 +37,7 @@ Task inter_preview(Context& co) {
 }
 
 Task outro_premium_0003_newyears_1(Context& co) {
-  co_await evt(co, "Lisa buys five tickets the way other people buy gum. At the gate, you settle in on the carpet beside the only outlet.", "");
+  co_await evt(co, "Lisa buys a ticket for each of her porters, the way other people buy gum. At the gate, you sit on the carpet by the only outlet.", "");
   co_await dlgA(co, "LISA", "Thank you, thank you, {YOU}! You saved my whole life! Why are we on the floor?", ANIMATION_CHEER);
   co_await dlg(co, U, "This is where you wait for a plane.");
   co_await dlg(co, "LISA", "People ~wait~ here? I thought this was a hallway that made everyone sad. Follow me.");
@@ -355,7 +355,7 @@ Task outro_premium_0003_newyears_5(Context& co) {
   co_await showQuestComplete(co);
 
   co_await evt(co, "At the foot of the stage, you, Ethan and Addison collide with Crash and Holly in one big, hopping hug.", "");
-  co_await dlgA(co, U, "Hang on. Lisa hired ten legs. Where were you two?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Hang on. Lisa counted your legs too. Where were you two?", ANIMATION_SURPRISED);
   co_await dlgA(co, CR, "Us? We didn't want to cramp your style! You guys had that whole prison-gang chemistry!", ANIMATION_SURPRISED);
   co_await dlg(co, H, "Also, he was holding my ankles. The ticker's been corrected.");
   co_await evt(co, "Fireworks burst overhead, and the crowd hoists you all onto its shoulders. Behind a rope, four faces tilt up to watch.", "");
