@@ -56,8 +56,6 @@ std::string timeOfDay(std::int64_t seconds) {
 }  // namespace
 
 void Campaign::play() {
-  // A friend who joins for a scene stays, whether or not the scene is played to its end.
-  stage_.joined = [this] { save(); };
   if (!game_.resumePoint.empty()) {
     // The tutorial saves the step that it is in, and a scene cannot be saved halfway. A new game has nothing to start
     // again.
@@ -65,7 +63,7 @@ void Campaign::play() {
       screen_.blankLine();
       screen_.print("Starting this step again from its beginning.", Style::NOTICE);
     }
-    stage_.play(TUTORIAL_MODULE, std::string(game_.resumePoint));
+    perform(TUTORIAL_MODULE, std::string(game_.resumePoint));
     save();
     followTriggers();
   }
@@ -91,6 +89,15 @@ void Campaign::playScene(std::string_view module, std::string_view scene) {
   }
   screen_.blankLine();
   screen_.print("=== The end of " + literal(std::string(scene)) + " ===", Style::HEADING);
+}
+
+bool Campaign::perform(std::string_view module, std::string_view scene) {
+  // A friend who joins for a scene stays, whether or not the scene is played to its end. What the scene itself changes
+  // is saved once it has ended, and the campaign changes nothing of it before it begins.
+  if (stage_.setUp(module, scene)) {
+    save();
+  }
+  return stage_.play(module, scene);
 }
 
 void Campaign::save() {
@@ -128,7 +135,7 @@ void Campaign::followTriggers() {
     if (game_.unheardEvent != trigger.event) {
       doTask(trigger.event);
     }
-    stage_.play(TUTORIAL_MODULE, trigger.scene);
+    perform(TUTORIAL_MODULE, trigger.scene);
     if (game_.unheardEvent == trigger.event) {
       game_.unheardEvent.clear();
     }
@@ -152,14 +159,12 @@ void Campaign::doTask(std::string_view event) {
     stage_.guidance.questLogOpen = true;
   } else if (event == events::QUEST_SCRIPT_FINISHED || event == events::QUEST_COMPLETE) {
     const QuestLine& line = *findQuestLine(TUTORIAL_QUESTS);
-    // Saved together with the quest's scene: a restart must fire the trigger, and not play the next quest first.
-    game_.unheardEvent = event;
     if (const auto step = game_.nextStep(line); step && event == events::QUEST_COMPLETE) {
       showHeading(line, *step);
-      playOutro(line, *step);
+      playOutro(line, *step, event);
     } else if (step && introIsDue(line, *step)) {
       showHeading(line, *step);
-      playIntro(line, *step);
+      playIntro(line, *step, event);
     }
   }
 }
@@ -233,7 +238,9 @@ std::string Campaign::label(const QuestLine& line) {
   }
   if (const auto step = game_.nextStep(line)) {
     text += openRequirements(line, *step);
-    if (const auto left = game_.bonusLeft(*step, stage_.now())) {
+    if (game_.hasCollected(*step)) {
+      text += game_.winsTimeBonus(*step, stage_.now()) ? ", time bonus won" : ", time bonus missed";
+    } else if (const auto left = game_.bonusLeft(*step, stage_.now())) {
       text += ", " + bonusText(*left);
     }
   }
@@ -262,7 +269,7 @@ void Campaign::playLine(const QuestLine& line) {
       return;
     }
     // The bonus counts until the outro starts: the player may take it now, or go away and let it run out.
-    if (game_.bonusLeft(*step, stage_.now()) && !collects(*step)) {
+    if (!game_.hasCollected(*step) && game_.bonusLeft(*step, stage_.now()) && !collects(*step)) {
       return;
     }
     playOutro(line, *step);
@@ -295,12 +302,20 @@ bool Campaign::introIsDue(const QuestLine& line, const Step& step) const {
   return hasScene(line.module, step.intro) && !game_.hasFinished(step, step.intro);
 }
 
-void Campaign::playIntro(const QuestLine& line, const Step& step) {
+void Campaign::playIntro(const QuestLine& line, const Step& step, std::string_view event) {
   if (introIsDue(line, step)) {
-    stage_.play(line.module, step.intro);
+    perform(line.module, step.intro);
     game_.finish(step, step.intro);
     game_.startTimeBonus(step, stage_.now());
+    hear(event);
     save();
+  }
+}
+
+void Campaign::hear(std::string_view event) {
+  // Saved together with the quest's scene: a restart must fire the trigger, and not play the next quest first.
+  if (!event.empty()) {
+    game_.unheardEvent = event;
   }
 }
 
@@ -312,7 +327,7 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
       if (!button.empty() && !goesOn(line.title, button)) {
         return false;
       }
-      const bool met = stage_.play(line.module, scene);
+      const bool met = perform(line.module, scene);
       if (met) {
         game_.finish(step, scene);
       }
@@ -344,12 +359,14 @@ bool Campaign::collects(const Step& step) {
   screen_.print(inTime ? "Collected in time for the time bonus."
                        : "Collected too late: the time bonus ran out at " + deadline + ".",
                 Style::NOTICE);
+  save();  // The outro that follows may be broken off, and must not decide again.
   return true;
 }
 
-void Campaign::playOutro(const QuestLine& line, const Step& step) {
-  stage_.play(line.module, step.outro);
+void Campaign::playOutro(const QuestLine& line, const Step& step, std::string_view event) {
+  perform(line.module, step.outro);
   game_.finish(line, step);
+  hear(event);
   save();
 }
 

@@ -100,6 +100,12 @@ Game readGame(const json& saved) {
       }
     }
   }
+  // Games saved before a collection was kept decide again at the outro.
+  if (saved.contains("collectedInTime")) {
+    for (const auto& [step, inTime] : saved.at("collectedInTime").get_ref<const json::object_t&>()) {
+      game.collectedInTime.emplace(step, inTime.get_ref<const json::boolean_t&>());
+    }
+  }
   return game;
 }
 
@@ -230,7 +236,8 @@ std::string serialize(const Game& game) {
                       {"finishedSteps", game.finishedSteps},
                       {"finishedScenes", game.finishedScenes},
                       {"bonusDeadlines", game.bonusDeadlines},
-                      {"slotHolders", game.slotHolders}};
+                      {"slotHolders", game.slotHolders},
+                      {"collectedInTime", game.collectedInTime}};
   return saved.dump(1) + '\n';
 }
 

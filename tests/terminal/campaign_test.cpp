@@ -316,6 +316,10 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     int failures = 0;
     std::vector<Game> saves;
     const auto save = [&](const Game& game) {
+      // The saves before the outro, of the collection and of the friends who join for it, go through.
+      if (!game.finishedSteps.contains(night.lastStep.id)) {
+        return;
+      }
       if (failures++ < 2) {
         player.typedAhead = {retry ? 1U : 0U};  // A key pressed during the scene that means the other answer.
         throw std::runtime_error("Cannot write the saved game /ro/save.json: Permission denied.");
@@ -325,17 +329,18 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     Campaign campaign(night.game, save, player.screen, player, 1, [] { return 1000; });
     if (retry) {
       campaign.play();
-      ASSERT_FALSE(saves.empty());
-      EXPECT_TRUE(saves.back().finishedSteps.contains(night.lastStep.id));
+      ASSERT_EQ(saves.size(), 1U);
+      EXPECT_TRUE(saves[0].finishedSteps.contains(night.lastStep.id));
       EXPECT_FALSE(campaign.unsaved());
     } else {
       EXPECT_THROW(campaign.play(), Quit);
       EXPECT_THAT(saves, IsEmpty());
       EXPECT_TRUE(campaign.unsaved());
     }
-    EXPECT_THAT(player.shown.str(),
-                AllOf(HasSubstr("Permission denied."), HasSubstr("it is not saved"),
-                      HasSubstr("Your game is not saved.\n  1. Try again\n  2. Quit without saving")));
+    const std::string shown = player.shown.str();
+    EXPECT_THAT(shown, AllOf(HasSubstr("Permission denied."), HasSubstr("it is not saved"),
+                             HasSubstr("Your game is not saved.\n  1. Try again\n  2. Quit without saving")));
+    EXPECT_LT(shown.find(WON), shown.find("Permission denied."));
   }
 }
 
@@ -616,6 +621,57 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   EXPECT_THROW(Campaign(resumed, saveTwice, steady.screen, steady, 1).play(), Quit);
   ASSERT_EQ(saves.size(), 2U);
   EXPECT_EQ(std::ranges::count(saves.back().friends, "SECOND_CLASSMATE", &Character::referenceName), 1);
+}
+
+TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
+  // Each tutorial quest scene, with the resume point of the save that first holds it played: the step that waits for
+  // the scene's end. A restart that took the scene's end as heard would play it under a later step.
+  const auto playedIn = [](std::vector<std::string>& played, const Game& game) {
+    constexpr std::pair<std::string_view, std::string_view> QUEST_SCENES[] = {{"tutorial_1", "outro_tutorial_1"},
+                                                                              {"tutorial_2", "outro_tutorial_2"},
+                                                                              {"tutorial_3", "intro_tutorial_3"},
+                                                                              {"tutorial_3", "outro_tutorial_3"}};
+    for (const auto& [step, scene] : QUEST_SCENES) {
+      const std::string key = std::string(step) + "/" + std::string(scene);
+      const bool done =
+          scene.starts_with("outro_") ? game.finishedSteps.contains(step) : game.finishedScenes.contains(key);
+      const bool seen = std::ranges::any_of(played, [&](const std::string& entry) { return entry.ends_with(key); });
+      if (done && !seen) {
+        played.push_back(game.resumePoint + " " + key);
+      }
+    }
+  };
+  /// Plays the tutorial from a new game, quitting at the key `quitAt` (none if 0) and going on from the last save.
+  const auto playTutorial = [&](int quitAt, int& keys) {
+    std::vector<std::string> played;
+    Game saved;
+    const auto save = [&](const Game& game) {
+      saved = game;
+      playedIn(played, game);
+      if (game.resumePoint.empty()) {
+        throw Quit{};
+      }
+    };
+    Player player;
+    keys = 0;
+    player.beforeEachKey = [&] {
+      if (++keys == quitAt) {
+        throw Quit{};
+      }
+    };
+    for (int run = 0; run < 2 && (run == 0 || !saved.resumePoint.empty()); ++run) {
+      EXPECT_THROW(Campaign(deserialize(serialize(saved)), save, player.screen, player, 1).play(), Quit);
+    }
+    EXPECT_EQ(saved.resumePoint, "") << quitAt;
+    return played;
+  };
+
+  int keys = 0;
+  const std::vector<std::string> steady = playTutorial(0, keys);
+  ASSERT_EQ(steady.size(), 4U);
+  for (int quitAt = 1, ignored = 0; quitAt <= keys; ++quitAt) {
+    EXPECT_EQ(playTutorial(quitAt, ignored), steady) << "quit at key " << quitAt;
+  }
 }
 
 TEST(Campaign, StoresWhatALineEndsWithOnlyAtItsEnd) {

@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "host/terminal/save_file.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Ran {
   std::string shown;  // Both outputs, as a terminal would show them.
@@ -95,6 +98,19 @@ Ran run(std::vector<std::string> arguments) {
   return finish(child);
 }
 
+/// Runs the program with `input` piped in, by the name in `arguments[0]`.
+Ran runWith(std::vector<std::string> arguments, std::string_view input) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0 || write(ends[1], input.data(), input.size()) != std::ssize(input)) {
+    ADD_FAILURE() << "The input could not be piped.";
+    return {};
+  }
+  close(ends[1]);
+  const Child child = start(std::move(arguments), ends[0]);
+  close(ends[0]);
+  return finish(child);
+}
+
 bool succeeded(const Ran& ran) {
   return WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == 0;
 }
@@ -164,6 +180,55 @@ TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   const Ran ended = finish(first, shown);
   EXPECT_TRUE(playing) << ended.shown;
   EXPECT_TRUE(succeeded(ended)) << ended.shown;
+  fs::remove_all(save.parent_path());
+}
+
+TEST(Program, AFriendWhoJoinsForAnOutroAndABonusCollectedInTimeOutlastAQuitDuringIt) {
+  using namespace host;
+  using namespace host::terminal;
+  const fs::path save = fs::path(testing::TempDir()) / ("velmora-bonus-" + std::to_string(getpid())) / "save.json";
+  // Every step done but the last of chapter 19, whose intro has just ended. Nobody is in the Entourage to fill the
+  // outro's slots.
+  const QuestLine& chapter19 = *findQuestLine("prim_0019_initiation");
+  const Step last = chapter19.allSteps().back();
+  Game game;
+  game.resumePoint.clear();
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        if (step.id != last.id) {
+          game.finish(line, step);
+        }
+      }
+    }
+  }
+  game.finish(last, last.intro);
+  game.startTimeBonus(last, systemSeconds());
+  fs::create_directories(save.parent_path());
+  saveGame(game, save);
+
+  // The quest, collected, and a quit at the outro's first line or soon after.
+  const Ran first = runWith({"velmora", "--save", save.string()}, "1\n1\n1\nq\n");
+  EXPECT_THAT(first.shown, HasSubstr("Collected in time for the time bonus."));
+  EXPECT_THAT(first.shown, HasSubstr(" joins your Entourage."));
+  EXPECT_THAT(first.shown, Not(HasSubstr("=== Step 6 of 6 complete! ===")));
+
+  // Gone on with after the bonus has run out.
+  Game quit = loadGame(save);
+  EXPECT_FALSE(quit.friends.empty());
+  quit.bonusDeadlines.at(last.id) = systemSeconds() - 60;
+  saveGame(quit, save);
+  std::string ones;
+  for (int line = 0; line < 100; ++line) {
+    ones += "1\n";
+  }
+  const Ran second = runWith({"velmora", "--save", save.string()}, ones);
+  EXPECT_THAT(second.shown, HasSubstr("Trial by Fire (5/6), time bonus won\n"));
+  EXPECT_THAT(second.shown, Not(HasSubstr("Collect")));
+  EXPECT_THAT(second.shown, Not(HasSubstr(" joins your Entourage.")));
+  EXPECT_THAT(second.shown, HasSubstr("silence the alarm on its first beep"));
+  EXPECT_THAT(second.shown, HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!\n"));
+  EXPECT_TRUE(loadGame(save).finishedSteps.contains(last.id));
   fs::remove_all(save.parent_path());
 }
 

@@ -148,6 +148,7 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   game.finishedScenes = {"tutorial_3/intro_tutorial_3"};
   game.bonusDeadlines = {{"prim_0002_pitch_5", 1'700'000'000}};
   game.slotHolders = {{"prim_0002_pitch_9", {1, 0, 1}}};
+  game.collectedInTime = {{"prim_0002_pitch_5", true}, {"prim_0003_video_7", false}};
   // A host stores whatever it is given, not only what the story writes.
   const std::vector<qan::Value> values = {
       true, false, {}, 0, -7, std::numeric_limits<std::int64_t>::min(), "", "12", "TRUE", "~Zoë~ \"quoted\""};
@@ -165,14 +166,17 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   EXPECT_EQ(loaded.finishedScenes, game.finishedScenes);
   EXPECT_EQ(loaded.bonusDeadlines, game.bonusDeadlines);
   EXPECT_EQ(loaded.slotHolders, game.slotHolders);
+  EXPECT_EQ(loaded.collectedInTime, game.collectedInTime);
 
   // A game saved before time bonuses were counted has none under way.
   auto older = nlohmann::json::parse(serialize(game));
   older.erase("bonusDeadlines");
   older.erase("slotHolders");
+  older.erase("collectedInTime");
   EXPECT_EQ(deserialize(older.dump()).finishedSteps, game.finishedSteps);
   EXPECT_THAT(deserialize(older.dump()).bonusDeadlines, testing::IsEmpty());
   EXPECT_THAT(deserialize(older.dump()).slotHolders, testing::IsEmpty());
+  EXPECT_THAT(deserialize(older.dump()).collectedInTime, testing::IsEmpty());
 }
 
 TEST_F(SaveFile, AGameWhoseFriendsShareANameLoadsWithEveryNameItsOwn) {
@@ -362,6 +366,8 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"bonusDeadlines": {"prim_0002_pitch_5": 1798526281.5}})",
            R"({"bonusDeadlines": {"prim_0002_pitch_5": 1e300}})",
            R"({"bonusDeadlines": [1798526281]})",
+           R"({"collectedInTime": {"prim_0002_pitch_5": 1}})",
+           R"({"collectedInTime": [true]})",
        }) {
     auto saved = nlohmann::json::parse(sound);
     saved.merge_patch(nlohmann::json::parse(patch));
