@@ -179,23 +179,34 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   EXPECT_THAT(deserialize(older.dump()).collectedInTime, testing::IsEmpty());
 }
 
-TEST_F(SaveFile, AGameWhoseFriendsShareANameLoadsWithEveryNameItsOwn) {
-  auto saved = nlohmann::json::parse(serialize({}));
-  saved["player"]["name"] = "Robin";
-  for (const char* name : {"Jules", "robin", "Jules", "Remy"}) {
-    saved["friends"].push_back({{"name", name}, {"referenceName", ""}, {"gender", "MALE"}, {"type", "DIRECTOR"}});
-  }
-  std::ofstream(path) << saved.dump();
+TEST_F(SaveFile, AGameWhoseNamesDifferOnlyInCaseLoadsWithEveryNameItsOwn) {
+  struct Case {
+    std::string player;
+    std::vector<std::string> friends;
+    std::vector<bool> kept;  ///< Whether each friend keeps their name; the player always does.
+  };
+  for (const Case& each : std::vector<Case>{
+           {"Robin", {"Jules", "robin", "JULES", "Remy"}, {true, false, false, true}},
+           {"élodie", {"ÉLODIE", "Zoë", "ZOË", "Elodie"}, {false, true, false, true}},
+           {"Sam",
+            {"ŁUKASZ", "łukasz", "ΟΔΥΣΣΕΥΣ", "οδυσσευς", "ДАША", "даша", "ЁЖИК", "ёжик"},
+            {true, false, true, false, true, false, true, false}},
+       }) {
+    SCOPED_TRACE(each.player);
+    auto saved = nlohmann::json::parse(serialize({}));
+    saved["player"]["name"] = each.player;
+    for (const std::string& name : each.friends) {
+      saved["friends"].push_back({{"name", name}, {"referenceName", ""}, {"gender", "MALE"}, {"type", "DIRECTOR"}});
+    }
+    std::ofstream(path) << saved.dump();
 
-  const Game loaded = loadGame(path);
-  std::set<std::string> names = {loaded.player.name};
-  for (const Character& friendly : loaded.friends) {
-    names.insert(friendly.name);
+    const Game loaded = loadGame(path);
+    EXPECT_EQ(loaded.player.name, each.player);
+    ASSERT_EQ(loaded.friends.size(), each.friends.size());
+    for (std::size_t index = 0; index < each.friends.size(); ++index) {
+      EXPECT_EQ(loaded.friends[index].name == each.friends[index], each.kept[index]) << loaded.friends[index].name;
+    }
   }
-  EXPECT_EQ(names.size(), 5U);
-  EXPECT_EQ(loaded.player.name, "Robin");
-  EXPECT_EQ(loaded.friends[0].name, "Jules");
-  EXPECT_EQ(loaded.friends[3].name, "Remy");
 }
 
 /// Past 4 KiB a write fails with EFBIG if the signal SIGXFSZ is ignored; otherwise the signal ends the program.
