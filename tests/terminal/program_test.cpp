@@ -161,6 +161,38 @@ TEST(Program, StartsAGameInANewFolderAndRefusesAFolder) {
   fs::remove_all(DATA);
 }
 
+TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
+  const fs::path folder = fs::path(testing::TempDir()) / ("velmora-refused-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::create_symlink("nowhere", folder / "dangling");
+  fs::create_symlink("gone/away/../../round", folder / "round");  // Through a folder that is not there.
+  fs::create_symlink("missing/../loop", folder / "loop");
+  fs::create_symlink("there", folder / "back");
+  fs::create_symlink("back", folder / "there");
+  const std::string links = "Too many levels of symbolic links.";
+  const std::string nothing = ", a link to nothing (";
+  for (const auto& [arguments, said] : std::initializer_list<std::pair<std::vector<std::string>, std::string>>{
+           {{"--save", (folder / "new/.").string()},
+            "names a folder; name a file in it, as in --save " + (folder / "new/save.json").string() + ".\n"},
+           {{"--save", (folder / "dangling/save.json").string()},
+            "would be in " + (folder / "dangling").string() + nothing + "nowhere). Make the folder"},
+           {{"--save", (folder / "round/save.json").string()}, (folder / "round").string() + nothing},
+           {{"--save", (folder / "loop").string()}, links},
+           {{"--save", (folder / "back").string()}, links},
+           {{"--save", (folder / "back/save.json").string()}, links},
+           {{"--list", "prim_0001_brunch"},
+            "velmora: --list lists the modules and takes none: 'velmora prim_0001_brunch' lists the scenes of "
+            "prim_0001_brunch.\n"}}) {
+    std::vector<std::string> command = {"velmora"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const Ran refused = run(command);
+    EXPECT_THAT(refused.shown, HasSubstr(said)) << arguments.back();
+    EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == EXIT_FAILURE) << arguments.back();
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 5);
+  fs::remove_all(folder);
+}
+
 TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   const fs::path save = fs::path(testing::TempDir()) / ("velmora-copies-" + std::to_string(getpid())) / "save.json";
   int input[2];
