@@ -17,9 +17,7 @@ namespace events = qan::TutorialTriggerTypes;
 namespace types = qan::CharacterType;
 
 constexpr std::string_view TUTORIAL_QUESTS = "quest_tutorial";
-
-// With more open lines than this a family is folded into one entry, so that the log fits a small window.
-constexpr std::size_t LONGEST_UNFOLDED = 3;
+constexpr std::string_view MAIN_STORY = "Main story";
 
 // The store sells the first classmate only as a male director, and the second as any type but the player's.
 Traits firstClassmate() {
@@ -51,6 +49,18 @@ std::string timeOfDay(std::int64_t seconds) {
   char text[sizeof "23:59:59"];
   std::strftime(text, sizeof text, "%H:%M:%S", &local);
   return text;
+}
+
+const Family& familyOf(const QuestLine& line) {
+  return *std::ranges::find_if(questFamilies(), [&](const Family& family) {
+    return std::ranges::any_of(family.lines, [&](const QuestLine& member) { return &member == &line; });
+  });
+}
+
+/// Such as "1 quest, 1 begun", or "15 quests, none begun".
+std::string countOf(std::size_t lines, std::size_t begun) {
+  return std::to_string(lines) + (lines == 1 ? " quest, " : " quests, ") +
+         (begun == 0 ? "none" : std::to_string(begun)) + " begun";
 }
 
 }  // namespace
@@ -189,18 +199,16 @@ std::vector<Campaign::LogEntry> Campaign::logEntries() const {
         open.lines.push_back(&line);
       }
     }
-    if (open.lines.size() > LONGEST_UNFOLDED) {
+    if (!open.lines.empty()) {
       entries.push_back(open);
-      continue;
-    }
-    for (const QuestLine* line : open.lines) {
-      entries.push_back({family.name, {line}});
     }
   }
   return entries;
 }
 
-/// Null when the player looked into a family and came back.
+/// Null when the player looked into a family and came back. Every family is an entry that opens its list, however few
+/// lines it has open, so that the same keys do the same thing from one chapter to the next, and the log fits a small
+/// window.
 const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
   headed_.clear();  // A step taken up again from the log says again where it is.
   screen_.blankLine();
@@ -208,17 +216,11 @@ const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
   screen_.print("Cash " + std::to_string(game_.cash) + ", Diamonds " + std::to_string(game_.diamonds), Style::REWARD);
   for (std::size_t index = 0; index < entries.size(); ++index) {
     const auto& [family, lines] = entries[index];
-    if (index == 0 || family != entries[index - 1].family) {
-      screen_.print(family, Style::SPEAKER);
-    }
     const auto begun = std::ranges::count_if(lines, [&](const QuestLine* line) { return game_.hasBegun(*line); });
-    const std::string folded = std::to_string(lines.size()) + " quests, " + std::to_string(begun) + " begun...";
-    screen_.print(lines.size() == 1 ? label(*lines[0]) : folded, Style::PLAIN, numberLead(index, entries.size()));
+    screen_.print(std::string(family) + ": " + countOf(lines.size(), static_cast<std::size_t>(begun)), Style::PLAIN,
+                  numberLead(index, entries.size()));
   }
   const auto& [family, lines] = entries[*keyboard_.pick(entries.size(), {})];
-  if (lines.size() == 1) {
-    return lines[0];
-  }
 
   std::vector<std::string> labels;
   for (const QuestLine* line : lines) {
@@ -278,8 +280,17 @@ void Campaign::playLine(const QuestLine& line) {
       return;
     }
   }
+  // A title may end a sentence itself, as "Homecoming: Go, Wombats!" does.
+  const bool ended = line.title.ends_with('!') || line.title.ends_with('?') || line.title.ends_with('.');
   screen_.blankLine();
-  screen_.print("You have finished ~" + std::string(line.title) + "~.", Style::REWARD);
+  screen_.print("You have finished ~" + std::string(line.title) + "~" + (ended ? "" : "."), Style::REWARD);
+  // Its last chapter ends by promising more, and its section would just leave the log.
+  const Family& family = familyOf(line);
+  if (family.name == MAIN_STORY && std::ranges::none_of(family.lines, [&](const QuestLine& chapter) {
+        return game_.nextStep(chapter).has_value();
+      })) {
+    screen_.print("The main story is complete: you have played every chapter.", Style::REWARD);
+  }
 }
 
 void Campaign::showHeading(const QuestLine& line, const Step& step) {

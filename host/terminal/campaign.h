@@ -43,7 +43,7 @@ class Campaign {
   bool unsaved() const { return unsaved_; }
 
  private:
-  /// An entry of the quest log: one line, or a family's open lines folded together.
+  /// An entry of the quest log: a family's open lines.
   struct LogEntry {
     std::string_view family;
     std::vector<const QuestLine*> lines;

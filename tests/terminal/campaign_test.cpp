@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -190,18 +191,32 @@ struct AtTheLastNightOfChapter19 {
 constexpr std::string_view WON = "silence the alarm on its first beep";
 constexpr std::string_view MISSED = "I slept through the alarm!";
 
-/// The local time of day of a moment on the system clock.
-std::string timeOfDay(std::time_t seconds) {
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[sizeof "23:59:59"];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
-}
+/// Sets the local time zone while it lives.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* before = std::getenv("TZ")) {
+      before_ = before;
+    }
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  TimeZone(const TimeZone&) = delete;
+  TimeZone& operator=(const TimeZone&) = delete;
+  ~TimeZone() {
+    before_ ? setenv("TZ", before_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> before_;
+};
 
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
-  // The intro ended at 1000, and chapter 19's window is two minutes.
-  const std::string deadline = timeOfDay(1120);
+  // The intro ended at 1000, and chapter 19's window is two minutes: the bonus runs out at 00:18:40 on the system
+  // clock, which is named in local time.
+  const TimeZone twoHoursAhead("XYZ-2");
+  const std::string deadline = "02:18:40";
   const std::string late = "Collected too late: the time bonus ran out at " + deadline + ".";
   struct Case {
     std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
@@ -469,20 +484,36 @@ Game finishedBut(const std::function<bool(const QuestLine&, const Step&)>& isOpe
   return game;
 }
 
-/// The entries of the first Quest Log that the game shows.
-Player::Entries firstQuestLog(const Game& game) {
+/// The first Quest Log that the game shows: its entries, and the lines of each of them, opened in turn.
+std::pair<Player::Entries, Player::Entries> questLogOf(const Game& game) {
   Player player;
-  Player::Entries log;
+  Player::Entries families;
+  Player::Entries lines;
+  std::size_t opened = 0;
   player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
-    log = entries;
-    throw Quit{};
+    if (entries.back() == "Back to the Quest Log") {
+      lines.insert(lines.end(), entries.begin(), entries.end() - 1);
+      return entries.size() - 1;
+    }
+    if (families.empty()) {
+      families = entries;
+    }
+    if (opened == families.size()) {
+      throw Quit{};
+    }
+    return opened++;
   };
   const auto keep = [](const Game&) {};
   EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
-  return log;
+  return {families, lines};
 }
 
-TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
+/// The lines of every entry of the first Quest Log.
+Player::Entries firstQuestLog(const Game& game) {
+  return questLogOf(game).second;
+}
+
+TEST(Campaign, TheQuestLogOpensEveryFamilyTheSameWayHoweverManyLinesItHasOpen) {
   const auto unfolded = std::ranges::find_if(questFamilies(), [](const Family& family) {
     return std::ranges::count_if(family.lines, [](const QuestLine& line) { return line.excludes.empty(); }) >= 4;
   });
@@ -494,26 +525,50 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
     }
   }
 
-  for (const std::size_t open : {3U, 4U}) {
+  for (const std::size_t open : {1U, 4U}) {
     SCOPED_TRACE(open);
-    // Every other line has ended, and these are begun, which keeps them open whatever they follow.
+    // Every other line has ended, and these are open; all but the first are begun, which keeps them open whatever they
+    // follow.
     Game game = finishedBut([&](const QuestLine& line, const Step&) {
       return std::ranges::count(std::span(lines).first(open), &line) > 0;
     });
-    for (std::size_t index = 0; index < open; ++index) {
+    for (std::size_t index = 1; index < open; ++index) {
       const Step first = lines[index]->step(lines[index]->firstStep, game.properties);
       game.finish(first, first.intro);
     }
-    const Player::Entries log = firstQuestLog(game);
-    if (open == 3) {
-      ASSERT_EQ(log.size(), 3U);
-      for (std::size_t index = 0; index < 3; ++index) {
-        EXPECT_THAT(log[index], testing::StartsWith(std::string(lines[index]->title) + " (0/"));
-      }
-    } else {
-      EXPECT_THAT(log, testing::ElementsAre("4 quests, 4 begun..."));
+    const auto [families, shown] = questLogOf(game);
+    EXPECT_THAT(families, testing::ElementsAre(std::string(unfolded->name) + ": " +
+                                               (open == 1 ? "1 quest, none begun" : "4 quests, 3 begun")));
+    ASSERT_EQ(shown.size(), open);
+    for (std::size_t index = 0; index < open; ++index) {
+      EXPECT_THAT(shown[index], testing::StartsWith(std::string(lines[index]->title) + " (0/"));
     }
   }
+}
+
+TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToBeComplete) {
+  const Family& mainStory = questFamilies()[1];
+  ASSERT_EQ(mainStory.name, "Main story");
+  const QuestLine& homecoming = *findQuestLine("prim_0004_homecoming");
+  const QuestLine& last = mainStory.lines.back();
+  // The last steps of both, homecoming first in the log.
+  const Game game = finishedBut([&](const QuestLine& line, const Step& step) {
+    return (&line == &homecoming || &line == &last) && step.number == line.lastStep;
+  });
+  Player player;
+  Campaign(
+      game, [](const Game&) {}, player.screen, player, 1)
+      .play();
+
+  const std::string shown = player.shown.str();
+  const std::string complete = "\nThe main story is complete: you have played every chapter.\n";
+  const std::size_t homecomingEnds = shown.find("\nYou have finished *Homecoming: Go, Wombats!*\n");
+  const std::size_t lastEnds = shown.find("\nYou have finished *" + std::string(last.title) + "*.\n");
+  ASSERT_NE(homecomingEnds, std::string::npos);
+  ASSERT_NE(lastEnds, std::string::npos);
+  EXPECT_LT(homecomingEnds, lastEnds);
+  EXPECT_EQ(shown.find(complete), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
+  EXPECT_EQ(shown.find(complete), shown.rfind(complete));
 }
 
 TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
