@@ -20,6 +20,7 @@
 
 #include "host/modules.h"
 #include "host/terminal/save_file.h"
+#include "tests/terminal/games.h"
 #include "tests/terminal/player.h"
 
 namespace host::terminal {
@@ -164,28 +165,6 @@ TEST(Campaign, HarrisonsFriendLineWaitsForHisOathButAnOpenedOneGoesOn) {
   game.finish(oath, oath.allSteps().front());
   EXPECT_TRUE(game.isOpen(harrison));
 }
-
-/// A game with every step done but the last of chapter 19, whose intro has been played at the time 1000.
-struct AtTheLastNightOfChapter19 {
-  Game game;
-  const QuestLine& line = *findQuestLine("prim_0019_initiation");
-  Step lastStep = line.allSteps().back();
-
-  AtTheLastNightOfChapter19() {
-    game.resumePoint.clear();
-    for (const Family& family : questFamilies()) {
-      for (const QuestLine& other : family.lines) {
-        for (const Step& step : other.allSteps()) {
-          if (step.id != lastStep.id) {
-            game.finish(other, step);
-          }
-        }
-      }
-    }
-    game.finish(lastStep, lastStep.intro);
-    game.startTimeBonus(lastStep, 1000);
-  }
-};
 
 // How the last night ends: the outro of a step whose bonus is won, and of one whose bonus is missed.
 constexpr std::string_view WON = "silence the alarm on its first beep";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/terminal/save_file.h"
+#include "tests/terminal/games.h"
 
 namespace {
 
@@ -219,25 +220,11 @@ TEST(Program, AFriendWhoJoinsForAnOutroAndABonusCollectedInTimeOutlastAQuitDurin
   using namespace host;
   using namespace host::terminal;
   const fs::path save = fs::path(testing::TempDir()) / ("velmora-bonus-" + std::to_string(getpid())) / "save.json";
-  // Every step done but the last of chapter 19, whose intro has just ended. Nobody is in the Entourage to fill the
-  // outro's slots.
-  const QuestLine& chapter19 = *findQuestLine("prim_0019_initiation");
-  const Step last = chapter19.allSteps().back();
-  Game game;
-  game.resumePoint.clear();
-  for (const Family& family : questFamilies()) {
-    for (const QuestLine& line : family.lines) {
-      for (const Step& step : line.allSteps()) {
-        if (step.id != last.id) {
-          game.finish(line, step);
-        }
-      }
-    }
-  }
-  game.finish(last, last.intro);
-  game.startTimeBonus(last, systemSeconds());
+  // Its intro has just ended. Nobody is in the Entourage to fill the outro's slots.
+  const AtTheLastNightOfChapter19 night(systemSeconds());
+  const Step& last = night.lastStep;
   fs::create_directories(save.parent_path());
-  saveGame(game, save);
+  saveGame(night.game, save);
 
   // The quest, collected, and a quit at the outro's first line or soon after.
   const Ran first = runWith({"velmora", "--save", save.string()}, "1\n1\n1\nq\n");
