@@ -17,9 +17,7 @@ namespace events = qan::TutorialTriggerTypes;
 namespace types = qan::CharacterType;
 
 constexpr std::string_view TUTORIAL_QUESTS = "quest_tutorial";
-
-// With more open lines than this a family is folded into one entry, so that the log fits a small window.
-constexpr std::size_t LONGEST_UNFOLDED = 3;
+constexpr std::string_view MAIN_STORY = "Main story";
 
 // The store sells the first classmate only as a male director, and the second as any type but the player's.
 Traits firstClassmate() {
@@ -53,11 +51,21 @@ std::string timeOfDay(std::int64_t seconds) {
   return text;
 }
 
+const Family& familyOf(const QuestLine& line) {
+  return *std::ranges::find_if(questFamilies(), [&](const Family& family) {
+    return std::ranges::any_of(family.lines, [&](const QuestLine& member) { return &member == &line; });
+  });
+}
+
+/// Such as "1 quest, 1 begun", or "15 quests, none begun".
+std::string countOf(std::size_t lines, std::size_t begun) {
+  return std::to_string(lines) + (lines == 1 ? " quest, " : " quests, ") +
+         (begun == 0 ? "none" : std::to_string(begun)) + " begun";
+}
+
 }  // namespace
 
 void Campaign::play() {
-  // A friend who joins for a scene stays, whether or not the scene is played to its end.
-  stage_.joined = [this] { save(); };
   if (!game_.resumePoint.empty()) {
     // The tutorial saves the step that it is in, and a scene cannot be saved halfway. A new game has nothing to start
     // again.
@@ -65,7 +73,7 @@ void Campaign::play() {
       screen_.blankLine();
       screen_.print("Starting this step again from its beginning.", Style::NOTICE);
     }
-    stage_.play(TUTORIAL_MODULE, std::string(game_.resumePoint));
+    perform(TUTORIAL_MODULE, std::string(game_.resumePoint));
     save();
     followTriggers();
   }
@@ -91,6 +99,15 @@ void Campaign::playScene(std::string_view module, std::string_view scene) {
   }
   screen_.blankLine();
   screen_.print("=== The end of " + literal(std::string(scene)) + " ===", Style::HEADING);
+}
+
+bool Campaign::perform(std::string_view module, std::string_view scene) {
+  // A friend who joins for a scene stays, whether or not the scene is played to its end. What the scene itself changes
+  // is saved once it has ended, and the campaign changes nothing of it before it begins.
+  if (stage_.setUp(module, scene)) {
+    save();
+  }
+  return stage_.play(module, scene);
 }
 
 void Campaign::save() {
@@ -128,7 +145,7 @@ void Campaign::followTriggers() {
     if (game_.unheardEvent != trigger.event) {
       doTask(trigger.event);
     }
-    stage_.play(TUTORIAL_MODULE, trigger.scene);
+    perform(TUTORIAL_MODULE, trigger.scene);
     if (game_.unheardEvent == trigger.event) {
       game_.unheardEvent.clear();
     }
@@ -152,14 +169,12 @@ void Campaign::doTask(std::string_view event) {
     stage_.guidance.questLogOpen = true;
   } else if (event == events::QUEST_SCRIPT_FINISHED || event == events::QUEST_COMPLETE) {
     const QuestLine& line = *findQuestLine(TUTORIAL_QUESTS);
-    // Saved together with the quest's scene: a restart must fire the trigger, and not play the next quest first.
-    game_.unheardEvent = event;
     if (const auto step = game_.nextStep(line); step && event == events::QUEST_COMPLETE) {
       showHeading(line, *step);
-      playOutro(line, *step);
+      playOutro(line, *step, event);
     } else if (step && introIsDue(line, *step)) {
       showHeading(line, *step);
-      playIntro(line, *step);
+      playIntro(line, *step, event);
     }
   }
 }
@@ -184,18 +199,16 @@ std::vector<Campaign::LogEntry> Campaign::logEntries() const {
         open.lines.push_back(&line);
       }
     }
-    if (open.lines.size() > LONGEST_UNFOLDED) {
+    if (!open.lines.empty()) {
       entries.push_back(open);
-      continue;
-    }
-    for (const QuestLine* line : open.lines) {
-      entries.push_back({family.name, {line}});
     }
   }
   return entries;
 }
 
-/// Null when the player looked into a family and came back.
+/// Null when the player looked into a family and came back. Every family is an entry that opens its list, however few
+/// lines it has open, so that the same keys do the same thing from one chapter to the next, and the log fits a small
+/// window.
 const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
   headed_.clear();  // A step taken up again from the log says again where it is.
   screen_.blankLine();
@@ -203,17 +216,11 @@ const QuestLine* Campaign::chooseFromLog(const std::vector<LogEntry>& entries) {
   screen_.print("Cash " + std::to_string(game_.cash) + ", Diamonds " + std::to_string(game_.diamonds), Style::REWARD);
   for (std::size_t index = 0; index < entries.size(); ++index) {
     const auto& [family, lines] = entries[index];
-    if (index == 0 || family != entries[index - 1].family) {
-      screen_.print(family, Style::SPEAKER);
-    }
     const auto begun = std::ranges::count_if(lines, [&](const QuestLine* line) { return game_.hasBegun(*line); });
-    const std::string folded = std::to_string(lines.size()) + " quests, " + std::to_string(begun) + " begun...";
-    screen_.print(lines.size() == 1 ? label(*lines[0]) : folded, Style::PLAIN, numberLead(index, entries.size()));
+    screen_.print(std::string(family) + ": " + countOf(lines.size(), static_cast<std::size_t>(begun)), Style::PLAIN,
+                  numberLead(index, entries.size()));
   }
   const auto& [family, lines] = entries[*keyboard_.pick(entries.size(), {})];
-  if (lines.size() == 1) {
-    return lines[0];
-  }
 
   std::vector<std::string> labels;
   for (const QuestLine* line : lines) {
@@ -233,7 +240,9 @@ std::string Campaign::label(const QuestLine& line) {
   }
   if (const auto step = game_.nextStep(line)) {
     text += openRequirements(line, *step);
-    if (const auto left = game_.bonusLeft(*step, stage_.now())) {
+    if (game_.hasCollected(*step)) {
+      text += game_.winsTimeBonus(*step, stage_.now()) ? ", time bonus won" : ", time bonus missed";
+    } else if (const auto left = game_.bonusLeft(*step, stage_.now())) {
       text += ", " + bonusText(*left);
     }
   }
@@ -262,7 +271,7 @@ void Campaign::playLine(const QuestLine& line) {
       return;
     }
     // The bonus counts until the outro starts: the player may take it now, or go away and let it run out.
-    if (game_.bonusLeft(*step, stage_.now()) && !collects(*step)) {
+    if (!game_.hasCollected(*step) && game_.bonusLeft(*step, stage_.now()) && !collects(*step)) {
       return;
     }
     playOutro(line, *step);
@@ -271,8 +280,17 @@ void Campaign::playLine(const QuestLine& line) {
       return;
     }
   }
+  // A title may end a sentence itself, as "Homecoming: Go, Wombats!" does.
+  const bool ended = line.title.ends_with('!') || line.title.ends_with('?') || line.title.ends_with('.');
   screen_.blankLine();
-  screen_.print("You have finished ~" + std::string(line.title) + "~.", Style::REWARD);
+  screen_.print("You have finished ~" + std::string(line.title) + "~" + (ended ? "" : "."), Style::REWARD);
+  // Its last chapter ends by promising more, and its section would just leave the log.
+  const Family& family = familyOf(line);
+  if (family.name == MAIN_STORY && std::ranges::none_of(family.lines, [&](const QuestLine& chapter) {
+        return game_.nextStep(chapter).has_value();
+      })) {
+    screen_.print("The main story is complete: you have played every chapter.", Style::REWARD);
+  }
 }
 
 void Campaign::showHeading(const QuestLine& line, const Step& step) {
@@ -295,12 +313,20 @@ bool Campaign::introIsDue(const QuestLine& line, const Step& step) const {
   return hasScene(line.module, step.intro) && !game_.hasFinished(step, step.intro);
 }
 
-void Campaign::playIntro(const QuestLine& line, const Step& step) {
+void Campaign::playIntro(const QuestLine& line, const Step& step, std::string_view event) {
   if (introIsDue(line, step)) {
-    stage_.play(line.module, step.intro);
+    perform(line.module, step.intro);
     game_.finish(step, step.intro);
     game_.startTimeBonus(step, stage_.now());
+    hear(event);
     save();
+  }
+}
+
+void Campaign::hear(std::string_view event) {
+  // Saved together with the quest's scene: a restart must fire the trigger, and not play the next quest first.
+  if (!event.empty()) {
+    game_.unheardEvent = event;
   }
 }
 
@@ -312,7 +338,7 @@ bool Campaign::playRequirements(const QuestLine& line, const Step& step) {
       if (!button.empty() && !goesOn(line.title, button)) {
         return false;
       }
-      const bool met = stage_.play(line.module, scene);
+      const bool met = perform(line.module, scene);
       if (met) {
         game_.finish(step, scene);
       }
@@ -344,12 +370,14 @@ bool Campaign::collects(const Step& step) {
   screen_.print(inTime ? "Collected in time for the time bonus."
                        : "Collected too late: the time bonus ran out at " + deadline + ".",
                 Style::NOTICE);
+  save();  // The outro that follows may be broken off, and must not decide again.
   return true;
 }
 
-void Campaign::playOutro(const QuestLine& line, const Step& step) {
-  stage_.play(line.module, step.outro);
+void Campaign::playOutro(const QuestLine& line, const Step& step, std::string_view event) {
+  perform(line.module, step.outro);
   game_.finish(line, step);
+  hear(event);
   save();
 }
 

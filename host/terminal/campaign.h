@@ -17,8 +17,9 @@ namespace host::terminal {
 /// Both ways of playing throw what `Stage::play` throws.
 class Campaign {
  public:
-  /// Called after every finished scene. A std::runtime_error that it throws is shown to the player, who can have it
-  /// called again or quit; anything else goes through.
+  /// Called after every finished scene, after a step is collected, and before a scene that a friend joins for. A
+  /// std::runtime_error that it throws is shown to the player, who can have it called again or quit; anything else goes
+  /// through.
   using Save = std::function<void(const Game&)>;
 
   Campaign(Game game, Save save, Screen& screen, Keyboard& keyboard, std::uint32_t seed,
@@ -42,12 +43,14 @@ class Campaign {
   bool unsaved() const { return unsaved_; }
 
  private:
-  /// An entry of the quest log: one line, or a family's open lines folded together.
+  /// An entry of the quest log: a family's open lines.
   struct LogEntry {
     std::string_view family;
     std::vector<const QuestLine*> lines;
   };
 
+  /// Plays the scene, as every scene of the game is played.
+  bool perform(std::string_view module, std::string_view scene);
   void save();
   void followTriggers();
   void doTask(std::string_view event);
@@ -60,9 +63,11 @@ class Campaign {
   /// its line.
   void showHeading(const QuestLine& line, const Step& step);
   bool introIsDue(const QuestLine& line, const Step& step) const;
-  void playIntro(const QuestLine& line, const Step& step);
+  /// `event` is the tutorial's, if the scene is one that the tutorial waits for.
+  void playIntro(const QuestLine& line, const Step& step, std::string_view event = {});
+  void hear(std::string_view event);
   bool playRequirements(const QuestLine& line, const Step& step);
-  void playOutro(const QuestLine& line, const Step& step);
+  void playOutro(const QuestLine& line, const Step& step, std::string_view event = {});
   bool collects(const Step& step);
   bool goesOn(std::string_view question, std::string_view yes);
   std::string label(const QuestLine& line);

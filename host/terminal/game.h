@@ -43,7 +43,7 @@ struct Game {
   std::map<std::string, std::int64_t, std::less<>> bonusDeadlines;  ///< By step id, in seconds of the system clock.
   /// By step id, of steps under way: the friends in its slots, so that its outro has the cast of its intro.
   std::map<std::string, std::vector<std::size_t>, std::less<>> slotHolders;
-  /// By step id, whether the player collected the step in time. Not saved: a restart during the outro asks again.
+  /// By step id, of steps collected whose outro has yet to end: whether the player collected the step in time.
   std::map<std::string, bool, std::less<>> collectedInTime;
 
   /// The player or a friend; null if neither has that reference name.
@@ -77,6 +77,7 @@ struct Game {
   /// Decides, from this one reading of the clock, whether the player collected the step in time, and keeps that for
   /// its outro.
   bool collect(const Step& step, std::int64_t now);
+  bool hasCollected(const Step& step) const { return collectedInTime.contains(step.id); }
   /// Whether the step's outro wins its time bonus: as decided when it was collected, or else by an outro started now.
   /// A bonus that never started (an intro saved by an older stand-in) is won.
   bool winsTimeBonus(const Step& step, std::int64_t now);

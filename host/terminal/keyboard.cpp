@@ -9,8 +9,10 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -131,9 +133,7 @@ class LineKeyboard final : public Keyboard {
 
   std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) override {
     const Deadline deadline = deadlineIn(seconds);
-    const std::string prompt =
-        choicePrompt(count) + (seconds ? " within " + std::to_string(*seconds) + " seconds" : "") + ":\n";
-    out_ << prompt;
+    out_ << prompt(count, deadline);
     // A run of the same wrong answer, such as a stream of empty lines, is told the prompt again once.
     std::optional<std::string> last;
     for (;;) {
@@ -145,7 +145,7 @@ class LineKeyboard final : public Keyboard {
         return index;
       }
       if (answer != std::exchange(last, answer)) {
-        out_ << prompt;
+        out_ << prompt(count, deadline);
       }
     }
   }
@@ -165,6 +165,16 @@ class LineKeyboard final : public Keyboard {
   }
 
  private:
+  /// Names the time that is left, in whole seconds rounded up, as in "Choose 1-4 within 3 seconds:".
+  static std::string prompt(std::size_t count, Deadline deadline) {
+    std::string text = choicePrompt(count);
+    if (deadline) {
+      const auto left = std::max<std::int64_t>(1, ceil<std::chrono::seconds>(*deadline - Clock::now()).count());
+      text += " within " + std::to_string(left) + (left == 1 ? " second" : " seconds");
+    }
+    return text + ":\n";
+  }
+
   std::optional<std::string> command(Deadline deadline) {
     out_.flush();
     auto line = readLineFrom(input_, deadline);

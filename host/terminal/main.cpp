@@ -31,15 +31,16 @@ constexpr std::string_view HELP_FOOTER =
 A key that neither goes on nor chooses is told what to press, once for a run of the same key; a piped
 line that chooses nothing gets the prompt again, once for a run of the same line.
 Some choices have a time limit: in a terminal their prompt counts the seconds down, as in
-"Choose 1-3 [3s]"; with piped input it names the limit, as in "Choose 1-4 within 3 seconds:". When it
-runs out the scene goes on without your answer.
+"Choose 1-3 [3s]"; with piped input it names the limit, as in "Choose 1-4 within 3 seconds:", and what
+is left of it when it is given again. When it runs out the scene goes on without your answer.
 Time bonuses: a few quest steps announce one after their intro. It is won if you collect the step (its
 outro starts) within the time that the Quest Log shows as left, and missed after; the offer to collect
 names the time of day that it runs out at, and collecting says whether it was won. The time goes on
 while the game is closed, and is never more than the step's window, even if the clock goes back.
-The game is saved after every scene. If it cannot be, you can try again or quit; keys typed ahead on a
-terminal are thrown away before that question, even when the output goes to a pipe. A restart in the
-tutorial begins its step again, and says so. Only one copy of the game at a time plays a saved game.
+The game is saved after every scene, and as you collect a step or a friend joins, so that a restart
+keeps both. If it cannot be, you can try again or quit; keys typed ahead on a terminal are thrown away
+before that question, even when the output goes to a pipe. A restart in the tutorial begins its step
+again, and says so. Only one copy of the game at a time plays a saved game.
 --save names a file, not a folder; links to it are followed as the game starts, to a file not made yet
 too, and changing them later changes nothing. NO_COLOR turns the colors off.)";
 
@@ -127,6 +128,10 @@ std::vector<std::string_view> scenesOfModule(const Options& options) {
 void run(const Options& options) {
   if (options.save && options.save->empty()) {
     throw std::invalid_argument("An empty --save names no file: name one, as in --save save.json.");
+  }
+  if (options.list && !options.module.empty()) {
+    throw std::invalid_argument("--list lists the modules and takes none: '" + options.command + " " + options.module +
+                                "' lists the scenes of " + options.module + ".");
   }
   if (options.list) {
     for (const scenes::Module& module : scenes::modules()) {

@@ -100,6 +100,12 @@ Game readGame(const json& saved) {
       }
     }
   }
+  // Games saved before a collection was kept decide again at the outro.
+  if (saved.contains("collectedInTime")) {
+    for (const auto& [step, inTime] : saved.at("collectedInTime").get_ref<const json::object_t&>()) {
+      game.collectedInTime.emplace(step, inTime.get_ref<const json::boolean_t&>());
+    }
+  }
   return game;
 }
 
@@ -230,7 +236,8 @@ std::string serialize(const Game& game) {
                       {"finishedSteps", game.finishedSteps},
                       {"finishedScenes", game.finishedScenes},
                       {"bonusDeadlines", game.bonusDeadlines},
-                      {"slotHolders", game.slotHolders}};
+                      {"slotHolders", game.slotHolders},
+                      {"collectedInTime", game.collectedInTime}};
   return saved.dump(1) + '\n';
 }
 
@@ -270,7 +277,21 @@ fs::path settleSavePath(const fs::path& typed) {
     }
     if (fs::is_directory(path)) {
       throw std::runtime_error("The saved game " + typed.string() + " is a folder; name a file in it, as in --save " +
-                               (typed / "save.json").string() + ".");
+                               (typed / "save.json").lexically_normal().string() + ".");
+    }
+    if (typed.filename() == "." || typed.filename() == "..") {
+      throw std::runtime_error("The saved game " + typed.string() +
+                               " names a folder; name a file in it, as in --save " +
+                               (typed / "save.json").lexically_normal().string() + ".");
+    }
+    // The folder would be made for it, but not where a link leads to nothing.
+    for (fs::path folder = path.parent_path(); folder.has_relative_path() && !fs::exists(folder);
+         folder = folder.parent_path()) {
+      if (fs::is_symlink(fs::symlink_status(folder))) {
+        throw std::runtime_error("The saved game " + typed.string() + " would be in " + folder.string() +
+                                 ", a link to nothing (" + fs::read_symlink(folder).string() +
+                                 "). Make the folder that it leads to, or name another file.");
+      }
     }
     if (!path.has_filename()) {
       std::string file = typed.string();

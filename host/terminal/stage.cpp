@@ -44,14 +44,19 @@ std::string stepOfSteps(const QuestLine& line, const Step& step) {
   return std::to_string(step.number - line.firstStep + 1) + " of " + std::to_string(line.lastStep - line.firstStep + 1);
 }
 
+bool Stage::setUp(std::string_view module, std::string_view scene) {
+  const std::size_t friendsBefore = game_.friends.size();
+  bindArguments(module, scene);
+  setUp_ = std::string(module) + "/" + std::string(scene);
+  return game_.friends.size() != friendsBefore;
+}
+
 bool Stage::play(std::string_view module, std::string_view scene, qan::Module load) {
   errors_.clear();
   reported_ = false;
   pending_.clear();
-  const std::size_t friendsBefore = game_.friends.size();
-  bindArguments(module, scene);
-  if (game_.friends.size() != friendsBefore && joined) {
-    joined();
+  if (std::exchange(setUp_, {}) != std::string(module) + "/" + std::string(scene)) {
+    bindArguments(module, scene);
   }
 
   qan::Environment environment(*this);

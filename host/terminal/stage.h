@@ -65,8 +65,9 @@ class Stage final : private qan::BasicHost {
 
   Guidance guidance;
 
-  /// Called when a friend has joined for the scene that `play` is about to begin, before its first line.
-  std::function<void()> joined;
+  /// Sets the scene up to be played next: its arguments, and the friends in its slots, who may join for it now. Tells
+  /// whether anyone joined. `play` sets its scene up itself, unless this has just set up the same one.
+  bool setUp(std::string_view module, std::string_view scene);
 
  private:
   void bindArguments(std::string_view module, std::string_view scene);
@@ -140,6 +141,7 @@ class Stage final : private qan::BasicHost {
   bool reported_ = false;
   bool hasTimeBonus_ = false;
   std::string completeHeading_;
+  std::string setUp_;  ///< The scene that `setUp` set up, as "<module>/<scene>", until it plays.
 };
 
 /// Such as "Sam (girl, director)".

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 
 #include "host/modules.h"
 #include "host/terminal/save_file.h"
+#include "tests/terminal/games.h"
 #include "tests/terminal/player.h"
 
 namespace host::terminal {
@@ -164,44 +166,36 @@ TEST(Campaign, HarrisonsFriendLineWaitsForHisOathButAnOpenedOneGoesOn) {
   EXPECT_TRUE(game.isOpen(harrison));
 }
 
-/// A game with every step done but the last of chapter 19, whose intro has been played at the time 1000.
-struct AtTheLastNightOfChapter19 {
-  Game game;
-  const QuestLine& line = *findQuestLine("prim_0019_initiation");
-  Step lastStep = line.allSteps().back();
-
-  AtTheLastNightOfChapter19() {
-    game.resumePoint.clear();
-    for (const Family& family : questFamilies()) {
-      for (const QuestLine& other : family.lines) {
-        for (const Step& step : other.allSteps()) {
-          if (step.id != lastStep.id) {
-            game.finish(other, step);
-          }
-        }
-      }
-    }
-    game.finish(lastStep, lastStep.intro);
-    game.startTimeBonus(lastStep, 1000);
-  }
-};
-
 // How the last night ends: the outro of a step whose bonus is won, and of one whose bonus is missed.
 constexpr std::string_view WON = "silence the alarm on its first beep";
 constexpr std::string_view MISSED = "I slept through the alarm!";
 
-/// The local time of day of a moment on the system clock.
-std::string timeOfDay(std::time_t seconds) {
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[sizeof "23:59:59"];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
-}
+/// Sets the local time zone while it lives.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* before = std::getenv("TZ")) {
+      before_ = before;
+    }
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  TimeZone(const TimeZone&) = delete;
+  TimeZone& operator=(const TimeZone&) = delete;
+  ~TimeZone() {
+    before_ ? setenv("TZ", before_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> before_;
+};
 
 TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
-  // The intro ended at 1000, and chapter 19's window is two minutes.
-  const std::string deadline = timeOfDay(1120);
+  // The intro ended at 1000, and chapter 19's window is two minutes: the bonus runs out at 00:18:40 on the system
+  // clock, which is named in local time.
+  const TimeZone twoHoursAhead("XYZ-2");
+  const std::string deadline = "02:18:40";
   const std::string late = "Collected too late: the time bonus ran out at " + deadline + ".";
   struct Case {
     std::int64_t inLog;     ///< Waited in the quest log, after turning away from the first offer to collect.
@@ -316,6 +310,10 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     int failures = 0;
     std::vector<Game> saves;
     const auto save = [&](const Game& game) {
+      // The saves before the outro, of the collection and of the friends who join for it, go through.
+      if (!game.finishedSteps.contains(night.lastStep.id)) {
+        return;
+      }
       if (failures++ < 2) {
         player.typedAhead = {retry ? 1U : 0U};  // A key pressed during the scene that means the other answer.
         throw std::runtime_error("Cannot write the saved game /ro/save.json: Permission denied.");
@@ -325,17 +323,18 @@ TEST(Campaign, AGameThatCannotBeSavedIsKeptUntilItIsOrThePlayerQuits) {
     Campaign campaign(night.game, save, player.screen, player, 1, [] { return 1000; });
     if (retry) {
       campaign.play();
-      ASSERT_FALSE(saves.empty());
-      EXPECT_TRUE(saves.back().finishedSteps.contains(night.lastStep.id));
+      ASSERT_EQ(saves.size(), 1U);
+      EXPECT_TRUE(saves[0].finishedSteps.contains(night.lastStep.id));
       EXPECT_FALSE(campaign.unsaved());
     } else {
       EXPECT_THROW(campaign.play(), Quit);
       EXPECT_THAT(saves, IsEmpty());
       EXPECT_TRUE(campaign.unsaved());
     }
-    EXPECT_THAT(player.shown.str(),
-                AllOf(HasSubstr("Permission denied."), HasSubstr("it is not saved"),
-                      HasSubstr("Your game is not saved.\n  1. Try again\n  2. Quit without saving")));
+    const std::string shown = player.shown.str();
+    EXPECT_THAT(shown, AllOf(HasSubstr("Permission denied."), HasSubstr("it is not saved"),
+                             HasSubstr("Your game is not saved.\n  1. Try again\n  2. Quit without saving")));
+    EXPECT_LT(shown.find(WON), shown.find("Permission denied."));
   }
 }
 
@@ -464,20 +463,36 @@ Game finishedBut(const std::function<bool(const QuestLine&, const Step&)>& isOpe
   return game;
 }
 
-/// The entries of the first Quest Log that the game shows.
-Player::Entries firstQuestLog(const Game& game) {
+/// The first Quest Log that the game shows: its entries, and the lines of each of them, opened in turn.
+std::pair<Player::Entries, Player::Entries> questLogOf(const Game& game) {
   Player player;
-  Player::Entries log;
+  Player::Entries families;
+  Player::Entries lines;
+  std::size_t opened = 0;
   player.choose = [&](const Player::Entries& entries, bool) -> std::optional<std::size_t> {
-    log = entries;
-    throw Quit{};
+    if (entries.back() == "Back to the Quest Log") {
+      lines.insert(lines.end(), entries.begin(), entries.end() - 1);
+      return entries.size() - 1;
+    }
+    if (families.empty()) {
+      families = entries;
+    }
+    if (opened == families.size()) {
+      throw Quit{};
+    }
+    return opened++;
   };
   const auto keep = [](const Game&) {};
   EXPECT_THROW(Campaign(game, keep, player.screen, player, 1).play(), Quit);
-  return log;
+  return {families, lines};
 }
 
-TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
+/// The lines of every entry of the first Quest Log.
+Player::Entries firstQuestLog(const Game& game) {
+  return questLogOf(game).second;
+}
+
+TEST(Campaign, TheQuestLogOpensEveryFamilyTheSameWayHoweverManyLinesItHasOpen) {
   const auto unfolded = std::ranges::find_if(questFamilies(), [](const Family& family) {
     return std::ranges::count_if(family.lines, [](const QuestLine& line) { return line.excludes.empty(); }) >= 4;
   });
@@ -489,26 +504,50 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
     }
   }
 
-  for (const std::size_t open : {3U, 4U}) {
+  for (const std::size_t open : {1U, 4U}) {
     SCOPED_TRACE(open);
-    // Every other line has ended, and these are begun, which keeps them open whatever they follow.
+    // Every other line has ended, and these are open; all but the first are begun, which keeps them open whatever they
+    // follow.
     Game game = finishedBut([&](const QuestLine& line, const Step&) {
       return std::ranges::count(std::span(lines).first(open), &line) > 0;
     });
-    for (std::size_t index = 0; index < open; ++index) {
+    for (std::size_t index = 1; index < open; ++index) {
       const Step first = lines[index]->step(lines[index]->firstStep, game.properties);
       game.finish(first, first.intro);
     }
-    const Player::Entries log = firstQuestLog(game);
-    if (open == 3) {
-      ASSERT_EQ(log.size(), 3U);
-      for (std::size_t index = 0; index < 3; ++index) {
-        EXPECT_THAT(log[index], testing::StartsWith(std::string(lines[index]->title) + " (0/"));
-      }
-    } else {
-      EXPECT_THAT(log, testing::ElementsAre("4 quests, 4 begun..."));
+    const auto [families, shown] = questLogOf(game);
+    EXPECT_THAT(families, testing::ElementsAre(std::string(unfolded->name) + ": " +
+                                               (open == 1 ? "1 quest, none begun" : "4 quests, 3 begun")));
+    ASSERT_EQ(shown.size(), open);
+    for (std::size_t index = 0; index < open; ++index) {
+      EXPECT_THAT(shown[index], testing::StartsWith(std::string(lines[index]->title) + " (0/"));
     }
   }
+}
+
+TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToBeComplete) {
+  const Family& mainStory = questFamilies()[1];
+  ASSERT_EQ(mainStory.name, "Main story");
+  const QuestLine& homecoming = *findQuestLine("prim_0004_homecoming");
+  const QuestLine& last = mainStory.lines.back();
+  // The last steps of both, homecoming first in the log.
+  const Game game = finishedBut([&](const QuestLine& line, const Step& step) {
+    return (&line == &homecoming || &line == &last) && step.number == line.lastStep;
+  });
+  Player player;
+  Campaign(
+      game, [](const Game&) {}, player.screen, player, 1)
+      .play();
+
+  const std::string shown = player.shown.str();
+  const std::string complete = "\nThe main story is complete: you have played every chapter.\n";
+  const std::size_t homecomingEnds = shown.find("\nYou have finished *Homecoming: Go, Wombats!*\n");
+  const std::size_t lastEnds = shown.find("\nYou have finished *" + std::string(last.title) + "*.\n");
+  ASSERT_NE(homecomingEnds, std::string::npos);
+  ASSERT_NE(lastEnds, std::string::npos);
+  EXPECT_LT(homecomingEnds, lastEnds);
+  EXPECT_EQ(shown.find(complete), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
+  EXPECT_EQ(shown.find(complete), shown.rfind(complete));
 }
 
 TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
@@ -616,6 +655,57 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   EXPECT_THROW(Campaign(resumed, saveTwice, steady.screen, steady, 1).play(), Quit);
   ASSERT_EQ(saves.size(), 2U);
   EXPECT_EQ(std::ranges::count(saves.back().friends, "SECOND_CLASSMATE", &Character::referenceName), 1);
+}
+
+TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
+  // Each tutorial quest scene, with the resume point of the save that first holds it played: the step that waits for
+  // the scene's end. A restart that took the scene's end as heard would play it under a later step.
+  const auto playedIn = [](std::vector<std::string>& played, const Game& game) {
+    constexpr std::pair<std::string_view, std::string_view> QUEST_SCENES[] = {{"tutorial_1", "outro_tutorial_1"},
+                                                                              {"tutorial_2", "outro_tutorial_2"},
+                                                                              {"tutorial_3", "intro_tutorial_3"},
+                                                                              {"tutorial_3", "outro_tutorial_3"}};
+    for (const auto& [step, scene] : QUEST_SCENES) {
+      const std::string key = std::string(step) + "/" + std::string(scene);
+      const bool done =
+          scene.starts_with("outro_") ? game.finishedSteps.contains(step) : game.finishedScenes.contains(key);
+      const bool seen = std::ranges::any_of(played, [&](const std::string& entry) { return entry.ends_with(key); });
+      if (done && !seen) {
+        played.push_back(game.resumePoint + " " + key);
+      }
+    }
+  };
+  /// Plays the tutorial from a new game, quitting at the key `quitAt` (none if 0) and going on from the last save.
+  const auto playTutorial = [&](int quitAt, int& keys) {
+    std::vector<std::string> played;
+    Game saved;
+    const auto save = [&](const Game& game) {
+      saved = game;
+      playedIn(played, game);
+      if (game.resumePoint.empty()) {
+        throw Quit{};
+      }
+    };
+    Player player;
+    keys = 0;
+    player.beforeEachKey = [&] {
+      if (++keys == quitAt) {
+        throw Quit{};
+      }
+    };
+    for (int run = 0; run < 2 && (run == 0 || !saved.resumePoint.empty()); ++run) {
+      EXPECT_THROW(Campaign(deserialize(serialize(saved)), save, player.screen, player, 1).play(), Quit);
+    }
+    EXPECT_EQ(saved.resumePoint, "") << quitAt;
+    return played;
+  };
+
+  int keys = 0;
+  const std::vector<std::string> steady = playTutorial(0, keys);
+  ASSERT_EQ(steady.size(), 4U);
+  for (int quitAt = 1, ignored = 0; quitAt <= keys; ++quitAt) {
+    EXPECT_EQ(playTutorial(quitAt, ignored), steady) << "quit at key " << quitAt;
+  }
 }
 
 TEST(Campaign, StoresWhatALineEndsWithOnlyAtItsEnd) {

@@ -97,6 +97,23 @@ TEST(LineKeyboard, ARunOfTheSameWrongAnswerIsGivenThePromptAgainOnce) {
   close(ends[1]);
 }
 
+TEST(LineKeyboard, APromptGivenAgainNamesTheTimeThatIsLeft) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::ostringstream prompts;
+  const auto keyboard = lineKeyboard(ends[0], prompts);
+  std::thread typist([input = ends[1]] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(write(input, "x\n1\n", 4), 4);
+  });
+  EXPECT_EQ(keyboard->pick(2, 10), 0U);
+  typist.join();
+  EXPECT_THAT(prompts.str(),
+              testing::MatchesRegex("Choose 1-2 within 10 seconds:\nChoose 1-2 within [1-9] seconds?:\n"));
+  close(ends[0]);
+  close(ends[1]);
+}
+
 TEST(LineKeyboard, CtrlCPressedWhileTheGameIsBusyQuitsAtTheNextWaitWhetherOrNotALineIsWaiting) {
   for (const std::string_view typed : {"1\n", ""}) {
     SCOPED_TRACE(typed);
@@ -253,6 +270,19 @@ TEST_F(PseudoTerminal, ATimedMenuCountsDownAndRunsOutWithoutTakingATickForAKey) 
 
   type("2");
   EXPECT_EQ(keyboard->pick(3, 5), 1U);
+}
+
+TEST_F(PseudoTerminal, ACountdownTickIsNoKeyBetweenTwoOfTheSameStrayKeys) {
+  const auto keyboard = terminalKeyboard(side_, shown);
+  std::thread typist([this] {
+    type("x");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // The countdown goes from 5s to 4s.
+    type("x1");
+  });
+  EXPECT_EQ(keyboard->pick(3, 5), 0U);
+  typist.join();
+  EXPECT_EQ(timesIn(shown.str(), "  Choose 1-3.\n"), 1U);
+  EXPECT_THAT(shown.str(), testing::HasSubstr("Choose 1-3 [4s]: "));
 }
 
 TEST_F(PseudoTerminal, AnUnexpectedQuestionThrowsAwayWhatWasTypedAhead) {

@@ -13,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "host/terminal/save_file.h"
+#include "tests/terminal/games.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Ran {
   std::string shown;  // Both outputs, as a terminal would show them.
@@ -95,6 +99,19 @@ Ran run(std::vector<std::string> arguments) {
   return finish(child);
 }
 
+/// Runs the program with `input` piped in, by the name in `arguments[0]`.
+Ran runWith(std::vector<std::string> arguments, std::string_view input) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0 || write(ends[1], input.data(), input.size()) != std::ssize(input)) {
+    ADD_FAILURE() << "The input could not be piped.";
+    return {};
+  }
+  close(ends[1]);
+  const Child child = start(std::move(arguments), ends[0]);
+  close(ends[0]);
+  return finish(child);
+}
+
 bool succeeded(const Ran& ran) {
   return WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == 0;
 }
@@ -145,6 +162,38 @@ TEST(Program, StartsAGameInANewFolderAndRefusesAFolder) {
   fs::remove_all(DATA);
 }
 
+TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
+  const fs::path folder = fs::path(testing::TempDir()) / ("velmora-refused-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  fs::create_symlink("nowhere", folder / "dangling");
+  fs::create_symlink("gone/away/../../round", folder / "round");  // Through a folder that is not there.
+  fs::create_symlink("missing/../loop", folder / "loop");
+  fs::create_symlink("there", folder / "back");
+  fs::create_symlink("back", folder / "there");
+  const std::string links = "Too many levels of symbolic links.";
+  const std::string nothing = ", a link to nothing (";
+  for (const auto& [arguments, said] : std::initializer_list<std::pair<std::vector<std::string>, std::string>>{
+           {{"--save", (folder / "new/.").string()},
+            "names a folder; name a file in it, as in --save " + (folder / "new/save.json").string() + ".\n"},
+           {{"--save", (folder / "dangling/save.json").string()},
+            "would be in " + (folder / "dangling").string() + nothing + "nowhere). Make the folder"},
+           {{"--save", (folder / "round/save.json").string()}, (folder / "round").string() + nothing},
+           {{"--save", (folder / "loop").string()}, links},
+           {{"--save", (folder / "back").string()}, links},
+           {{"--save", (folder / "back/save.json").string()}, links},
+           {{"--list", "prim_0001_brunch"},
+            "velmora: --list lists the modules and takes none: 'velmora prim_0001_brunch' lists the scenes of "
+            "prim_0001_brunch.\n"}}) {
+    std::vector<std::string> command = {"velmora"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const Ran refused = run(command);
+    EXPECT_THAT(refused.shown, HasSubstr(said)) << arguments.back();
+    EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == EXIT_FAILURE) << arguments.back();
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 5);
+  fs::remove_all(folder);
+}
+
 TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   const fs::path save = fs::path(testing::TempDir()) / ("velmora-copies-" + std::to_string(getpid())) / "save.json";
   int input[2];
@@ -164,6 +213,41 @@ TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   const Ran ended = finish(first, shown);
   EXPECT_TRUE(playing) << ended.shown;
   EXPECT_TRUE(succeeded(ended)) << ended.shown;
+  fs::remove_all(save.parent_path());
+}
+
+TEST(Program, AFriendWhoJoinsForAnOutroAndABonusCollectedInTimeOutlastAQuitDuringIt) {
+  using namespace host;
+  using namespace host::terminal;
+  const fs::path save = fs::path(testing::TempDir()) / ("velmora-bonus-" + std::to_string(getpid())) / "save.json";
+  // Its intro has just ended. Nobody is in the Entourage to fill the outro's slots.
+  const AtTheLastNightOfChapter19 night(systemSeconds());
+  const Step& last = night.lastStep;
+  fs::create_directories(save.parent_path());
+  saveGame(night.game, save);
+
+  // The quest, collected, and a quit at the outro's first line or soon after.
+  const Ran first = runWith({"velmora", "--save", save.string()}, "1\n1\n1\nq\n");
+  EXPECT_THAT(first.shown, HasSubstr("Collected in time for the time bonus."));
+  EXPECT_THAT(first.shown, HasSubstr(" joins your Entourage."));
+  EXPECT_THAT(first.shown, Not(HasSubstr("=== Step 6 of 6 complete! ===")));
+
+  // Gone on with after the bonus has run out.
+  Game quit = loadGame(save);
+  EXPECT_FALSE(quit.friends.empty());
+  quit.bonusDeadlines.at(last.id) = systemSeconds() - 60;
+  saveGame(quit, save);
+  std::string ones;
+  for (int line = 0; line < 100; ++line) {
+    ones += "1\n";
+  }
+  const Ran second = runWith({"velmora", "--save", save.string()}, ones);
+  EXPECT_THAT(second.shown, HasSubstr("Trial by Fire (5/6), time bonus won\n"));
+  EXPECT_THAT(second.shown, Not(HasSubstr("Collect")));
+  EXPECT_THAT(second.shown, Not(HasSubstr(" joins your Entourage.")));
+  EXPECT_THAT(second.shown, HasSubstr("silence the alarm on its first beep"));
+  EXPECT_THAT(second.shown, HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!\n"));
+  EXPECT_TRUE(loadGame(save).finishedSteps.contains(last.id));
   fs::remove_all(save.parent_path());
 }
 

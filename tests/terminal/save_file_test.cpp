@@ -148,6 +148,7 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   game.finishedScenes = {"tutorial_3/intro_tutorial_3"};
   game.bonusDeadlines = {{"prim_0002_pitch_5", 1'700'000'000}};
   game.slotHolders = {{"prim_0002_pitch_9", {1, 0, 1}}};
+  game.collectedInTime = {{"prim_0002_pitch_5", true}, {"prim_0003_video_7", false}};
   // A host stores whatever it is given, not only what the story writes.
   const std::vector<qan::Value> values = {
       true, false, {}, 0, -7, std::numeric_limits<std::int64_t>::min(), "", "12", "TRUE", "~Zoë~ \"quoted\""};
@@ -165,33 +166,47 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   EXPECT_EQ(loaded.finishedScenes, game.finishedScenes);
   EXPECT_EQ(loaded.bonusDeadlines, game.bonusDeadlines);
   EXPECT_EQ(loaded.slotHolders, game.slotHolders);
+  EXPECT_EQ(loaded.collectedInTime, game.collectedInTime);
 
   // A game saved before time bonuses were counted has none under way.
   auto older = nlohmann::json::parse(serialize(game));
   older.erase("bonusDeadlines");
   older.erase("slotHolders");
+  older.erase("collectedInTime");
   EXPECT_EQ(deserialize(older.dump()).finishedSteps, game.finishedSteps);
   EXPECT_THAT(deserialize(older.dump()).bonusDeadlines, testing::IsEmpty());
   EXPECT_THAT(deserialize(older.dump()).slotHolders, testing::IsEmpty());
+  EXPECT_THAT(deserialize(older.dump()).collectedInTime, testing::IsEmpty());
 }
 
-TEST_F(SaveFile, AGameWhoseFriendsShareANameLoadsWithEveryNameItsOwn) {
-  auto saved = nlohmann::json::parse(serialize({}));
-  saved["player"]["name"] = "Robin";
-  for (const char* name : {"Jules", "robin", "Jules", "Remy"}) {
-    saved["friends"].push_back({{"name", name}, {"referenceName", ""}, {"gender", "MALE"}, {"type", "DIRECTOR"}});
-  }
-  std::ofstream(path) << saved.dump();
+TEST_F(SaveFile, AGameWhoseNamesDifferOnlyInCaseLoadsWithEveryNameItsOwn) {
+  struct Case {
+    std::string player;
+    std::vector<std::string> friends;
+    std::vector<bool> kept;  ///< Whether each friend keeps their name; the player always does.
+  };
+  for (const Case& each : std::vector<Case>{
+           {"Robin", {"Jules", "robin", "JULES", "Remy"}, {true, false, false, true}},
+           {"élodie", {"ÉLODIE", "Zoë", "ZOË", "Elodie"}, {false, true, false, true}},
+           {"Sam",
+            {"ŁUKASZ", "łukasz", "ΟΔΥΣΣΕΥΣ", "οδυσσευς", "ДАША", "даша", "ЁЖИК", "ёжик"},
+            {true, false, true, false, true, false, true, false}},
+       }) {
+    SCOPED_TRACE(each.player);
+    auto saved = nlohmann::json::parse(serialize({}));
+    saved["player"]["name"] = each.player;
+    for (const std::string& name : each.friends) {
+      saved["friends"].push_back({{"name", name}, {"referenceName", ""}, {"gender", "MALE"}, {"type", "DIRECTOR"}});
+    }
+    std::ofstream(path) << saved.dump();
 
-  const Game loaded = loadGame(path);
-  std::set<std::string> names = {loaded.player.name};
-  for (const Character& friendly : loaded.friends) {
-    names.insert(friendly.name);
+    const Game loaded = loadGame(path);
+    EXPECT_EQ(loaded.player.name, each.player);
+    ASSERT_EQ(loaded.friends.size(), each.friends.size());
+    for (std::size_t index = 0; index < each.friends.size(); ++index) {
+      EXPECT_EQ(loaded.friends[index].name == each.friends[index], each.kept[index]) << loaded.friends[index].name;
+    }
   }
-  EXPECT_EQ(names.size(), 5U);
-  EXPECT_EQ(loaded.player.name, "Robin");
-  EXPECT_EQ(loaded.friends[0].name, "Jules");
-  EXPECT_EQ(loaded.friends[3].name, "Remy");
 }
 
 /// Past 4 KiB a write fails with EFBIG if the signal SIGXFSZ is ignored; otherwise the signal ends the program.
@@ -362,6 +377,8 @@ TEST_F(SaveFile, DamageIsAnErrorAndNeverANewGame) {
            R"({"bonusDeadlines": {"prim_0002_pitch_5": 1798526281.5}})",
            R"({"bonusDeadlines": {"prim_0002_pitch_5": 1e300}})",
            R"({"bonusDeadlines": [1798526281]})",
+           R"({"collectedInTime": {"prim_0002_pitch_5": 1}})",
+           R"({"collectedInTime": [true]})",
        }) {
     auto saved = nlohmann::json::parse(sound);
     saved.merge_patch(nlohmann::json::parse(patch));
