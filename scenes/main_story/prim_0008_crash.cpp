@@ -99,7 +99,7 @@ Task outro_prim_0008_crash_1(Context& co) {
   co_await dlg(co, E, "It's a sophomore waving an orange towel.");
   co_await dlgA(co, U, "He's improved a lot since breakfast.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "And I'll write him a lovely reference. We need special effects, {YOU}. We need Dean.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Dean? I've been trying to stay out of a dean's office since orientation.");
+  co_await dlg(co, U, "A dean? Ethan, the last thing this set needs is somebody from the faculty watching.");
   co_await dlgA(co, E, "Just Dean. Fresh out of effects school, top of his class. They're rebuilding the classroom now.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Can we afford somebody like that?", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Today, yes. By summer someone will have told him what he's worth.", ANIMATION_HAPPY);

@@ -338,7 +338,7 @@ Task outro_wonderland_5(Context& co) {
 
 Task intro_wonderland_6(Context& co) {
   co_await evt(co, "One line of footprints leads away from the lodge. At the end of it, Chris sits in the snow, gazing into the distance.", "");
-  co_await dlg(co, U, "Two hundred guests in there, and the host's out here on his own. So, was it everything you hoped for?");
+  co_await dlg(co, U, "You slipped out before anybody could thank you. So, was it everything you hoped for?");
   co_await dlg(co, C, "And then some. I always sneak off to look at the city lights. From here, you can't tell who's famous.");
   co_await dlgA(co, U, "Oh, this is your alone time, and I tracked you like a moose. Sorry! I'll go.", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "No, stay. Please. I've got this bit of snow about warmed up.", ANIMATION_HAPPY);

@@ -227,7 +227,7 @@ Task intro_premium_0017_frat_6(Context& co) {
   co_await dlg(co, U, "Hang in there. Dean, it's good of you to do this.");
   co_await dlgA(co, "DEAN", "Oh, I'm glad to. I've never been this close to a fraternity without being thrown in something.", ANIMATION_HAPPY);
   co_await dlg(co, "DEAN", "People don't tend to find me cool. You'd think the explosions would help, but I explain them.");
-  co_await dlg(co, U, "The whole charter rides on his average. Give it to me straight: how bad is it?");
+  co_await dlg(co, U, "He's trying, Dean. I know he is. How bad is it?");
   co_await dlg(co, "DEAN", "He's acing all his stunt courses. In Advanced Stairs, he's on the syllabus.");
   co_await dlgA(co, "DEAN", "But then there's History of Early Cinematography. On the last quiz he drew a shark.", ANIMATION_SAD);
   co_await dlg(co, E, "He has one exam left before Hunt's deadline, and it has to be an A.");
