@@ -60,7 +60,7 @@ Task outro_sec_mo_cap_1(Context& co) {
   co_await dlgA(co, PARTNER, "You do! You're standing in it!", ANIMATION_CHEER);
   co_await dlgA(co, U, "Me? I've never played anything with more than two legs.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "You spotted the eyebrow. Everyone leads with something, {YOU}, and hardly anyone can see what.");
-  co_await dlg(co, U, "What do I lead with?");
+  co_await dlg(co, U, "Oh, no. What do I lead with? Don't be kind about it.");
   co_await dlgA(co, PARTNER, "Your chin. You walk like you're on your way to return something.", ANIMATION_HAPPY);
   co_await dlg(co, U, "I resent how fast that came. Fine. What would we be?");
   co_await dlgA(co, PARTNER, "Dragons! Fire-breathing ones! So tonight we watch every dragon movie ever made.", ANIMATION_CHEER);
@@ -114,7 +114,7 @@ Task outro_sec_mo_cap_2(Context& co) {
   co_await dlgA(co, PARTNER, "Oh, that hurt. I felt that in my tail.", ANIMATION_SAD);
   co_await dlg(co, U, "I was acting like a dragon!");
   co_await dlg(co, PARTNER, "I know! I could see you in there, doing it! How much does your head weigh?");
-  co_await dlg(co, U, "The usual?");
+  co_await dlg(co, U, "I don't know. I've never had to think about it.");
   co_await dlgA(co, PARTNER, "As much as a piano! And it's on the end of a neck! And you've had heartburn for eight hundred years!", ANIMATION_ANGRY);
   co_await dlgA(co, U, "No wonder they live alone.", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "Other actors get to pretend. The dots catch you pretending. We have to actually change species.");
@@ -335,10 +335,10 @@ Task intro_sec_mo_cap_6(Context& co) {
   co_await dlg(co, U, "That statue just asked me for five dollars.");
   co_await evt(co, "A straw hat bobs toward you through the crowd. Under it is {QUEST_CHAR_2_NAME}, dragging two suitcases.", "");
   co_await dlgA(co, Q2, "Are you my replacements? Bless you. I've been in and out of both of these since breakfast, and I've started to forget which one I am.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Replacements for what, exactly?");
+  co_await dlg(co, U, "Replacements? We came here to learn from you, not to take your job.");
   co_await dlg(co, Q2, "I promote ~Clunk and Duchess~. It's a cartoon for kids. He's a robot, she's a cat, they share a tugboat.");
   co_await dlgA(co, PARTNER, "And neither one can talk! If the children can't tell who you are from how you move, they let you know.", ANIMATION_CHEER);
-  co_await dlgA(co, U, "How do they let you know?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "They're children. How rough can their notes be?", ANIMATION_SURPRISED);
   co_await dlg(co, Q2, "At about shin height.");
   co_await evt(co, "The suitcases hit the sidewalk in front of you. One clanks. A tail is hanging out of the other.", "");
   co_await dlgA(co, PARTNER, "Instant notes! You can't buy training like this!", ANIMATION_HAPPY);
@@ -425,7 +425,7 @@ Task outro_sec_mo_cap_6(Context& co) {
   co_await evt(co, "It's still warm. {CONNECTED_CHARACTER_NAME} turns a page, and then another, faster.", "");
   co_await dlgA(co, PARTNER, "The dragons are back. And there are monsters. And ~then~ gorillas. Who's playing all these?", ANIMATION_SURPRISED);
   co_await dlg(co, "THOMAS", "I see two people in dots. That is three characters apiece, and I expect to be able to tell them apart.");
-  co_await dlg(co, U, "How long do we get to prepare?");
+  co_await dlg(co, U, "Three each, and all of them different? Professor, how long do we get?");
   co_await evt(co, "Hunt taps his watch once, and walks away.", "");
   co_await dlgA(co, U, "I think that meant ten minutes. {CONNECTED_CHARACTER_NAME}? Why are you getting shorter?", ANIMATION_SURPRISED);
   co_await dlgA(co, PARTNER, "It's a turtle. It happens when I panic.", ANIMATION_SAD);

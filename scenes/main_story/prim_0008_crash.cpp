@@ -95,11 +95,11 @@ Task outro_prim_0008_crash_1(Context& co) {
   co_await dlgA(co, E, "I felt something during that scene. Right here, by the wallet.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "That's your heart, Ethan. It's behind the wallet.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Either way, this picture could make real money. I have one tiny concern. The burning city.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "What's wrong with it?");
+  co_await dlg(co, U, "The burning city? That's the one thing on this set I'm not worried about.");
   co_await dlg(co, E, "It's a sophomore waving an orange towel.");
   co_await dlgA(co, U, "He's improved a lot since breakfast.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "And I'll write him a lovely reference. We need special effects, {YOU}. We need Dean.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Dean of what?");
+  co_await dlg(co, U, "A dean? Ethan, the last thing this set needs is somebody from the faculty watching.");
   co_await dlgA(co, E, "Just Dean. Fresh out of effects school, top of his class. They're rebuilding the classroom now.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "Can we afford somebody like that?", ANIMATION_SURPRISED);
   co_await dlgA(co, E, "Today, yes. By summer someone will have told him what he's worth.", ANIMATION_HAPPY);
@@ -304,7 +304,7 @@ Task outro_prim_0008_crash_6(Context& co) {
   co_await dlgA(co, U, "The brakes failed, Professor. Nobody was hurt. I know that's a low bar.", ANIMATION_SAD);
   co_await dlgA(co, "THOMAS", "It is the only thing you failed to flatten. The university expects you to pay for the rest, to the last doorknob.", ANIMATION_ANGRY);
   co_await dlgA(co, "THOMAS", "I moved to expel you. I did so while the tank was still in motion.", ANIMATION_ANGRY);
-  co_await dlgA(co, U, "Then why am I still here?", ANIMATION_SAD);
+  co_await dlgA(co, U, "But I'm still here, and not packing. I'd like to know who I owe.", ANIMATION_SAD);
   co_await dlg(co, "THOMAS", "Certain colleagues saw yesterday's footage and believe the film has merit. I was outvoted by people who cried.");
   co_await dlgA(co, "THOMAS", "This is your last chance, {YOU}. If you so much as bend a spoon in the cafeteria, I will carry your bags myself.", ANIMATION_ANGRY);
 
@@ -312,7 +312,7 @@ Task outro_prim_0008_crash_6(Context& co) {
   co_await dlgA(co, E, "Tell me quickly. Do I represent a student or a cautionary tale?", ANIMATION_SAD);
   co_await dlgA(co, U, "Both. I'm not expelled. I just have to pay for everything.", ANIMATION_SAD);
   co_await dlgA(co, E, "I've been adding up everything. Did you know a staircase is sold by the stair?", ANIMATION_SAD);
-  co_await dlgA(co, U, "How much of the budget?", ANIMATION_SAD);
+  co_await dlgA(co, U, "How much of the budget? Please say a part of it. I'll take any part.", ANIMATION_SAD);
   co_await dlgA(co, E, "The budget. Everything that's left of your benefactor's million, give or take a sandwich.", ANIMATION_SAD);
   co_await dlgA(co, U, "We've shot one day, Ethan.", ANIMATION_SAD);
   co_await dlgA(co, E, "I know. They told me about the pedal, and all I heard was 'discount.' I'm sorry.", ANIMATION_SAD);

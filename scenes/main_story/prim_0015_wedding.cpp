@@ -79,7 +79,7 @@ Task outro_prim_0015_wedding_2(Context& co) {
   co_await evt(co, "You reset your feet. She goes back to jabs, a sentence at a time.", "");
   co_await dlgA(co, "ZOE", "Gave him the TV. Gave him the blimps. Wore a ~dress~.", ANIMATION_ANGRY);
   co_await dlgA(co, "ZOE", "And he goes and invites four million people. I don't like ~four~ people.", ANIMATION_ANGRY);
-  co_await dlg(co, U, "Isn't there any part of today that you were looking forward to?");
+  co_await dlg(co, U, "I've read his run sheet, Zoe. Was there one thing on it that you actually wanted?");
   co_await dlgA(co, "ZOE", "No. One. It's dumb. Take five.", ANIMATION_ANGRY);
   co_await evt(co, "You collapse on a bench. Zoe sits beside you, unwinding the tape from her hands, and nods up at the poster.", "");
   co_await dlgA(co, "ZOE", "~One More Bell~. Saw it when I was eight. Smallest kid in school. Watched it till it broke.", ANIMATION_HAPPY);
@@ -293,7 +293,7 @@ Task outro_prim_0015_wedding_6(Context& co) {
   co_await dlgA(co, U, "Two people just had the worst day of their lives.", ANIMATION_ANGRY);
   co_await dlg(co, BR, "With five minutes left in the show. Look at that crowd. They don't know how to feel.");
   co_await dlg(co, BR, "Leave people like that, and they start having thoughts of their own. Somebody has to give them an ending.");
-  co_await dlgA(co, U, "What ending? What am I supposed to say?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "What ending? The bride's gone and the groom's hiding. What am I supposed to tell them?", ANIMATION_SURPRISED);
   co_await dlg(co, E, "Anything, as long as there are credits after it. It's only a project if it finishes.");
   co_await evt(co, "A hand lands between your shoulder blades, and every camera in the building swings around.", "");
   co_await dlgA(co, BR, "Go tell them what they learned, kid. You're on the tee.", ANIMATION_HAPPY);
@@ -402,7 +402,7 @@ Task outro_prim_0015_wedding_8(Context& co) {
   co_await dlgA(co, "CHANCE", "That's my girlfriend, Kaylee! She left a really nice comment on my crying video.", ANIMATION_LOVE);
   co_await dlgA(co, U, "It's been four days. Brian's going to be unbearable. Listen, my hearing! You said you'd vouch for me!", ANIMATION_ANGRY);
   co_await dlgA(co, "CHANCE", "Aw, man. And I would. Can they move it to whenever I'm back?", ANIMATION_SAD);
-  co_await dlg(co, U, "When are you back?");
+  co_await dlg(co, U, "They won't move it, Chance. It's days away. How long is a honeymoon?");
   co_await dlgA(co, "CHANCE", "Maybe never? Everywhere I go in this city, somebody's humming trumpets at me. It's mostly me.", ANIMATION_SAD);
   co_await dlgA(co, U, "Chance, please. It's one morning. It's my whole life.", ANIMATION_SAD);
   co_await dlgA(co, "CHANCE", "You'll pull it out, coach. You're clutch! TERMINAL TWO! Make some noise for {YOU}!", ANIMATION_CHEER);

@@ -17,7 +17,7 @@ Task outro_prim_0025_blaze_1(Context& co) {
   co_await dlg(co, U, "You don't want to change the script? You don't have a daughter you'd like to see in the lead?");
   co_await dlgA(co, "ARIA", "Oh, no, thank you. I'd laugh.", ANIMATION_HAPPY);
   co_await dlg(co, "RICHARD", "Well, there is one condition.");
-  co_await dlgA(co, U, "Here it comes.", ANIMATION_SAD);
+  co_await dlgA(co, U, "Here it comes. The last man who backed us made fourteen million on our film and paid us a dollar.", ANIMATION_SAD);
   co_await dlgA(co, "RICHARD", "Beat him. I've had thirty years of that man's cognac prices. I want to leave no Stone un-trounced.", ANIMATION_ANGRY);
   co_await dlgA(co, U, "Ha! Oh, no. I actually laughed. Mr. Sheridan, I was going to do that for free.", ANIMATION_HAPPY);
   co_await dlgA(co, E, "Could we please have ~something~ in writing? I can't sleep on a gift.", ANIMATION_SAD);
@@ -38,7 +38,7 @@ Task outro_prim_0025_blaze_1(Context& co) {
   co_await dlgA(co, H, "A dying woman hunts a monster through the land of happy endings. She does not do it past a ~windmill~.", ANIMATION_ANGRY);
   co_await dlgA(co, H, "I gave up my first ending and I gave up my magician. This one I keep.", ANIMATION_ANGRY);
   co_await dlgA(co, E, "Which is why I booked it while Anders's signature was still wet. It's ours all day tomorrow.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "How much of the five million does that leave?");
+  co_await dlg(co, U, "We've been rich for one afternoon. How much of the five million have you spent?");
   co_await dlg(co, E, "Let's just say everyone should bring a sandwich.");
   co_await dlgA(co, H, "You booked it before I asked. Don't anybody look at me.", ANIMATION_HAPPY);
   co_await dlgA(co, U, "One day, so no wrong turns. I'll round up some location scouts, and one of them had better know that park by heart.", ANIMATION_CHEER);
@@ -49,7 +49,7 @@ Task intro_prim_0025_blaze_2(Context& co) {
   co_await dlgA(co, Q3, "Look at those rooftops! I could fall off any one of them!", ANIMATION_CHEER);
   co_await dlgA(co, Q2, "And there's cover everywhere. That's a bulletproof-looking toadstool if I ever saw one.", ANIMATION_HAPPY);
   co_await dlgA(co, Q1, "Osgood Penhallow drew every inch himself. The bell tower has ninety-six steps, and the third gnome is a door.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "How many times have you been here?");
+  co_await dlg(co, U, "You counted the steps? How many times have you been here?");
   co_await dlg(co, Q1, "First time. I read his maps until the gnomes looked familiar.");
   co_await dlgA(co, "ARIA", "It's so pretty with nobody in it! It's just like on my birthdays!", ANIMATION_LOVE);
   co_await dlgA(co, U, "Okay, let's get those gates open. Why is there a chain on them?", ANIMATION_SURPRISED);
@@ -61,7 +61,7 @@ Task intro_prim_0025_blaze_2(Context& co) {
   co_await dlg(co, "ANDERS", "I'm celebrating. ~Sisterhoods~ has finished shooting, and I thought my people deserved a treat.");
   co_await dlgA(co, U, "Then we'll come back tomorrow.", ANIMATION_ANGRY);
   co_await dlgA(co, "ANDERS", "Do. I expect to be celebrating until about the day after you were meant to open.", ANIMATION_HAPPY);
-  co_await dlg(co, U, "Ethan, can we top it?");
+  co_await dlg(co, U, "Ethan, whatever's left of the five million, offer him all of it. Please.");
   co_await dlgA(co, E, "With everything we've got, plus my watch, we could get the parking lot. Row G.", ANIMATION_SAD);
   co_await dlgA(co, A, "I have thirty dollars and a really good belt.", ANIMATION_SAD);
   co_await dlgA(co, "ARIA", "He's being mean in ~Fablemere~. You're not allowed! It's on the sign!", ANIMATION_SAD);
@@ -282,7 +282,7 @@ Task outro_prim_0025_blaze_4(Context& co) {
   co_await dlgA(co, "ZOE", "With who? She's gone! Took me three years to get in there, and he knocked her out with a ~bouquet~!", ANIMATION_ANGRY);
   co_await evt(co, "She kicks open the emergency exit and storms off toward the castle, trailing fake blood.", "");
   co_await dlgA(co, "CHANCE", "I don't get it. The message said she'd be happy.", ANIMATION_SURPRISED);
-  co_await dlgA(co, U, "What message?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Somebody sent you a message? Chance, who told you where to find her?", ANIMATION_SURPRISED);
   co_await dlg(co, "CHANCE", "No name on it. 'She weeps for you nightly. Lullaby River, three sharp. Be loud.' It even said which door was unlocked.");
   co_await evt(co, "Your own phone buzzes.", "");
   co_await evt(co, "~I do love a reunion. How is your leading lady's afternoon? I'm toasting her with something very expensive. Anders~", "");
@@ -408,7 +408,7 @@ Task outro_prim_0025_blaze_6(Context& co) {
   co_await dlgA(co, "ZOE", "Maria Lopez. Permanent. Also a wound.", ANIMATION_HAPPY);
   co_await dlg(co, "ZOE", "Other thing. Invited a friend. She's behind that gnome, apologizing to it. That all right?");
   co_await dlgA(co, "DESIREE", "Hello, {YOU}. I'm so sorry. I know I'm a Stone. I can stand farther away, if it helps.", ANIMATION_SAD);
-  co_await dlgA(co, U, "Desiree?", ANIMATION_SURPRISED);
+  co_await dlgA(co, U, "Desiree? You came all the way out to Fablemere, for our party?", ANIMATION_SURPRISED);
 
   const int welcome = co_await showTextMenu(co, "Anders's daughter is at your party.", "You're always welcome here!|She's the star of the rival film!");
   if (welcome == 0) {
@@ -425,7 +425,7 @@ Task outro_prim_0025_blaze_6(Context& co) {
 
   co_await showQuestComplete(co);
 
-  co_await dlg(co, U, "All right, Desiree. What's he done?");
+  co_await dlg(co, U, "All right, Desiree. Take your time. What's he done?");
   co_await dlgA(co, "DESIREE", "He finished early. He's had three editors locked in the pool house. ~Sisterhoods~ is ready, and he's moved the date.", ANIMATION_SAD);
   co_await dlgA(co, "DESIREE", "It opens the week before yours. I'm so sorry.", ANIMATION_SAD);
   co_await dlgA(co, U, "Two undercover cop movies, seven days apart. He copied us, and we're going to look like the copy.", ANIMATION_ANGRY);

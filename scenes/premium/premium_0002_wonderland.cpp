@@ -208,16 +208,16 @@ Task outro_wonderland_3(Context& co) {
     co_await walkBackWithChris(co);
   } else if (lean == 1) {
     co_await evt(co, "You throw your weight to the right. The skis bite, and you snap back on course in a fan of powder.", "");
-    co_await dlgA(co, Q2, "Beautiful, {YOU}! We're neck and neck with people who do this for a living!", ANIMATION_CHEER);
+    co_await dlgA(co, Q2, "Great lean, {YOU}! We're neck and neck with people who do this for a living!", ANIMATION_CHEER);
     co_await dlgA(co, U, "Nothing can stop us now! Name one thing!", ANIMATION_CHEER);
     co_await dlgA(co, Q2, "Tree!", ANIMATION_SURPRISED);
     co_await dlgA(co, U, "Well, sure, a tr-- {QUEST_CHAR_2_NAME}, quick--", ANIMATION_SURPRISED);
 
     const int dodge = co_await showTextMenu(co, "Tree!", "Swerve!|Keep going straight!", false, 3);
     if (dodge == 0) {
-      co_await evt(co, "You wrench the machine aside at the last second. The pine takes the pom-pom off your hat.", "");
+      co_await evt(co, "The handlebars slam over at the last second, and you both throw your weight into the turn. The pine takes the pom-pom off your hat.", "");
       co_await dlgA(co, U, "That was close! I saw a squirrel's whole apartment!", ANIMATION_SURPRISED);
-      co_await dlgA(co, Q2, "You cut the corner! Look behind us, we're ahead of the entire pack!", ANIMATION_CHEER);
+      co_await dlgA(co, Q2, "We cut the corner! Look behind us, we're ahead of the entire pack!", ANIMATION_CHEER);
       co_await evt(co, "You burst through the garland at the finish line in first place. Crash crosses second, followed by his snowmobile.", "");
       co_await dlgA(co, C, "Congratulations, {YOU}! First place, and you brought back the whole snowmobile!", ANIMATION_CHEER);
       co_await dlgA(co, U, "Champions! Somebody hand me the prize money, and then somebody help me unclench!", ANIMATION_CHEER, REWARD_COINS, 50);
@@ -338,7 +338,7 @@ Task outro_wonderland_5(Context& co) {
 
 Task intro_wonderland_6(Context& co) {
   co_await evt(co, "One line of footprints leads away from the lodge. At the end of it, Chris sits in the snow, gazing into the distance.", "");
-  co_await dlg(co, U, "So, was it everything you hoped for?");
+  co_await dlg(co, U, "You slipped out before anybody could thank you. So, was it everything you hoped for?");
   co_await dlg(co, C, "And then some. I always sneak off to look at the city lights. From here, you can't tell who's famous.");
   co_await dlgA(co, U, "Oh, this is your alone time, and I tracked you like a moose. Sorry! I'll go.", ANIMATION_SURPRISED);
   co_await dlgA(co, C, "No, stay. Please. I've got this bit of snow about warmed up.", ANIMATION_HAPPY);

@@ -227,7 +227,7 @@ Task intro_premium_0017_frat_6(Context& co) {
   co_await dlg(co, U, "Hang in there. Dean, it's good of you to do this.");
   co_await dlgA(co, "DEAN", "Oh, I'm glad to. I've never been this close to a fraternity without being thrown in something.", ANIMATION_HAPPY);
   co_await dlg(co, "DEAN", "People don't tend to find me cool. You'd think the explosions would help, but I explain them.");
-  co_await dlg(co, U, "So how bad is it?");
+  co_await dlg(co, U, "He's trying, Dean. I know he is. How bad is it?");
   co_await dlg(co, "DEAN", "He's acing all his stunt courses. In Advanced Stairs, he's on the syllabus.");
   co_await dlgA(co, "DEAN", "But then there's History of Early Cinematography. On the last quiz he drew a shark.", ANIMATION_SAD);
   co_await dlg(co, E, "He has one exam left before Hunt's deadline, and it has to be an A.");
@@ -323,7 +323,7 @@ Task intro_premium_0017_frat_7(Context& co) {
   co_await dlgA(co, "LISA", "Thank you. For your. Donation. Would you like. A cookie.", ANIMATION_ANGRY);
   co_await dlgA(co, "LUKE", "Pass. They look like they'd make me sick.", ANIMATION_HAPPY);
   co_await evt(co, "The brothers snicker. One has to bite his tank top.", "");
-  co_await dlgA(co, U, "What's so funny?", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Go on, share it. I'd love to hear what's funny about keeping people warm.", ANIMATION_ANGRY);
   co_await dlgA(co, "LUKE", "You are. You bought a house and picked some letters, and you really think you can be like us.", ANIMATION_HAPPY);
   co_await dlg(co, U, "We don't want to be like you. It's in our constitution.");
   co_await dlgA(co, "LUKE", "My great-great-grandfather founded Epsilon. There's an oil painting of him kicking a waiter.", ANIMATION_ANGRY);

@@ -96,7 +96,7 @@ Task outro_tert_0004_rare_3(Context& co) {
 Task intro_tert_0004_rare_4(Context& co) {
   co_await evt(co, "You find your new friend alone in a booth, gazing damply at a stick of celery.", "");
   co_await dlgA(co, Q2, "Yes, Brynlee. I ~will~ accept this rose. These two days have been the best year of my life.", ANIMATION_LOVE);
-  co_await dlg(co, U, "Should we come back?");
+  co_await dlg(co, U, "We can come back. You and the celery look like you need a minute.");
   co_await dlgA(co, Q2, "Oh, hey, {YOU}! Just rehearsing. There's an elimination on my dating show tonight.", ANIMATION_HAPPY);
   co_await dlg(co, Q2, "Raw emotion takes a ton of practice. I keep crying out of the eye that's not on camera.");
   co_await dlgA(co, Q2, "Anyway, I don't have to be in love until eight. You two want to party?", ANIMATION_CHEER);

@@ -65,7 +65,7 @@ Task outro_tert_addison_2(Context& co) {
   co_await dlgA(co, A, "Just leave me alone, Bianca. Please.", ANIMATION_SAD);
   co_await evt(co, "Bianca's fingers stroll around the tin. There are two stars left, and she takes the bigger one.", "");
   co_await dlgA(co, B, "Mm. You can really taste the misplaced pride.", ANIMATION_HAPPY);
-  co_await dlgA(co, U, "Hey. Bianca.", ANIMATION_ANGRY);
+  co_await dlgA(co, U, "Hey. Bianca. Those were baked for somebody, and she's standing right here.", ANIMATION_ANGRY);
 
   const int approach = co_await showTextMenu(co, "She lifts the cookie for another bite.", "Appeal to her better nature.|Knock it out of her hand.");
   if (approach == 0) {
@@ -145,7 +145,7 @@ Task outro_tert_addison_4(Context& co) {
   co_await showQuestComplete(co);
 
   co_await dlg(co, A, "So! Should I get one in black and white? Or is that silly, when it's mostly tar?");
-  co_await dlg(co, U, "Addison, is everything all right?");
+  co_await dlg(co, U, "Addison, your eyes are all red. Is everything all right?");
   co_await dlgA(co, A, "Of course! Hallways make my eyes water. Come to the print shop with me, and we'll deliver them together.", ANIMATION_HAPPY);
 }
 
