@@ -61,6 +61,24 @@ std::int64_t readCount(const json& saved, std::int64_t highest, const char* faul
   return saved.get<std::int64_t>();
 }
 
+/// Whether the step's time bonus is under way: a step with a bonus in the quest data, whose intro has been played and
+/// whose deadline is kept.
+bool bonusIsUnderWay(const Game& game, std::string_view id) {
+  if (!game.bonusDeadlines.contains(id) || game.finishedSteps.contains(id)) {
+    return false;
+  }
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        if (step.id == id && step.bonusWindow && game.hasFinished(step, step.intro)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 Game readGame(const json& saved) {
   require(readCount(saved.at("format"), FORMAT, "its format is not known") == FORMAT, "its format is not known");
   Game game;
@@ -100,10 +118,14 @@ Game readGame(const json& saved) {
       }
     }
   }
-  // Games saved before a collection was kept decide again at the outro.
+  // Games saved before a collection was kept decide again at the outro. One for a step whose bonus is not under way
+  // (saved with other quest data, or written by hand) decides nothing, and is dropped.
   if (saved.contains("collectedInTime")) {
     for (const auto& [step, inTime] : saved.at("collectedInTime").get_ref<const json::object_t&>()) {
-      game.collectedInTime.emplace(step, inTime.get_ref<const json::boolean_t&>());
+      const bool collected = inTime.get_ref<const json::boolean_t&>();
+      if (bonusIsUnderWay(game, step)) {
+        game.collectedInTime.emplace(step, collected);
+      }
     }
   }
   return game;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -216,38 +218,80 @@ TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   fs::remove_all(save.parent_path());
 }
 
-TEST(Program, AFriendWhoJoinsForAnOutroAndABonusCollectedInTimeOutlastAQuitDuringIt) {
+/// Ones to go on through the rest of a game, for its every line and question.
+std::string ones() {
+  std::string text;
+  for (int line = 0; line < 100; ++line) {
+    text += "1\n";
+  }
+  return text;
+}
+
+TEST(Program, ABonusCollectedInTimeOutlastsAQuitDuringTheOutroAndSoDoesAFriendWhoJoinsForIt) {
   using namespace host;
   using namespace host::terminal;
   const fs::path save = fs::path(testing::TempDir()) / ("velmora-bonus-" + std::to_string(getpid())) / "save.json";
-  // Its intro has just ended. Nobody is in the Entourage to fill the outro's slots.
-  const AtTheLastNightOfChapter19 night(systemSeconds());
+  // Nobody is in the Entourage to fill the outro's slots, so that a friend joins for it, and its save comes after the
+  // collection; or the slots are filled, and the collection's own save is all that keeps it.
+  for (const bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "slots filled" : "a friend joins");
+    // Its intro has just ended.
+    AtTheLastNightOfChapter19 night(systemSeconds());
+    if (filled) {
+      for (const std::string_view type : PLAYER_TYPES) {
+        night.game.recruit({}, {std::string(qan::Gender::FEMALE), std::string(type)});
+      }
+    }
+    const Step& last = night.lastStep;
+    fs::remove_all(save.parent_path());
+    fs::create_directories(save.parent_path());
+    saveGame(night.game, save);
+
+    // The quest, collected, and a quit at the outro's first line or soon after.
+    const Ran first = runWith({"velmora", "--save", save.string()}, "1\n1\n1\nq\n");
+    EXPECT_THAT(first.shown, HasSubstr("Collected in time for the time bonus."));
+    const testing::Matcher<std::string> joins = HasSubstr(" joins your Entourage.");
+    EXPECT_THAT(first.shown, filled ? Not(joins) : joins);
+    EXPECT_THAT(first.shown, Not(HasSubstr("=== Step 6 of 6 complete! ===")));
+
+    // Gone on with after the bonus has run out.
+    Game quit = loadGame(save);
+    EXPECT_FALSE(quit.friends.empty());
+    quit.bonusDeadlines.at(last.id) = systemSeconds() - 60;
+    saveGame(quit, save);
+    const Ran second = runWith({"velmora", "--save", save.string()}, ones());
+    EXPECT_THAT(second.shown, HasSubstr("Trial by Fire (5/6), time bonus won\n"));
+    EXPECT_THAT(second.shown, Not(HasSubstr("Collect")));
+    EXPECT_THAT(second.shown, Not(HasSubstr(" joins your Entourage.")));
+    EXPECT_THAT(second.shown, HasSubstr("silence the alarm on its first beep"));
+    EXPECT_THAT(second.shown, HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!\n"));
+    EXPECT_TRUE(loadGame(save).finishedSteps.contains(last.id));
+  }
+  fs::remove_all(save.parent_path());
+}
+
+TEST(Program, ACollectionSavedForAStepWhoseBonusIsNotUnderWayDecidesNothingAndIsDropped) {
+  using namespace host;
+  using namespace host::terminal;
+  const fs::path save = fs::path(testing::TempDir()) / ("velmora-stray-" + std::to_string(getpid())) / "save.json";
+  // The last step of chapter 19 is next, its intro not played, yet the save says that it was collected too late; and
+  // that a finished step and one that the quest data does not know were collected.
+  AtTheLastNightOfChapter19 night;
   const Step& last = night.lastStep;
+  night.game.finishedScenes.clear();
+  night.game.bonusDeadlines.clear();
+  night.game.collectedInTime = {{last.id, false}, {night.line.allSteps()[3].id, false}, {"nonsense_1", true}};
   fs::create_directories(save.parent_path());
   saveGame(night.game, save);
 
-  // The quest, collected, and a quit at the outro's first line or soon after.
-  const Ran first = runWith({"velmora", "--save", save.string()}, "1\n1\n1\nq\n");
-  EXPECT_THAT(first.shown, HasSubstr("Collected in time for the time bonus."));
-  EXPECT_THAT(first.shown, HasSubstr(" joins your Entourage."));
-  EXPECT_THAT(first.shown, Not(HasSubstr("=== Step 6 of 6 complete! ===")));
-
-  // Gone on with after the bonus has run out.
-  Game quit = loadGame(save);
-  EXPECT_FALSE(quit.friends.empty());
-  quit.bonusDeadlines.at(last.id) = systemSeconds() - 60;
-  saveGame(quit, save);
-  std::string ones;
-  for (int line = 0; line < 100; ++line) {
-    ones += "1\n";
-  }
-  const Ran second = runWith({"velmora", "--save", save.string()}, ones);
-  EXPECT_THAT(second.shown, HasSubstr("Trial by Fire (5/6), time bonus won\n"));
-  EXPECT_THAT(second.shown, Not(HasSubstr("Collect")));
-  EXPECT_THAT(second.shown, Not(HasSubstr(" joins your Entourage.")));
-  EXPECT_THAT(second.shown, HasSubstr("silence the alarm on its first beep"));
-  EXPECT_THAT(second.shown, HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!\n"));
+  const Ran played = runWith({"velmora", "--save", save.string()}, ones());
+  EXPECT_THAT(played.shown, HasSubstr("Trial by Fire (5/6)\n"));
+  EXPECT_THAT(played.shown, HasSubstr("Collect this step, time bonus "));
+  EXPECT_THAT(played.shown, HasSubstr("Collected in time for the time bonus."));
+  EXPECT_THAT(played.shown, HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!\n"));
   EXPECT_TRUE(loadGame(save).finishedSteps.contains(last.id));
+  std::ifstream file(save);
+  EXPECT_EQ(nlohmann::json::parse(file).at("collectedInTime"), nlohmann::json::object());
   fs::remove_all(save.parent_path());
 }
 

@@ -145,8 +145,10 @@ TEST_F(SaveFile, KeepsEveryKindOfEntryAndOfValue) {
   game.resumePoint = "tutorial_14_learn_about_quest";
   game.unheardEvent = "QUEST_COMPLETE";
   game.finishedSteps = {"tutorial_1", "tutorial_2"};
-  game.finishedScenes = {"tutorial_3/intro_tutorial_3"};
-  game.bonusDeadlines = {{"prim_0002_pitch_5", 1'700'000'000}};
+  // Two steps collected, each with its bonus under way.
+  game.finishedScenes = {"tutorial_3/intro_tutorial_3", "prim_0002_pitch_5/intro_prim_0002_5",
+                         "prim_0003_video_7/intro_prim_0003_7"};
+  game.bonusDeadlines = {{"prim_0002_pitch_5", 1'700'000'000}, {"prim_0003_video_7", 0}};
   game.slotHolders = {{"prim_0002_pitch_9", {1, 0, 1}}};
   game.collectedInTime = {{"prim_0002_pitch_5", true}, {"prim_0003_video_7", false}};
   // A host stores whatever it is given, not only what the story writes.
