@@ -130,8 +130,12 @@ void run(const Options& options) {
     throw std::invalid_argument("An empty --save names no file: name one, as in --save save.json.");
   }
   if (options.list && !options.module.empty()) {
-    throw std::invalid_argument("--list lists the modules and takes none: '" + options.command + " " + options.module +
-                                "' lists the scenes of " + options.module + ".");
+    const bool known = std::ranges::any_of(scenes::modules(),
+                                           [&](const scenes::Module& module) { return module.name == options.module; });
+    throw std::invalid_argument(
+        "--list lists the modules and takes " + std::string(options.scene.empty() ? "none" : "no module or scene") +
+        (known ? ": '" + options.command + " " + options.module + "' lists the scenes of " + options.module + "."
+               : ", and " + options.module + " is not a module: '" + options.command + " --list' lists them all."));
   }
   if (options.list) {
     for (const scenes::Module& module : scenes::modules()) {

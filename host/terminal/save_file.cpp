@@ -297,14 +297,17 @@ fs::path settleSavePath(const fs::path& typed) {
       }
       path = fs::weakly_canonical(path.parent_path() / fs::read_symlink(path));
     }
+    // A file in the folder, written as it was typed, but without "." and ".." where that names the same file: "L/.."
+    // is not "." when L is a link.
+    const auto fileIn = [&] {
+      const fs::path file = typed / "save.json";
+      const fs::path plain = file.lexically_normal();
+      return (fs::weakly_canonical(fs::absolute(plain)) == fs::weakly_canonical(fs::absolute(file)) ? plain : file)
+          .string();
+    };
     if (fs::is_directory(path)) {
       throw std::runtime_error("The saved game " + typed.string() + " is a folder; name a file in it, as in --save " +
-                               (typed / "save.json").lexically_normal().string() + ".");
-    }
-    if (typed.filename() == "." || typed.filename() == "..") {
-      throw std::runtime_error("The saved game " + typed.string() +
-                               " names a folder; name a file in it, as in --save " +
-                               (typed / "save.json").lexically_normal().string() + ".");
+                               fileIn() + ".");
     }
     // The folder would be made for it, but not where a link leads to nothing.
     for (fs::path folder = path.parent_path(); folder.has_relative_path() && !fs::exists(folder);
@@ -314,6 +317,10 @@ fs::path settleSavePath(const fs::path& typed) {
                                  ", a link to nothing (" + fs::read_symlink(folder).string() +
                                  "). Make the folder that it leads to, or name another file.");
       }
+    }
+    if (typed.filename() == "." || typed.filename() == "..") {
+      throw std::runtime_error("The saved game " + typed.string() +
+                               " names a folder; name a file in it, as in --save " + fileIn() + ".");
     }
     if (!path.has_filename()) {
       std::string file = typed.string();

@@ -172,27 +172,38 @@ TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
   fs::create_symlink("missing/../loop", folder / "loop");
   fs::create_symlink("there", folder / "back");
   fs::create_symlink("back", folder / "there");
+  fs::create_directories(folder / "real/inner");
+  fs::create_directory_symlink("real/inner", folder / "inward");  // Its ".." is real, not the folder above it.
   const std::string links = "Too many levels of symbolic links.";
   const std::string nothing = ", a link to nothing (";
   for (const auto& [arguments, said] : std::initializer_list<std::pair<std::vector<std::string>, std::string>>{
            {{"--save", (folder / "new/.").string()},
             "names a folder; name a file in it, as in --save " + (folder / "new/save.json").string() + ".\n"},
+           {{"--save", (folder / "inward/..").string()},
+            "is a folder; name a file in it, as in --save " + (folder / "inward/../save.json").string() + ".\n"},
            {{"--save", (folder / "dangling/save.json").string()},
             "would be in " + (folder / "dangling").string() + nothing + "nowhere). Make the folder"},
+           {{"--save", (folder / "dangling/.").string()}, (folder / "dangling").string() + nothing + "nowhere)"},
            {{"--save", (folder / "round/save.json").string()}, (folder / "round").string() + nothing},
            {{"--save", (folder / "loop").string()}, links},
            {{"--save", (folder / "back").string()}, links},
            {{"--save", (folder / "back/save.json").string()}, links},
            {{"--list", "prim_0001_brunch"},
             "velmora: --list lists the modules and takes none: 'velmora prim_0001_brunch' lists the scenes of "
-            "prim_0001_brunch.\n"}}) {
+            "prim_0001_brunch.\n"},
+           {{"--list", "prim_0001_brunch", "outro_prim_0001_1"},
+            "velmora: --list lists the modules and takes no module or scene: 'velmora prim_0001_brunch' lists the "
+            "scenes of prim_0001_brunch.\n"},
+           {{"--list", "nosuch"},
+            "velmora: --list lists the modules and takes none, and nosuch is not a module: 'velmora --list' lists them "
+            "all.\n"}}) {
     std::vector<std::string> command = {"velmora"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     const Ran refused = run(command);
     EXPECT_THAT(refused.shown, HasSubstr(said)) << arguments.back();
     EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == EXIT_FAILURE) << arguments.back();
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 7);
   fs::remove_all(folder);
 }
 
