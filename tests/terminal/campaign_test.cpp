@@ -551,7 +551,7 @@ TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToBeComplete) {
 }
 
 TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
-  // One line in each of three families, so that none is folded.
+  // A variant's own requirement (Pay), the one left of two (Craps) and a button's label (Preview!).
   const QuestLine& vegas = *findQuestLine("date_0003_vegas");
   const QuestLine& awards = *findQuestLine("premium_0007_awards");
   const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
