@@ -7,7 +7,7 @@ std::vector<QuestLine> dateQuests() {
   // clang-format off
   return {
       {.module = "date_0001_premiere", .title = "Ethan Makes an Offer", .lastStep = 6, .stem = "date_0001", .requirements = {{1, "preview_date_0001_1"}}, .follows = {"prim_0003_video"}},  // The restaurant, ch. 3
-      {.module = "date_0002_pool", .title = "The Deep End with Addison", .lastStep = 5, .stem = "date_0002", .requirements = {{1, "preview_date_0002_1"}}, .follows = {"prim_0003_video"}},  // The restaurant, ch. 3; May is met here
+      {.module = "date_0002_pool", .title = "The Deep End with Addison", .lastStep = 5, .stem = "date_0002", .requirements = {{1, "preview_date_0002_1"}}, .follows = {"prim_0004_debut"}},  // Addison's acting past, ch. 4, which May presses her about; May is met here
       {.module = "date_0003_vegas", .title = "A Winning Hand", .lastStep = 6, .requirements = {{1, "inter_preview"}, {3, "inter_roulette"}, {3, "inter_craps"}, {5, "inter_escape_paparazzi"}}, .follows = {"prim_0003_video"}},  // The restaurant, ch. 3
       {.module = "date_0004_italy", .title = "Italy, Take Two", .lastStep = 6, .requirements = {{1, "inter_preview"}, {4, "inter_gondola"}, {6, "inter_carnevale"}}, .follows = {"prim_0003_video"}},  // The restaurant, ch. 3
       {.module = "date_0005_santamonica", .title = "Pier Pressure", .lastStep = 7, .stem = "date_0005", .requirements = {{1, "preview_date_0005_1"}}, .follows = {"date_0001_premiere"}},  // The second Ethan date; Zoe is met here if she has not been

@@ -8,7 +8,7 @@ std::vector<QuestLine> friendQuests() {
   return {
       {.module = "sec_action_hero", .title = "One Last Job", .lastStep = 8, .partner = "_ACTION_HERO_"},  // The cast of the opening
       {.module = "sec_agent", .title = "Name Your Price", .lastStep = 8, .requirements = {{3, "inter_sec_agent_3"}, {6, "inter_sec_agent_6"}}, .partner = "_AGENT_"},  // The cast of the opening
-      {.module = "sec_award_host", .title = "Open in Case of Bat", .lastStep = 8, .requirements = {{2, "inter_sec_award_host_2_video"}, {2, "inter_sec_award_host_2_swag"}, {2, "inter_sec_award_host_2_music"}}, .follows = {"prim_0002_pitch"}, .partner = "_AWARD_HOST_"},  // Crash, ch. 2
+      {.module = "sec_award_host", .title = "Open in Case of Bat", .lastStep = 8, .requirements = {{2, "inter_sec_award_host_2_video"}, {2, "inter_sec_award_host_2_swag"}, {2, "inter_sec_award_host_2_music"}}, .follows = {"prim_0003_video"}, .partner = "_AWARD_HOST_"},  // Crash, ch. 2; Lisa, whom the player promises to the show, works with the player from ch. 3
       {.module = "sec_celebutante", .title = "Paid Partnership", .lastStep = 7, .partner = "_CELEBUTANTE_"},  // The cast of the opening
       {.module = "sec_composer", .title = "Headphones Off!", .lastStep = 7, .partner = "_COMPOSER_"},  // Hunt only
       {.module = "sec_director", .title = "One Day, One Egg", .lastStep = 7, .partner = "_DIRECTOR_"},  // Hunt only
