@@ -36,14 +36,25 @@ struct TimeBonus {
   std::chrono::seconds window{};
 };
 
-/// A quest slot that the story fills with a friend of one type, or of one gender, or both; any friend fills the slots
-/// that none names.
+/// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, or a
+/// friend who is new. A slot that asks nothing takes any friend.
+struct Role {
+  std::string_view type = {};    ///< A friend type, such as "AGENT"; empty for any type.
+  std::string_view gender = {};  ///< A `qan::Gender`; empty for either.
+  bool joins = false;            ///< The lines speak of the friend as new: one joins the Entourage for the slot.
+
+  bool asksAnything() const { return !type.empty() || !gender.empty() || joins; }
+};
+
+/// A slot of a step whose lines ask something of its friend. A slot goes on with its friend from one step of a line to
+/// the next, unless the next step asks for another kind of friend there.
 struct SlotKind {
   int step = 0;
-  int slot = 1;
-  std::string_view type = {};     ///< A friend type, such as "AGENT"; empty for any type.
   std::string_view variant = {};  ///< Only in the variant of the step played under this word, if given.
-  std::string_view gender = {};   ///< A `qan::Gender`, if the story names one.
+  int slot = 1;
+  std::string_view type = {};
+  std::string_view gender = {};
+  bool joins = false;
 };
 
 inline constexpr std::size_t QUEST_SLOTS = 3;
@@ -55,9 +66,8 @@ struct Step {
   std::string intro;  ///< What its intro is called if it has one; the library's test mode tells.
   std::vector<std::string_view> requirements;
   std::string outro;
-  std::optional<std::chrono::seconds> bonusWindow = {};        ///< If it has a time bonus.
-  std::array<std::string_view, QUEST_SLOTS> slotTypes = {};    ///< The friend type of each slot; empty for any type.
-  std::array<std::string_view, QUEST_SLOTS> slotGenders = {};  ///< The gender of each slot; empty for either.
+  std::optional<std::chrono::seconds> bonusWindow = {};  ///< If it has a time bonus.
+  std::array<Role, QUEST_SLOTS> roles = {};              ///< What each slot asks of its friend.
 };
 
 struct QuestLine {

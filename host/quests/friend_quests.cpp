@@ -18,13 +18,13 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_harrison", .title = "Mr. Ninety-Seven", .lastStep = 7, .requirements = {{5, "inter_sec_harrison_5_rumor"}, {5, "inter_sec_harrison_5_rescue"}}, .follows = {"prim_0013_sundance", "premium_0008_harrisonrecruit"}},  // Victoria, ch. 13; Harrison's oath
       {.module = "sec_magician", .title = "Is This Yours?", .lastStep = 7, .partner = "_MAGICIAN_"},  // Hunt and the clique
       // Step 4's first friend directs the fantasy short.
-      {.module = "sec_make_up", .title = "Stay for the Credits", .lastStep = 8, .partner = "_MAKE_UP_", .slotKinds = {{4, 1, "DIRECTOR"}}},  // Hunt and the clique
+      {.module = "sec_make_up", .title = "Stay for the Credits", .lastStep = 8, .partner = "_MAKE_UP_", .slotKinds = {{.step = 4, .slot = 1, .type = "DIRECTOR"}}},  // Hunt and the clique
       {.module = "sec_mo_cap", .title = "Gorilla Marketing", .lastStep = 7, .partner = "_MO_CAP_"},  // Hunt only
       // Step 4 is set in a make-up trailer: its first friend is the make-up artist, its second the director.
-      {.module = "sec_model", .title = "Your Good Side", .lastStep = 8, .partner = "_MODEL_", .slotKinds = {{4, 1, "MAKE_UP"}, {4, 2, "DIRECTOR"}}},  // Hunt only
+      {.module = "sec_model", .title = "Your Good Side", .lastStep = 8, .partner = "_MODEL_", .slotKinds = {{.step = 4, .slot = 1, .type = "MAKE_UP"}, {.step = 4, .slot = 2, .type = "DIRECTOR"}}},  // Hunt only
       {.module = "sec_movie_star", .title = "Off the Cards", .lastStep = 6, .requirements = {{2, "inter_sec_movie_star_2"}}, .partner = "_MOVIE_STAR_"},  // Hunt only
       // Step 4's first friend designs the looks; its producer may be anyone.
-      {.module = "sec_pop_star", .title = "Back Row, Left", .lastStep = 8, .requirements = {{3, "inter_sec_pop_star_3"}}, .partner = "_POP_STAR_", .slotKinds = {{4, 1, "FASHIONISTA"}}},  // Blabberazzi, ch. 1
+      {.module = "sec_pop_star", .title = "Back Row, Left", .lastStep = 8, .requirements = {{3, "inter_sec_pop_star_3"}}, .partner = "_POP_STAR_", .slotKinds = {{.step = 4, .slot = 1, .type = "FASHIONISTA"}}},  // Blabberazzi, ch. 1
       {.module = "sec_reality_tv", .title = "Welcome to Flunk House", .lastStep = 6, .requirements = {{2, "inter_morning"}, {2, "inter_afternoon"}, {2, "inter_night"}}, .partner = "_REALITY_TV_"},  // Hunt, the clique and Addison, from the opening; it tells of no chapter
       {.module = "sec_special_fx", .title = "Falling Up", .lastStep = 7, .partner = "_SPECIAL_FX_"},  // Hunt and Bianca
       {.module = "sec_stunt", .title = "Light for a Boulder", .lastStep = 7, .requirements = {{4, "inter_sec_stunt_4"}}, .follows = {"prim_0011_landing"}, .partner = "_STUNT_"},  // Crash, ch. 2; Dean, ch. 8; the stunt program, ch. 11

@@ -52,20 +52,29 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
       .stem = "prim_0099",
       .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
       .timeBonuses = {{2, std::chrono::seconds(90)}},
-      .slotKinds = {{2, 3, "AGENT", "PAY"}, {1, 1, "MODEL"}, {.step = 1, .slot = 2, .gender = "MALE"}}};
+      .slotKinds = {{.step = 2, .variant = "PAY", .slot = 3, .type = "AGENT"},
+                    {.step = 1, .slot = 1, .type = "MODEL"},
+                    {.step = 1, .slot = 2, .gender = "MALE", .joins = true}}};
   PropertyStore store;
   EXPECT_THAT(line.step(2, store),
               testing::FieldsAre("prim_0099_test_PAY", 2, "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
-                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90)),
-                                 testing::ElementsAre("", "", "AGENT"), testing::Each("")));
+                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90)), testing::_));
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
   EXPECT_EQ(line.step(2, store).bonusWindow, std::chrono::seconds(90));
   EXPECT_EQ(line.step(1, store).id, "prim_0099_test_1");
   EXPECT_EQ(line.step(1, store).bonusWindow, std::nullopt);
-  EXPECT_THAT(line.step(2, store).slotTypes, testing::Each(""));
-  EXPECT_THAT(line.step(1, store).slotTypes, testing::ElementsAre("MODEL", "", ""));
-  EXPECT_THAT(line.step(1, store).slotGenders, testing::ElementsAre("", "MALE", ""));
+  const auto role = [](const Role& asked) { return std::tuple(asked.type, asked.gender, asked.joins); };
+  using Asked = std::tuple<std::string_view, std::string_view, bool>;
+  store.set("P", "CHOICE", "PAY");
+  EXPECT_THAT(line.step(2, store).roles, testing::ElementsAre(testing::ResultOf(role, Asked{"", "", false}),
+                                                              testing::ResultOf(role, Asked{"", "", false}),
+                                                              testing::ResultOf(role, Asked{"AGENT", "", false})));
+  store.set("P", "CHOICE", "BEG");
+  EXPECT_THAT(line.step(2, store).roles, testing::Each(testing::ResultOf(role, Asked{"", "", false})));
+  EXPECT_THAT(line.step(1, store).roles, testing::ElementsAre(testing::ResultOf(role, Asked{"MODEL", "", false}),
+                                                              testing::ResultOf(role, Asked{"", "MALE", true}),
+                                                              testing::ResultOf(role, Asked{"", "", false})));
 }
 
 TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
@@ -88,14 +97,15 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       for (const SlotKind& kind : line.slotKinds) {
         EXPECT_TRUE(kind.type.empty() || !wordFor(kind.type).empty()) << kind.type;
         EXPECT_TRUE(kind.gender.empty() || std::ranges::count(GENDERS, kind.gender) == 1) << kind.gender;
-        EXPECT_FALSE(kind.type.empty() && kind.gender.empty()) << kind.step << " " << kind.slot;
+        EXPECT_TRUE(!kind.type.empty() || !kind.gender.empty() || kind.joins) << kind.step << " " << kind.slot;
         ASSERT_TRUE(kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) << kind.slot;
         const auto steps = line.allSteps();
         const auto slot = static_cast<std::size_t>(kind.slot - 1);
         EXPECT_TRUE(std::ranges::any_of(steps,
                                         [&](const Step& step) {
-                                          return step.slotTypes[slot] == kind.type &&
-                                                 step.slotGenders[slot] == kind.gender;
+                                          const Role& role = step.roles[slot];
+                                          return step.number == kind.step && role.type == kind.type &&
+                                                 role.gender == kind.gender && role.joins == kind.joins;
                                         }))
             << kind.step << " " << kind.slot;
       }
