@@ -36,14 +36,23 @@ struct TimeBonus {
   std::chrono::seconds window{};
 };
 
-/// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, or a
-/// friend who is new. A slot that asks nothing takes any friend.
+/// A slot of one of a line's steps.
+struct SlotOf {
+  int step = 0;  ///< None if 0.
+  int slot = 1;
+};
+
+/// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, a friend
+/// who is new, one whom the line has not cast before, or the one who held another slot in an earlier step. A slot
+/// that asks nothing takes any friend.
 struct Role {
   std::string_view type = {};    ///< A friend type, such as "AGENT"; empty for any type.
   std::string_view gender = {};  ///< A `qan::Gender`; empty for either.
   bool joins = false;            ///< The lines speak of the friend as new: one joins the Entourage for the slot.
+  bool notCastBefore = false;    ///< Someone whom none of the line's earlier steps has cast.
+  SlotOf sameAs = {};            ///< The friend who held that slot, if the game still knows who did.
 
-  bool asksAnything() const { return !type.empty() || !gender.empty() || joins; }
+  bool asksAnything() const { return !type.empty() || !gender.empty() || joins || notCastBefore || sameAs.step > 0; }
 };
 
 /// A slot of a step whose lines ask something of its friend. A slot goes on with its friend from one step of a line to
@@ -55,6 +64,8 @@ struct SlotKind {
   std::string_view type = {};
   std::string_view gender = {};
   bool joins = false;
+  bool notCastBefore = false;
+  SlotOf sameAs = {};
 };
 
 inline constexpr std::size_t QUEST_SLOTS = 3;
@@ -87,6 +98,8 @@ struct QuestLine {
   std::vector<TimeBonus> timeBonuses = {};
   std::vector<SlotKind> slotKinds = {};
   std::string_view setting = {};  ///< Where the quest log says the line is set, if not at the university.
+  /// Friends who speak in the line by their own reference names beside its slots, and so fill none of them.
+  std::vector<std::string_view> speakAsThemselves = {};
 
   /// Step `number`, in the variant that the stored keys select (its first when they select none).
   Step step(int number, const PropertyStore& properties) const;

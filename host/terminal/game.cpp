@@ -173,14 +173,11 @@ void Game::finish(const QuestLine& line, const Step& step) {
   bonusDeadlines.erase(step.id);
   collectedInTime.erase(step.id);
   std::erase_if(finishedScenes, [&](const std::string& key) { return key.starts_with(sceneKey(step, "")); });
-  // The line's next step goes on with this step's cast, and needs no other.
-  const bool ended = !nextStep(line);
-  for (const Step& other : line.allSteps()) {
-    if (ended || other.id != step.id) {
-      slotHolders.erase(other.id);
+  // The line's next steps go on with the casts of its steps before, which are kept until it ends.
+  if (!nextStep(line)) {
+    for (const Step& cast : line.allSteps()) {
+      slotHolders.erase(cast.id);
     }
-  }
-  if (ended) {
     for (const Property& property : line.storesAtEnd) {
       properties.set(property.prefix, property.name, property.value);
     }

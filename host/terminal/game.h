@@ -41,8 +41,8 @@ struct Game {
   std::set<std::string, std::less<>> finishedSteps;
   std::set<std::string, std::less<>> finishedScenes;                ///< Of steps under way, as "<step id>/<scene>".
   std::map<std::string, std::int64_t, std::less<>> bonusDeadlines;  ///< By step id, in seconds of the system clock.
-  /// By step id, of steps under way and of the last finished step of a line under way: the friends in its slots, so
-  /// that its outro has the cast of its intro, and the line's next step goes on with them.
+  /// By step id, of the steps of lines under way: the friends in its slots, so that its outro has the cast of its
+  /// intro, and the line's later steps go on with them.
   std::map<std::string, std::vector<std::size_t>, std::less<>> slotHolders;
   /// By step id, whether the player collected the step in time. Not saved: a restart during the outro asks again.
   std::map<std::string, bool, std::less<>> collectedInTime;

@@ -40,13 +40,13 @@ bool fits(const Character& friendly, const Role& role) {
          (role.gender.empty() || friendly.traits.gender == role.gender);
 }
 
-/// The cast of the latest step of the line before `step` that the game keeps; empty if it keeps none.
-std::vector<std::size_t> castBefore(const Game& game, const QuestLine& line, const Step& step) {
-  std::vector<std::size_t> before;
+/// The casts that the game keeps of the line's steps before `step`, in their order.
+std::vector<std::vector<std::size_t>> castsBefore(const Game& game, const QuestLine& line, const Step& step) {
+  std::vector<std::vector<std::size_t>> before;
   for (const Step& earlier : line.allSteps()) {
     const auto kept = game.slotHolders.find(earlier.id);
     if (earlier.number < step.number && kept != game.slotHolders.end() && kept->second.size() == QUEST_SLOTS) {
-      before = kept->second;
+      before.push_back(kept->second);
     }
   }
   return before;
@@ -150,6 +150,11 @@ void Stage::bindFriends(const QuestLine& line, const std::optional<Step>& step) 
     taken.push_back(castPartner(line));
     bind("CONNECTED_CHARACTER", taken.back());
   }
+  for (const std::string_view referenceName : line.speakAsThemselves) {
+    if (const Character* speaker = game_.find(referenceName); speaker && speaker != &game_.player) {
+      taken.push_back(static_cast<std::size_t>(speaker - game_.friends.data()));
+    }
+  }
   const std::vector<std::size_t> holders = castSlots(line, step, taken);
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
     bind("QUEST_CHAR_" + std::to_string(slot + 1), holders[slot]);
@@ -180,21 +185,41 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
   }
   std::vector<std::size_t> holders(QUEST_SLOTS, NOBODY);
   const std::array<Role, QUEST_SLOTS> roles = step ? step->roles : std::array<Role, QUEST_SLOTS>{};
-  // A role goes on from the line's step before: the magician of one step says "My trick!" in the next.
-  if (step) {
-    const std::vector<std::size_t> before = castBefore(game_, line, *step);
-    for (std::size_t slot = 0; slot < before.size(); ++slot) {
-      const std::size_t id = before[slot];
-      if (!roles[slot].joins && id < game_.friends.size() && isFree(id) && fits(game_.friends[id], roles[slot])) {
-        holders[slot] = id;
-        taken.push_back(id);
+  const std::vector<std::vector<std::size_t>> before = step ? castsBefore(game_, line, *step) : decltype(before){};
+  const auto take = [&](std::size_t slot, std::size_t id) {
+    holders[slot] = id;
+    taken.push_back(id);
+  };
+  // A slot that names the friend of an earlier step's slot has them, if the game knows who that was.
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    if (const SlotOf& same = roles[slot].sameAs; same.step > 0) {
+      const auto kept = game_.slotHolders.find(line.step(same.step, game_.properties).id);
+      const auto at = static_cast<std::size_t>(same.slot - 1);
+      if (kept != game_.slotHolders.end() && at < kept->second.size() && isFree(kept->second[at]) &&
+          kept->second[at] < game_.friends.size()) {
+        take(slot, kept->second[at]);
       }
     }
   }
+  // A role goes on from the line's step before: the magician of one step says "My trick!" in the next.
+  for (std::size_t slot = 0; slot < QUEST_SLOTS && !before.empty(); ++slot) {
+    const std::size_t id = before.back()[slot];
+    const Role& role = roles[slot];
+    if (holders[slot] == NOBODY && !role.joins && !role.notCastBefore && id < game_.friends.size() && isFree(id) &&
+        fits(game_.friends[id], role)) {
+      take(slot, id);
+    }
+  }
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    if (holders[slot] == NOBODY && roles[slot].asksAnything()) {
-      holders[slot] = friendFor(roles[slot], taken);
-      taken.push_back(holders[slot]);
+    const Role& role = roles[slot];
+    if (holders[slot] == NOBODY && (!role.type.empty() || !role.gender.empty() || role.joins || role.notCastBefore)) {
+      std::vector<std::size_t> unfit = taken;
+      for (const std::vector<std::size_t>& cast : before) {
+        if (role.notCastBefore) {
+          unfit.insert(unfit.end(), cast.begin(), cast.end());
+        }
+      }
+      take(slot, friendFor(role, unfit));
     }
   }
   // The other slots take turns over the Entourage: each step begins where the one before left off.

@@ -916,6 +916,7 @@ TEST_F(Scene, ASlotKeepsItsFriendAcrossTheStepsOfALineUntilAStepAsksForAnother) 
     game.recruit({}, {std::string(qan::Gender::FEMALE), type});
   }
   const QuestLine& sundance = *findQuestLine("prim_0013_sundance");
+  game.finish(sundance, sundance.step(1, game.properties));
   const Step second = sundance.step(2, game.properties);
   const auto first = castOf(stage, game, sundance.module, second.intro);
   EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(first[2])]), "MAKE_UP");
@@ -982,7 +983,7 @@ TEST_F(Scene, SlotsTakeTurnsOverTheEntourageAndAStepKeepsItsCast) {
   game.recruit({}, {});
   game.finishedSteps.insert("prim_0008_crash_5");
   EXPECT_EQ(castOf(stage, game, lunch.module, fourth.outro), first);
-  for (int number = fourth.number; number <= lunch.lastStep; ++number) {
+  for (int number = lunch.firstStep; number <= lunch.lastStep; ++number) {
     game.finish(lunch, lunch.step(number, game.properties));
   }
   EXPECT_NE(castOf(stage, game, lunch.module, fourth.outro), first);
