@@ -19,7 +19,9 @@ namespace host {
 struct Requirement {
   int step = 0;
   std::string_view scene;
-  std::string_view button = {};  ///< The quest log's button that plays it, if it has one.
+  std::string_view words;  ///< What the quest log calls it: what the player does in it. Every preview's is "Preview!".
+  bool button = false;     ///< Whether the quest log asks before playing it, with its words on the button.
+  std::string_view variant = {};  ///< Only in the variant of the step played under this word, if given.
 };
 
 /// One form of a step, played under `word` in place of the step's number while `when` is stored.
@@ -27,7 +29,6 @@ struct Variant {
   int step = 0;
   std::string_view word;
   Property when;
-  std::string_view requirement = {};
 };
 
 /// A step's time bonus: won if its outro is started within `window` of the end of its intro.
@@ -110,8 +111,7 @@ struct QuestLine {
   /// The label of the quest log's button for a requirement scene; empty if the step plays it unasked.
   std::string_view buttonOf(std::string_view scene) const;
 
-  /// What the quest log calls a requirement scene: its button's label, or else the words of the scene's name, in title
-  /// case, without its role, the line's own name and numbers ("inter_escape_paparazzi" is "Escape Paparazzi").
+  /// What the quest log calls a requirement scene.
   std::string requirementName(std::string_view scene) const;
 
   /// The step that plays this scene, in the variant that does; nothing if none does.

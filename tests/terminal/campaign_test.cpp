@@ -627,8 +627,8 @@ TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
   const Step preview = awards.step(1, game.properties);
   game.finish(preview, preview.intro);
 
-  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: Pay",
-                                                        "A Winning Hand (2/6), requirement: Craps",
+  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: Buy back the contract",
+                                                        "A Winning Hand (2/6), requirement: Play craps",
                                                         "The Envelope, Please (0/6), requirement: Preview!"));
 }
 
