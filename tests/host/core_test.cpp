@@ -98,7 +98,13 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       for (const SlotKind& kind : line.slotKinds) {
         EXPECT_TRUE(kind.type.empty() || !wordFor(kind.type).empty()) << kind.type;
         EXPECT_TRUE(kind.gender.empty() || std::ranges::count(GENDERS, kind.gender) == 1) << kind.gender;
-        EXPECT_TRUE(!kind.type.empty() || !kind.gender.empty() || kind.joins) << kind.step << " " << kind.slot;
+        const Role asked{kind.type, kind.gender, kind.joins, kind.notCastBefore, kind.sameAs};
+        EXPECT_TRUE(asked.asksAnything()) << kind.step << " " << kind.slot;
+        // The friend of a slot of an earlier step of the line.
+        EXPECT_TRUE(kind.sameAs.step == 0 ||
+                    (kind.sameAs.step >= line.firstStep && kind.sameAs.step < kind.step && kind.sameAs.slot >= 1 &&
+                     kind.sameAs.slot <= static_cast<int>(QUEST_SLOTS)))
+            << kind.step << " " << kind.slot;
         ASSERT_TRUE(kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) << kind.slot;
         const auto steps = line.allSteps();
         const auto slot = static_cast<std::size_t>(kind.slot - 1);
@@ -106,7 +112,10 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
                                         [&](const Step& step) {
                                           const Role& role = step.roles[slot];
                                           return step.number == kind.step && role.type == kind.type &&
-                                                 role.gender == kind.gender && role.joins == kind.joins;
+                                                 role.gender == kind.gender && role.joins == kind.joins &&
+                                                 role.notCastBefore == kind.notCastBefore &&
+                                                 role.sameAs.step == kind.sameAs.step &&
+                                                 role.sameAs.slot == kind.sameAs.slot;
                                         }))
             << kind.step << " " << kind.slot;
       }

@@ -909,10 +909,10 @@ TEST_F(Scene, ASlotThatNamesATypeAndAGenderGetsBoth) {
   EXPECT_THAT(player.shown.str(), HasSubstr(describe(game.friends[3]) + " joins your Entourage.\n"));
 }
 
-// Chapter 13's make-up artist and stylist of step 2 stay in their slots through the steps that name nobody, and step 5
-// gives its second slot to an agent; a restart in between changes nothing.
+// Chapter 13's make-up artist and wardrobe designer of step 2 stay in their slots through the steps that name nobody,
+// and step 5 gives its second slot to an agent; a restart in between changes nothing.
 TEST_F(Scene, ASlotKeepsItsFriendAcrossTheStepsOfALineUntilAStepAsksForAnother) {
-  for (const char* type : {"DIRECTOR", "MAKE_UP", "FASHIONISTA", "MOVIE_STAR", "MODEL", "AGENT", "DIRECTOR"}) {
+  for (const char* type : {"DIRECTOR", "MAKE_UP", "WARDROBE", "MOVIE_STAR", "MODEL", "AGENT", "DIRECTOR"}) {
     game.recruit({}, {std::string(qan::Gender::FEMALE), type});
   }
   const QuestLine& sundance = *findQuestLine("prim_0013_sundance");
@@ -920,7 +920,7 @@ TEST_F(Scene, ASlotKeepsItsFriendAcrossTheStepsOfALineUntilAStepAsksForAnother) 
   const Step second = sundance.step(2, game.properties);
   const auto first = castOf(stage, game, sundance.module, second.intro);
   EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(first[2])]), "MAKE_UP");
-  EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(first[3])]), "FASHIONISTA");
+  EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(first[3])]), "WARDROBE");
   castOf(stage, game, sundance.module, second.outro);
   game.finish(sundance, second);
 
@@ -944,6 +944,54 @@ TEST_F(Scene, ASlotKeepsItsFriendAcrossTheStepsOfALineUntilAStepAsksForAnother) 
     game.finish(sundance, sundance.step(number, game.properties));
   }
   EXPECT_THAT(game.slotHolders, IsEmpty());
+}
+
+// Beyond a kind, the lines can make a slot's friend someone new although one of the kind is at hand, someone whom the
+// line has not cast before, or the friend of another slot of an earlier step; and a friend who speaks beside the slots
+// as themselves holds none of them.
+TEST_F(Scene, ASlotCanAskForANewFriendAnotherFriendOrAnEarlierSlotsFriend) {
+  game.recruit("FIRST_CLASSMATE", {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
+  for (const char* type : {"MODEL", "MAKE_UP", "DIRECTOR", "MOVIE_STAR", "FASHIONISTA"}) {
+    game.recruit({}, {std::string(qan::Gender::FEMALE), type});
+  }
+  const auto holder = [&](std::int64_t id) -> const Character& {
+    return game.friends.at(static_cast<std::size_t>(id));
+  };
+
+  // The model whom Ethan knows meets the player as a stranger in chapter 5.
+  const QuestLine& strings = *findQuestLine("prim_0005_strings");
+  const std::size_t before = game.friends.size();
+  const auto shoot = castOf(stage, game, strings.module, strings.step(4, game.properties).intro);
+  EXPECT_EQ(shoot[1], static_cast<std::int64_t>(before));
+  EXPECT_EQ(typeOf(holder(shoot[1])), "MODEL");
+
+  // The winners of the director line's last step made another film than the pair's cast of step 4.
+  const QuestLine& director = *findQuestLine("sec_director");
+  for (int number = 1; number <= 6; ++number) {
+    castOf(stage, game, director.module, director.step(number, game.properties).outro);
+    game.finish(director, director.step(number, game.properties));
+  }
+  const auto leads = game.slotHolders.at(director.step(4, game.properties).id);
+  const auto winners = castOf(stage, game, director.module, director.step(7, game.properties).outro);
+  for (const std::size_t slot : {2U, 3U}) {
+    EXPECT_THAT(leads, Not(testing::Contains(static_cast<std::size_t>(winners[slot])))) << slot;
+  }
+
+  // The one friend who comes to the club in the third slot of the tutorial's first step slides down the pole in the
+  // first slot of its second.
+  const QuestLine& club = *findQuestLine("tutorial_bridge");
+  const auto arrival = castOf(stage, game, club.module, club.step(1, game.properties).outro);
+  game.finish(club, club.step(1, game.properties));
+  EXPECT_EQ(castOf(stage, game, club.module, club.step(2, game.properties).outro)[1], arrival[3]);
+
+  // The first classmate speaks as themselves at the door in the tutorial's third quest.
+  const QuestLine& tutorial = *findQuestLine("quest_tutorial");
+  for (unsigned turn = 0; turn < 6; ++turn) {
+    game.finishedSteps.insert("turn " + std::to_string(turn));  // Each try starts elsewhere in the Entourage.
+    game.slotHolders.clear();
+    const auto door = castOf(stage, game, tutorial.module, tutorial.step(3, game.properties).outro);
+    EXPECT_THAT(std::span(door).subspan(1), Not(testing::Contains(0))) << turn;
+  }
 }
 
 TEST_F(Scene, ARareFriendJoinsWhenTheStorySaysSoAndTheNextStepCastsThem) {
