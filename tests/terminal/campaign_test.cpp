@@ -174,6 +174,18 @@ TEST(Campaign, EverySlotThatTheStoryGivesAKindIsPlayedByAFriendOfThatKind) {
         EXPECT_TRUE(role.gender.empty() || holder.traits.gender == role.gender) << id << " " << slot + 1;
         EXPECT_TRUE(!role.joins || !first || holders[slot] >= friendsBefore) << id << " " << slot + 1;
         EXPECT_TRUE(line->partner.empty() || holder.referenceName != line->partner) << id << " " << slot + 1;
+        for (const Step& earlier : line->allSteps()) {
+          const auto kept = saved.slotHolders.find(earlier.id);
+          if (!first || kept == saved.slotHolders.end()) {
+            continue;
+          }
+          EXPECT_FALSE(role.notCastBefore && earlier.number < step.number &&
+                       std::ranges::count(kept->second, holders[slot]) > 0)
+              << id << " " << slot + 1 << " was cast in " << earlier.id;
+          EXPECT_TRUE(role.sameAs.step != earlier.number ||
+                      kept->second.at(static_cast<std::size_t>(role.sameAs.slot - 1)) == holders[slot])
+              << id << " " << slot + 1;
+        }
       }
       unseen.erase(id);
     }
@@ -897,16 +909,23 @@ TEST_F(Scene, ThePartnerIsTheFriendWhoJoinedAsThePartner) {
   EXPECT_THAT(player.shown.str(), Not(HasSubstr("joins your Entourage")));
 }
 
-// Rare Company sends the player to find a woman agent: a man who is an agent will not do, nor a woman who is not.
+// Rare Company has the player find a woman wardrobe designer and a woman agent: a man of the type will not do, nor a
+// woman of another. The designer, once found, is the one at hand; the agent joins as new.
 TEST_F(Scene, ASlotThatNamesATypeAndAGenderGetsBoth) {
   game.recruit({}, {std::string(qan::Gender::MALE), "AGENT"});
+  game.recruit({}, {std::string(qan::Gender::MALE), "WARDROBE"});
   game.recruit({}, {std::string(qan::Gender::FEMALE), std::string(qan::CharacterType::DIRECTOR)});
-  game.recruit({}, {std::string(qan::Gender::FEMALE), std::string(qan::CharacterType::MOVIE_STAR)});
-  const auto cast = castOf(stage, game, "tert_0004_rare", "intro_tert_0004_rare_2");
-  ASSERT_EQ(cast[2], 3);
-  EXPECT_EQ(typeOf(game.friends[3]), "AGENT");
-  EXPECT_EQ(game.friends[3].traits.gender, qan::Gender::FEMALE);
-  EXPECT_THAT(player.shown.str(), HasSubstr(describe(game.friends[3]) + " joins your Entourage.\n"));
+  game.recruit({}, {std::string(qan::Gender::FEMALE), "WARDROBE"});
+  const QuestLine& rare = *findQuestLine("tert_0004_rare");
+  EXPECT_EQ(castOf(stage, game, rare.module, rare.step(6, game.properties).intro)[1], 3);
+
+  game.slotHolders.clear();
+  const std::size_t joined = game.friends.size();
+  const auto agent = castOf(stage, game, rare.module, rare.step(2, game.properties).intro);
+  ASSERT_EQ(agent[2], static_cast<std::int64_t>(joined));
+  EXPECT_EQ(typeOf(game.friends[joined]), "AGENT");
+  EXPECT_EQ(game.friends[joined].traits.gender, qan::Gender::FEMALE);
+  EXPECT_THAT(player.shown.str(), HasSubstr(describe(game.friends[joined]) + " joins your Entourage.\n"));
 }
 
 // Chapter 13's make-up artist and wardrobe designer of step 2 stay in their slots through the steps that name nobody,
