@@ -44,16 +44,16 @@ struct SlotOf {
 };
 
 /// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, a friend
-/// who is new, one whom the line has not cast before, or the one who held another slot in an earlier step. A slot
+/// who is new, one who was not in the line's step before, or the one who held another slot in an earlier step. A slot
 /// that asks nothing takes any friend.
 struct Role {
   std::string_view type = {};    ///< A friend type, such as "AGENT"; empty for any type.
   std::string_view gender = {};  ///< A `qan::Gender`; empty for either.
   bool joins = false;            ///< The lines speak of the friend as new: one joins the Entourage for the slot.
-  bool notCastBefore = false;    ///< Someone whom none of the line's earlier steps has cast.
+  bool notInStepBefore = false;  ///< Someone other than the friends of the line's step before.
   SlotOf sameAs = {};            ///< The friend who held that slot, if the game still knows who did.
 
-  bool asksAnything() const { return !type.empty() || !gender.empty() || joins || notCastBefore || sameAs.step > 0; }
+  bool asksAnything() const { return !type.empty() || !gender.empty() || joins || notInStepBefore || sameAs.step > 0; }
 };
 
 /// A slot of a step whose lines ask something of its friend. A slot goes on with its friend from one step of a line to
@@ -65,7 +65,7 @@ struct SlotKind {
   std::string_view type = {};
   std::string_view gender = {};
   bool joins = false;
-  bool notCastBefore = false;
+  bool notInStepBefore = false;
   SlotOf sameAs = {};
 };
 

@@ -13,8 +13,8 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_award_host", .title = "Open in Case of Bat", .lastStep = 8, .requirements = {{2, "inter_sec_award_host_2_video", "Shoot the opening video"}, {2, "inter_sec_award_host_2_swag", "Fill the gift baskets"}, {2, "inter_sec_award_host_2_music", "Plan the musical number"}}, .follows = {"prim_0003_video"}, .partner = "_AWARD_HOST_"},  // Crash, ch. 2; Lisa, whom the player promises to the show, works with the player from ch. 3
       {.module = "sec_celebutante", .title = "Paid Partnership", .lastStep = 7, .partner = "_CELEBUTANTE_"},  // The cast of the opening
       {.module = "sec_composer", .title = "Headphones Off!", .lastStep = 7, .partner = "_COMPOSER_"},  // Hunt only
-      // Step 7's winners made the rival film, so they are not the pair's own cast of step 4.
-      {.module = "sec_director", .title = "One Day, One Egg", .lastStep = 7, .partner = "_DIRECTOR_", .slotKinds = {{.step = 7, .slot = 2, .notCastBefore = true}, {.step = 7, .slot = 3, .notCastBefore = true}}},  // Hunt only
+      // Step 7's winners made the rival film, so they are not the pair's cast of step 4, whom steps 5 and 6 keep.
+      {.module = "sec_director", .title = "One Day, One Egg", .lastStep = 7, .partner = "_DIRECTOR_", .slotKinds = {{.step = 7, .slot = 2, .notInStepBefore = true}, {.step = 7, .slot = 3, .notInStepBefore = true}}},  // Hunt only
       // Step 2's second and third friends do the show's make-up and costumes; step 7's two are the songwriters whom Ethan
       // brings in, one for the intro and one to produce.
       {.module = "sec_diva", .title = "Severe Weather Warning", .lastStep = 8, .follows = {"prim_0012_woods"}, .partner = "_DIVA_", .slotKinds = {{.step = 2, .slot = 2, .type = "MAKE_UP"}, {.step = 2, .slot = 3, .type = "WARDROBE"}, {.step = 7, .slot = 1, .type = "COMPOSER"}, {.step = 7, .slot = 2, .type = "COMPOSER"}}},  // May's feud with the player, ch. 12

@@ -205,19 +205,17 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
   for (std::size_t slot = 0; slot < QUEST_SLOTS && !before.empty(); ++slot) {
     const std::size_t id = before.back()[slot];
     const Role& role = roles[slot];
-    if (holders[slot] == NOBODY && !role.joins && !role.notCastBefore && id < game_.friends.size() && isFree(id) &&
+    if (holders[slot] == NOBODY && !role.joins && !role.notInStepBefore && id < game_.friends.size() && isFree(id) &&
         fits(game_.friends[id], role)) {
       take(slot, id);
     }
   }
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
     const Role& role = roles[slot];
-    if (holders[slot] == NOBODY && (!role.type.empty() || !role.gender.empty() || role.joins || role.notCastBefore)) {
+    if (holders[slot] == NOBODY && (!role.type.empty() || !role.gender.empty() || role.joins || role.notInStepBefore)) {
       std::vector<std::size_t> unfit = taken;
-      for (const std::vector<std::size_t>& cast : before) {
-        if (role.notCastBefore) {
-          unfit.insert(unfit.end(), cast.begin(), cast.end());
-        }
+      if (role.notInStepBefore && !before.empty()) {
+        unfit.insert(unfit.end(), before.back().begin(), before.back().end());
       }
       take(slot, friendFor(role, unfit));
     }

@@ -98,7 +98,7 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       for (const SlotKind& kind : line.slotKinds) {
         EXPECT_TRUE(kind.type.empty() || !wordFor(kind.type).empty()) << kind.type;
         EXPECT_TRUE(kind.gender.empty() || std::ranges::count(GENDERS, kind.gender) == 1) << kind.gender;
-        const Role asked{kind.type, kind.gender, kind.joins, kind.notCastBefore, kind.sameAs};
+        const Role asked{kind.type, kind.gender, kind.joins, kind.notInStepBefore, kind.sameAs};
         EXPECT_TRUE(asked.asksAnything()) << kind.step << " " << kind.slot;
         // The friend of a slot of an earlier step of the line.
         EXPECT_TRUE(kind.sameAs.step == 0 ||
@@ -113,7 +113,7 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
                                           const Role& role = step.roles[slot];
                                           return step.number == kind.step && role.type == kind.type &&
                                                  role.gender == kind.gender && role.joins == kind.joins &&
-                                                 role.notCastBefore == kind.notCastBefore &&
+                                                 role.notInStepBefore == kind.notInStepBefore &&
                                                  role.sameAs.step == kind.sameAs.step &&
                                                  role.sameAs.slot == kind.sameAs.slot;
                                         }))

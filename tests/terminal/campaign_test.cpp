@@ -179,7 +179,7 @@ TEST(Campaign, EverySlotThatTheStoryGivesAKindIsPlayedByAFriendOfThatKind) {
           if (!first || kept == saved.slotHolders.end()) {
             continue;
           }
-          EXPECT_FALSE(role.notCastBefore && earlier.number < step.number &&
+          EXPECT_FALSE(role.notInStepBefore && earlier.number == step.number - 1 &&
                        std::ranges::count(kept->second, holders[slot]) > 0)
               << id << " " << slot + 1 << " was cast in " << earlier.id;
           EXPECT_TRUE(role.sameAs.step != earlier.number ||
@@ -966,8 +966,8 @@ TEST_F(Scene, ASlotKeepsItsFriendAcrossTheStepsOfALineUntilAStepAsksForAnother) 
 }
 
 // Beyond a kind, the lines can make a slot's friend someone new although one of the kind is at hand, someone whom the
-// line has not cast before, or the friend of another slot of an earlier step; and a friend who speaks beside the slots
-// as themselves holds none of them.
+// line's step before did not have, or the friend of another slot of an earlier step; and a friend who speaks beside the
+// slots as themselves holds none of them.
 TEST_F(Scene, ASlotCanAskForANewFriendAnotherFriendOrAnEarlierSlotsFriend) {
   game.recruit("FIRST_CLASSMATE", {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
   for (const char* type : {"MODEL", "MAKE_UP", "DIRECTOR", "MOVIE_STAR", "FASHIONISTA"}) {
