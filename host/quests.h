@@ -44,7 +44,8 @@ struct SlotOf {
 };
 
 /// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, a friend
-/// who is new, one who was not in the line's step before, or the one who held another slot in an earlier step. A slot
+/// who is new, one who was not in the line's step before, the one who held another slot in an earlier step, or anyone
+/// but one friend. A slot
 /// that asks nothing takes any friend.
 struct Role {
   std::string_view type = {};    ///< A friend type, such as "AGENT"; empty for any type.
@@ -52,8 +53,11 @@ struct Role {
   bool joins = false;            ///< The lines speak of the friend as new: one joins the Entourage for the slot.
   bool notInStepBefore = false;  ///< Someone other than the friends of the line's step before.
   SlotOf sameAs = {};            ///< The friend who held that slot, if the game still knows who did.
+  std::string_view notThe = {};  ///< Anyone but the friend of this reference name, who speaks beside the slot as such.
 
-  bool asksAnything() const { return !type.empty() || !gender.empty() || joins || notInStepBefore || sameAs.step > 0; }
+  bool asksAnything() const {
+    return !type.empty() || !gender.empty() || joins || notInStepBefore || sameAs.step > 0 || !notThe.empty();
+  }
 };
 
 /// A slot of a step whose lines ask something of its friend. A slot goes on with its friend from one step of a line to
@@ -67,6 +71,7 @@ struct SlotKind {
   bool joins = false;
   bool notInStepBefore = false;
   SlotOf sameAs = {};
+  std::string_view notThe = {};
 };
 
 inline constexpr std::size_t QUEST_SLOTS = 3;
@@ -99,8 +104,6 @@ struct QuestLine {
   std::vector<TimeBonus> timeBonuses = {};
   std::vector<SlotKind> slotKinds = {};
   std::string_view setting = {};  ///< Where the quest log says the line is set, if not at the university.
-  /// Friends who speak in the line by their own reference names beside its slots, and so fill none of them.
-  std::vector<std::string_view> speakAsThemselves = {};
 
   /// Step `number`, in the variant that the stored keys select (its first when they select none).
   Step step(int number, const PropertyStore& properties) const;

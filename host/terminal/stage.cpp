@@ -37,7 +37,8 @@ constexpr auto NOBODY = static_cast<std::size_t>(-1);
 
 bool fits(const Character& friendly, const Role& role) {
   return (role.type.empty() || typeOf(friendly) == role.type) &&
-         (role.gender.empty() || friendly.traits.gender == role.gender);
+         (role.gender.empty() || friendly.traits.gender == role.gender) &&
+         (role.notThe.empty() || friendly.referenceName != role.notThe);
 }
 
 /// The casts that the game keeps of the line's steps before `step`, in their order.
@@ -150,11 +151,6 @@ void Stage::bindFriends(const QuestLine& line, const std::optional<Step>& step) 
     taken.push_back(castPartner(line));
     bind("CONNECTED_CHARACTER", taken.back());
   }
-  for (const std::string_view referenceName : line.speakAsThemselves) {
-    if (const Character* speaker = game_.find(referenceName); speaker && speaker != &game_.player) {
-      taken.push_back(static_cast<std::size_t>(speaker - game_.friends.data()));
-    }
-  }
   const std::vector<std::size_t> holders = castSlots(line, step, taken);
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
     bind("QUEST_CHAR_" + std::to_string(slot + 1), holders[slot]);
@@ -222,10 +218,12 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
   }
   // The other slots take turns over the Entourage: each step begins where the one before left off.
   std::size_t turn = game_.finishedSteps.size() * QUEST_SLOTS;
-  for (std::size_t& holder : holders) {
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    std::size_t& holder = holders[slot];
     for (std::size_t tried = 0; holder == NOBODY && tried < game_.friends.size(); ++tried, ++turn) {
-      if (isFree(turn % game_.friends.size())) {
-        holder = turn % game_.friends.size();
+      const std::size_t id = turn % game_.friends.size();
+      if (isFree(id) && fits(game_.friends[id], roles[slot])) {
+        holder = id;
       }
     }
     if (holder == NOBODY) {

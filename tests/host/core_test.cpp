@@ -98,7 +98,7 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       for (const SlotKind& kind : line.slotKinds) {
         EXPECT_TRUE(kind.type.empty() || !wordFor(kind.type).empty()) << kind.type;
         EXPECT_TRUE(kind.gender.empty() || std::ranges::count(GENDERS, kind.gender) == 1) << kind.gender;
-        const Role asked{kind.type, kind.gender, kind.joins, kind.notInStepBefore, kind.sameAs};
+        const Role asked{kind.type, kind.gender, kind.joins, kind.notInStepBefore, kind.sameAs, kind.notThe};
         EXPECT_TRUE(asked.asksAnything()) << kind.step << " " << kind.slot;
         // The friend of a slot of an earlier step of the line.
         EXPECT_TRUE(kind.sameAs.step == 0 ||
@@ -115,7 +115,7 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
                                                  role.gender == kind.gender && role.joins == kind.joins &&
                                                  role.notInStepBefore == kind.notInStepBefore &&
                                                  role.sameAs.step == kind.sameAs.step &&
-                                                 role.sameAs.slot == kind.sameAs.slot;
+                                                 role.sameAs.slot == kind.sameAs.slot && role.notThe == kind.notThe;
                                         }))
             << kind.step << " " << kind.slot;
       }

@@ -1003,13 +1003,13 @@ TEST_F(Scene, ASlotCanAskForANewFriendAnotherFriendOrAnEarlierSlotsFriend) {
   game.finish(club, club.step(1, game.properties));
   EXPECT_EQ(castOf(stage, game, club.module, club.step(2, game.properties).outro)[1], arrival[3]);
 
-  // The first classmate speaks as themselves at the door in the tutorial's third quest.
+  // The first classmate speaks as themselves beside the second slot at the door in the tutorial's third quest.
   const QuestLine& tutorial = *findQuestLine("quest_tutorial");
   for (unsigned turn = 0; turn < 6; ++turn) {
     game.finishedSteps.insert("turn " + std::to_string(turn));  // Each try starts elsewhere in the Entourage.
     game.slotHolders.clear();
     const auto door = castOf(stage, game, tutorial.module, tutorial.step(3, game.properties).outro);
-    EXPECT_THAT(std::span(door).subspan(1), Not(testing::Contains(0))) << turn;
+    EXPECT_NE(door[2], 0) << turn;
   }
 }
 
