@@ -45,8 +45,7 @@ struct SlotOf {
 
 /// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, a friend
 /// who is new, one who was not in the line's step before, the one who held another slot in an earlier step, or anyone
-/// but one friend. A slot
-/// that asks nothing takes any friend.
+/// but one friend. A slot that asks nothing takes any friend.
 struct Role {
   std::string_view type = {};    ///< A friend type, such as "AGENT"; empty for any type.
   std::string_view gender = {};  ///< A `qan::Gender`; empty for either.
