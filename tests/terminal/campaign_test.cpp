@@ -626,22 +626,28 @@ TEST(Campaign, TheQuestLogListsThreeOpenLinesOfAFamilyAndFoldsFour) {
 }
 
 TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
-  // One line in each of three families, so that none is folded.
+  // A line or two in each of three families, so that none is folded.
   const QuestLine& vegas = *findQuestLine("date_0003_vegas");
   const QuestLine& awards = *findQuestLine("premium_0007_awards");
   const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
+  const QuestLine& hearing = *findQuestLine("prim_0016_hearing");
   Game game = finishedBut([&](const QuestLine& line, const Step& step) {
-    return (&line == &vegas && step.number >= 3) || &line == &awards || (&line == &valentine && step.number >= 4);
+    return (&line == &vegas && step.number >= 3) || &line == &awards || (&line == &valentine && step.number >= 4) ||
+           (&line == &hearing && step.number >= 2);
   });
   game.properties.set("PRIM_0006_VALENTINE_3", "DECISION", "PAY");  // Its step 4 in the form that has a requirement.
   const Step casino = vegas.step(3, game.properties);
   game.finish(casino, "inter_roulette");
+  game.finish(hearing.step(2, game.properties), "inter_brian");
   const Step preview = awards.step(1, game.properties);
   game.finish(preview, preview.intro);
 
-  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: Buy back the contract",
-                                                        "A Winning Hand (2/6), requirement: Play craps",
-                                                        "The Envelope, Please (0/6), requirement: Preview!"));
+  EXPECT_THAT(firstQuestLog(game),
+              testing::ElementsAre("The Barnacle Clause (3/6), requirement: Buy back the contract",
+                                   "One Witness Short (1/8), requirements: Ask Chris to vouch for you, Ask Bianca to "
+                                   "vouch for you",
+                                   "A Winning Hand (2/6), requirement: Play craps",
+                                   "The Envelope, Please (0/6), requirement: Preview!"));
 }
 
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
