@@ -53,6 +53,12 @@ constexpr CastMember CAST[] = {
     {"ZOE", "Zoe", FEMALE},
 };
 
+/// A type of friend, and what the Entourage calls it. The player's three types come first.
+struct FriendType {
+  std::string_view type;  ///< As `getCharacterType` answers it, and as a type reference name holds it.
+  std::string_view word;
+};
+
 // A type of each friend line's partner, besides the player's own, and the rare types that only a side story's slots
 // take.
 constexpr FriendType FRIEND_TYPES[] = {
@@ -78,10 +84,6 @@ constexpr FriendType FRIEND_TYPES[] = {
 };
 
 }  // namespace
-
-std::span<const FriendType> friendTypes() {
-  return FRIEND_TYPES;
-}
 
 std::string_view wordFor(std::string_view type) {
   const auto* found = std::ranges::find(FRIEND_TYPES, type, &FriendType::type);

@@ -18,14 +18,6 @@ struct Traits {
   std::string type{qan::CharacterType::MOVIE_STAR};
 };
 
-/// A type of friend, and what the Entourage calls it. The player's three types come first.
-struct FriendType {
-  std::string_view type;  ///< As `getCharacterType` answers it, and as a type reference name holds it.
-  std::string_view word;
-};
-
-std::span<const FriendType> friendTypes();
-
 /// The word for a friend type, such as "make-up artist"; empty for a type that is not known.
 std::string_view wordFor(std::string_view type);
 

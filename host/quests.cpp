@@ -1,7 +1,6 @@
 #include "host/quests.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace host {
 namespace {
@@ -11,12 +10,10 @@ Step makeStep(const QuestLine& line, int number, const Variant* variant) {
   const std::string scenes = std::string(line.stem) + suffix;
   Step step{std::string(line.idStem) + suffix, number, "intro_" + scenes, {}, "outro_" + scenes};
   for (const Requirement& requirement : line.requirements) {
-    if (requirement.step == number) {
+    const bool inVariant = requirement.variant.empty() || (variant && requirement.variant == variant->word);
+    if (requirement.step == number && inVariant) {
       step.requirements.push_back(requirement.scene);
     }
-  }
-  if (variant && !variant->requirement.empty()) {
-    step.requirements.push_back(variant->requirement);
   }
   if (const auto bonus = std::ranges::find(line.timeBonuses, number, &TimeBonus::step);
       bonus != line.timeBonuses.end()) {
@@ -25,8 +22,8 @@ Step makeStep(const QuestLine& line, int number, const Variant* variant) {
   for (const SlotKind& kind : line.slotKinds) {
     const bool inVariant = kind.variant.empty() || (variant && kind.variant == variant->word);
     if (kind.step == number && inVariant && kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) {
-      step.slotTypes[static_cast<std::size_t>(kind.slot - 1)] = kind.type;
-      step.slotGenders[static_cast<std::size_t>(kind.slot - 1)] = kind.gender;
+      step.roles[static_cast<std::size_t>(kind.slot - 1)] = {kind.type,   kind.gender, kind.joins, kind.notInStepBefore,
+                                                             kind.sameAs, kind.notThe};
     }
   }
   return step;
@@ -63,36 +60,12 @@ std::vector<Step> QuestLine::allSteps() const {
 
 std::string_view QuestLine::buttonOf(std::string_view scene) const {
   const auto found = std::ranges::find(requirements, scene, &Requirement::scene);
-  return found == requirements.end() ? std::string_view{} : found->button;
+  return found == requirements.end() || !found->button ? std::string_view{} : found->words;
 }
 
 std::string QuestLine::requirementName(std::string_view scene) const {
-  if (const std::string_view button = buttonOf(scene); !button.empty()) {
-    return std::string(button);
-  }
-  const std::string_view role = scene.substr(0, scene.find('_'));
-  std::string_view rest = scene.substr(std::min(scene.size(), role.size() + 1));
-  for (const std::string_view own : {stem, module}) {
-    if (rest.starts_with(own) && rest.substr(own.size()).starts_with('_')) {
-      rest.remove_prefix(own.size() + 1);
-      break;
-    }
-  }
-  std::string name;
-  while (!rest.empty()) {
-    const std::string_view word = rest.substr(0, rest.find('_'));
-    rest.remove_prefix(std::min(rest.size(), word.size() + 1));
-    if (word.empty() || std::ranges::all_of(word, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-      continue;  // A step's number says nothing to the player.
-    }
-    name += name.empty() ? "" : " ";
-    for (std::size_t at = 0; at < word.size(); ++at) {
-      const auto letter = static_cast<unsigned char>(word[at]);
-      name += static_cast<char>(at == 0 ? std::toupper(letter) : std::tolower(letter));
-    }
-  }
-  // Some scenes are named after nothing but their line and step; a preview as its button is, where it has one.
-  return !name.empty() ? name : role == "preview" ? "Preview!" : "A scene to play";
+  const auto found = std::ranges::find(requirements, scene, &Requirement::scene);
+  return found == requirements.end() || found->words.empty() ? "A scene to play" : std::string(found->words);
 }
 
 std::optional<Step> QuestLine::stepOf(std::string_view scene) const {

@@ -19,7 +19,9 @@ namespace host {
 struct Requirement {
   int step = 0;
   std::string_view scene;
-  std::string_view button = {};  ///< The quest log's button that plays it, if it has one.
+  std::string_view words;  ///< What the quest log calls it: what the player does in it. Every preview's is "Preview!".
+  bool button = false;     ///< Whether the quest log asks before playing it, with its words on the button.
+  std::string_view variant = {};  ///< Only in the variant of the step played under this word, if given.
 };
 
 /// One form of a step, played under `word` in place of the step's number while `when` is stored.
@@ -27,7 +29,6 @@ struct Variant {
   int step = 0;
   std::string_view word;
   Property when;
-  std::string_view requirement = {};
 };
 
 /// A step's time bonus: won if its outro is started within `window` of the end of its intro.
@@ -36,14 +37,40 @@ struct TimeBonus {
   std::chrono::seconds window{};
 };
 
-/// A quest slot that the story fills with a friend of one type, or of one gender, or both; any friend fills the slots
-/// that none names.
+/// A slot of one of a line's steps.
+struct SlotOf {
+  int step = 0;  ///< None if 0.
+  int slot = 1;
+};
+
+/// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, a friend
+/// who is new, one who was not in the line's step before, the one who held another slot in an earlier step, or anyone
+/// but one friend. A slot that asks nothing takes any friend.
+struct Role {
+  std::string_view type = {};    ///< A friend type, such as "AGENT"; empty for any type.
+  std::string_view gender = {};  ///< A `qan::Gender`; empty for either.
+  bool joins = false;            ///< The lines speak of the friend as new: one joins the Entourage for the slot.
+  bool notInStepBefore = false;  ///< Someone other than the friends of the line's step before.
+  SlotOf sameAs = {};            ///< The friend who held that slot, if the game still knows who did.
+  std::string_view notThe = {};  ///< Anyone but the friend of this reference name, who speaks beside the slot as such.
+
+  bool asksAnything() const {
+    return !type.empty() || !gender.empty() || joins || notInStepBefore || sameAs.step > 0 || !notThe.empty();
+  }
+};
+
+/// A slot of a step whose lines ask something of its friend. A slot goes on with its friend from one step of a line to
+/// the next, unless the next step asks for another kind of friend there.
 struct SlotKind {
   int step = 0;
-  int slot = 1;
-  std::string_view type = {};     ///< A friend type, such as "AGENT"; empty for any type.
   std::string_view variant = {};  ///< Only in the variant of the step played under this word, if given.
-  std::string_view gender = {};   ///< A `qan::Gender`, if the story names one.
+  int slot = 1;
+  std::string_view type = {};
+  std::string_view gender = {};
+  bool joins = false;
+  bool notInStepBefore = false;
+  SlotOf sameAs = {};
+  std::string_view notThe = {};
 };
 
 inline constexpr std::size_t QUEST_SLOTS = 3;
@@ -55,9 +82,8 @@ struct Step {
   std::string intro;  ///< What its intro is called if it has one; the library's test mode tells.
   std::vector<std::string_view> requirements;
   std::string outro;
-  std::optional<std::chrono::seconds> bonusWindow = {};        ///< If it has a time bonus.
-  std::array<std::string_view, QUEST_SLOTS> slotTypes = {};    ///< The friend type of each slot; empty for any type.
-  std::array<std::string_view, QUEST_SLOTS> slotGenders = {};  ///< The gender of each slot; empty for either.
+  std::optional<std::chrono::seconds> bonusWindow = {};  ///< If it has a time bonus.
+  std::array<Role, QUEST_SLOTS> roles = {};              ///< What each slot asks of its friend.
 };
 
 struct QuestLine {
@@ -87,8 +113,7 @@ struct QuestLine {
   /// The label of the quest log's button for a requirement scene; empty if the step plays it unasked.
   std::string_view buttonOf(std::string_view scene) const;
 
-  /// What the quest log calls a requirement scene: its button's label, or else the words of the scene's name, in title
-  /// case, without its role, the line's own name and numbers ("inter_escape_paparazzi" is "Escape Paparazzi").
+  /// What the quest log calls a requirement scene.
   std::string requirementName(std::string_view scene) const;
 
   /// The step that plays this scene, in the variant that does; nothing if none does.

@@ -12,10 +12,22 @@ namespace {
 
 constexpr std::size_t LONGEST_NAME = 24;
 
-// A friend may be of either gender, so these suit both. There are enough for every friend line's partner.
-constexpr std::string_view FRIEND_NAMES[] = {"Jules", "Remy",  "Kit",   "Noor",  "Sasha", "Robin",  "Avery",   "Quinn",
-                                             "Rowan", "Emery", "Marlo", "Devon", "Ari",   "Skyler", "Jamie",   "Micah",
-                                             "Sage",  "Toni",  "Blair", "Wren",  "Kai",   "Ellis",  "Frankie", "Lane"};
+// A friend may be of either gender, so these suit both. None is a name of the story's cast, and there are more than a
+// whole game's friends.
+constexpr std::string_view FRIEND_NAMES[] = {
+    "Jules",   "Remy",    "Kit",     "Noor",    "Sasha",   "Robin",  "Avery",   "Quinn",   "Rowan",    "Emery",
+    "Marlo",   "Devon",   "Ari",     "Skyler",  "Jamie",   "Micah",  "Sage",    "Toni",    "Blair",    "Wren",
+    "Kai",     "Ellis",   "Frankie", "Lane",    "Alexis",  "Arden",  "Bailey",  "Bellamy", "Blake",    "Bowie",
+    "Brook",   "Cameron", "Carmen",  "Casey",   "Cody",    "Dakota", "Darcy",   "Drew",    "Eden",     "Elliot",
+    "Finley",  "Flynn",   "Gale",    "Gray",    "Hadley",  "Harper", "Haven",   "Hollis",  "Jaden",    "Jody",
+    "Jordan",  "Kelsey",  "Kendall", "Kerry",   "Lennon",  "Linden", "Logan",   "Lowell",  "Marley",   "Mckenna",
+    "Merritt", "Monroe",  "Morgan",  "Oakley",  "Parker",  "Perry",  "Phoenix", "Reese",   "Reagan",   "Remington",
+    "Riley",   "Ripley",  "Ronnie",  "Ryan",    "Sawyer",  "Scout",  "Shiloh",  "Sidney",  "Sterling", "Stevie",
+    "Sunny",   "Tatum",   "Teagan",  "Terry",   "Tobin",   "Tory",   "Tristan", "Wallis",  "Waverly",  "Yael",
+    "Zuri",    "Leslie",  "Dana",    "Emerson", "Ainsley", "Ash",    "Briar",   "Dorian",  "Greer",    "Hayden",
+    "Jessie",  "Landry",  "Laurie",  "Mattie",  "Nova",    "Oswin",  "Presley", "Shay",    "Sloane",   "Tam",
+    "Vale",
+};
 
 std::string sceneKey(const Step& step, std::string_view scene) {
   return step.id + "/" + std::string(scene);
@@ -148,12 +160,13 @@ void Game::settleNames() {
 }
 
 std::string Game::freeName() const {
-  // Each friend gets the next name of the list, and once the list is used up, the names come round with a number.
+  // Each friend gets the next name of the list that nobody has. Past the end of the list, which only a game that has
+  // played the story through more than once can reach, two of its names are joined into one.
+  constexpr std::size_t COUNT = std::size(FRIEND_NAMES);
   for (std::size_t turn = friends.size();; ++turn) {
-    const std::size_t round = turn / std::size(FRIEND_NAMES);
-    std::string name(FRIEND_NAMES[turn % std::size(FRIEND_NAMES)]);
-    if (round > 0) {
-      name += " " + std::to_string(round + 1);
+    std::string name(FRIEND_NAMES[turn % COUNT]);
+    if (const std::size_t round = turn / COUNT % COUNT; round > 0) {
+      name += "-" + std::string(FRIEND_NAMES[(turn + round) % COUNT]);
     }
     if (!isNameTaken(name)) {
       return name;
@@ -231,10 +244,13 @@ void Game::finish(const Step& step, std::string_view scene) {
 void Game::finish(const QuestLine& line, const Step& step) {
   finishedSteps.insert(step.id);
   bonusDeadlines.erase(step.id);
-  slotHolders.erase(step.id);
   collectedInTime.erase(step.id);
   std::erase_if(finishedScenes, [&](const std::string& key) { return key.starts_with(sceneKey(step, "")); });
+  // The line's next steps go on with the casts of its steps before, which are kept until it ends.
   if (!nextStep(line)) {
+    for (const Step& cast : line.allSteps()) {
+      slotHolders.erase(cast.id);
+    }
     for (const Property& property : line.storesAtEnd) {
       properties.set(property.prefix, property.name, property.value);
     }

@@ -41,7 +41,8 @@ struct Game {
   std::set<std::string, std::less<>> finishedSteps;
   std::set<std::string, std::less<>> finishedScenes;                ///< Of steps under way, as "<step id>/<scene>".
   std::map<std::string, std::int64_t, std::less<>> bonusDeadlines;  ///< By step id, in seconds of the system clock.
-  /// By step id, of steps under way: the friends in its slots, so that its outro has the cast of its intro.
+  /// By step id, of the steps of lines under way: the friends in its slots, so that its outro has the cast of its
+  /// intro, and the line's later steps go on with them.
   std::map<std::string, std::vector<std::size_t>, std::less<>> slotHolders;
   /// By step id, of steps collected whose outro has yet to end: whether the player collected the step in time.
   std::map<std::string, bool, std::less<>> collectedInTime;

@@ -33,6 +33,26 @@ std::string diamonds(std::int64_t amount) {
   return std::to_string(amount) + (amount == 1 ? " Diamond" : " Diamonds");
 }
 
+constexpr auto NOBODY = static_cast<std::size_t>(-1);
+
+bool fits(const Character& friendly, const Role& role) {
+  return (role.type.empty() || typeOf(friendly) == role.type) &&
+         (role.gender.empty() || friendly.traits.gender == role.gender) &&
+         (role.notThe.empty() || friendly.referenceName != role.notThe);
+}
+
+/// The casts that the game keeps of the line's steps before `step`, in their order.
+std::vector<std::vector<std::size_t>> castsBefore(const Game& game, const QuestLine& line, const Step& step) {
+  std::vector<std::vector<std::size_t>> before;
+  for (const Step& earlier : line.allSteps()) {
+    const auto kept = game.slotHolders.find(earlier.id);
+    if (earlier.number < step.number && kept != game.slotHolders.end() && kept->second.size() == QUEST_SLOTS) {
+      before.push_back(kept->second);
+    }
+  }
+  return before;
+}
+
 }  // namespace
 
 std::string describe(const Character& character) {
@@ -133,16 +153,16 @@ void Stage::bindArguments(std::string_view module, std::string_view scene) {
 void Stage::bindFriends(const QuestLine& line, const std::optional<Step>& step) {
   std::vector<std::size_t> taken;
   if (!line.partner.empty()) {
-    taken.push_back(partnerOf(line));
+    taken.push_back(castPartner(line));
     bind("CONNECTED_CHARACTER", taken.back());
   }
-  const std::vector<std::size_t> holders = slotHolders(step, taken);
+  const std::vector<std::size_t> holders = castSlots(line, step, taken);
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
     bind("QUEST_CHAR_" + std::to_string(slot + 1), holders[slot]);
   }
 }
 
-std::size_t Stage::partnerOf(const QuestLine& line) {
+std::size_t Stage::castPartner(const QuestLine& line) {
   if (!game_.find(line.partner)) {
     Traits traits = randomTraits();
     if (const std::string_view type = typeNamedBy(line.partner); !type.empty()) {
@@ -150,38 +170,69 @@ std::size_t Stage::partnerOf(const QuestLine& line) {
     }
     const Character& partner = game_.recruit(line.partner, std::move(traits));
     screen_.blankLine();
-    screen_.print(describe(partner) + " is your partner in this quest.", Style::REWARD);
+    screen_.print(describe(partner) + " joins your Entourage as your partner in this quest.", Style::REWARD);
   }
   return static_cast<std::size_t>(game_.find(line.partner) - game_.friends.data());
 }
 
-std::vector<std::size_t> Stage::slotHolders(const std::optional<Step>& step, std::vector<std::size_t> taken) {
+std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::optional<Step>& step,
+                                          std::vector<std::size_t> taken) {
   const auto isFree = [&](std::size_t id) { return std::ranges::count(taken, id) == 0; };
-  // A step keeps its cast from its intro to its outro, whoever joins in between.
+  // A step keeps its cast from its intro to its outro, whoever joins in between, as long as the cast still fits it:
+  // a game saved with older quest data, or edited, may hold one that does not.
   if (const auto saved = step ? game_.slotHolders.find(step->id) : game_.slotHolders.end();
-      saved != game_.slotHolders.end() && saved->second.size() == QUEST_SLOTS &&
-      std::ranges::all_of(saved->second, [&](std::size_t id) { return id < game_.friends.size() && isFree(id); })) {
+      saved != game_.slotHolders.end() && canPlay(saved->second, *step, taken)) {
     return saved->second;
   }
-  constexpr auto EMPTY = static_cast<std::size_t>(-1);
-  std::vector<std::size_t> holders(QUEST_SLOTS, EMPTY);
+  std::vector<std::size_t> holders(QUEST_SLOTS, NOBODY);
+  const std::array<Role, QUEST_SLOTS> roles = step ? step->roles : std::array<Role, QUEST_SLOTS>{};
+  const std::vector<std::vector<std::size_t>> before = step ? castsBefore(game_, line, *step) : decltype(before){};
+  const auto take = [&](std::size_t slot, std::size_t id) {
+    holders[slot] = id;
+    taken.push_back(id);
+  };
+  // A slot that names the friend of an earlier step's slot has them, if the game knows who that was.
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    if (step && (!step->slotTypes[slot].empty() || !step->slotGenders[slot].empty())) {
-      holders[slot] = friendOfKind(step->slotTypes[slot], step->slotGenders[slot], taken);
-      taken.push_back(holders[slot]);
+    if (const SlotOf& same = roles[slot].sameAs; same.step > 0) {
+      const auto kept = game_.slotHolders.find(line.step(same.step, game_.properties).id);
+      const auto at = static_cast<std::size_t>(same.slot - 1);
+      if (kept != game_.slotHolders.end() && at < kept->second.size() && isFree(kept->second[at]) &&
+          kept->second[at] < game_.friends.size()) {
+        take(slot, kept->second[at]);
+      }
+    }
+  }
+  // A role goes on from the line's step before: the magician of one step says "My trick!" in the next.
+  for (std::size_t slot = 0; slot < QUEST_SLOTS && !before.empty(); ++slot) {
+    const std::size_t id = before.back()[slot];
+    const Role& role = roles[slot];
+    if (holders[slot] == NOBODY && !role.joins && !role.notInStepBefore && id < game_.friends.size() && isFree(id) &&
+        fits(game_.friends[id], role)) {
+      take(slot, id);
+    }
+  }
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    const Role& role = roles[slot];
+    if (holders[slot] == NOBODY && (!role.type.empty() || !role.gender.empty() || role.joins || role.notInStepBefore)) {
+      std::vector<std::size_t> unfit = taken;
+      if (role.notInStepBefore && !before.empty()) {
+        unfit.insert(unfit.end(), before.back().begin(), before.back().end());
+      }
+      take(slot, friendFor(role, unfit));
     }
   }
   // The other slots take turns over the Entourage: each step begins where the one before left off.
   std::size_t turn = game_.finishedSteps.size() * QUEST_SLOTS;
-  for (std::size_t& holder : holders) {
-    for (std::size_t tried = 0; holder == EMPTY && tried < game_.friends.size(); ++tried, ++turn) {
-      if (isFree(turn % game_.friends.size())) {
-        holder = turn % game_.friends.size();
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    std::size_t& holder = holders[slot];
+    for (std::size_t tried = 0; holder == NOBODY && tried < game_.friends.size(); ++tried, ++turn) {
+      const std::size_t id = turn % game_.friends.size();
+      if (isFree(id) && fits(game_.friends[id], roles[slot])) {
+        holder = id;
       }
     }
-    if (holder == EMPTY) {
-      recruit({}, randomTraits());
-      holder = game_.friends.size() - 1;
+    if (holder == NOBODY) {
+      holder = friendFor({.joins = true}, taken);
     }
     taken.push_back(holder);
   }
@@ -191,20 +242,33 @@ std::vector<std::size_t> Stage::slotHolders(const std::optional<Step>& step, std
   return holders;
 }
 
-std::size_t Stage::friendOfKind(std::string_view type, std::string_view gender, const std::vector<std::size_t>& taken) {
-  for (std::size_t id = 0; id < game_.friends.size(); ++id) {
-    const Character& candidate = game_.friends[id];
-    if ((type.empty() || typeOf(candidate) == type) && (gender.empty() || candidate.traits.gender == gender) &&
-        std::ranges::count(taken, id) == 0) {
+bool Stage::canPlay(const std::vector<std::size_t>& cast, const Step& step,
+                    const std::vector<std::size_t>& taken) const {
+  if (cast.size() != QUEST_SLOTS) {
+    return false;
+  }
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    const std::size_t id = cast[slot];
+    if (id >= game_.friends.size() || std::ranges::count(taken, id) > 0 || std::ranges::count(cast, id) > 1 ||
+        !fits(game_.friends[id], step.roles[slot])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t Stage::friendFor(const Role& role, const std::vector<std::size_t>& taken) {
+  for (std::size_t id = 0; !role.joins && id < game_.friends.size(); ++id) {
+    if (fits(game_.friends[id], role) && std::ranges::count(taken, id) == 0) {
       return id;
     }
   }
   Traits traits = randomTraits();
-  if (!type.empty()) {
-    traits.type = type;
+  if (!role.type.empty()) {
+    traits.type = role.type;
   }
-  if (!gender.empty()) {
-    traits.gender = gender;
+  if (!role.gender.empty()) {
+    traits.gender = role.gender;
   }
   recruit({}, std::move(traits));
   return game_.friends.size() - 1;

@@ -73,13 +73,19 @@ class Stage final : private qan::BasicHost {
   void bindArguments(std::string_view module, std::string_view scene);
   /// The partner of a friend line, the slots' friends after them.
   void bindFriends(const QuestLine& line, const std::optional<Step>& step);
-  /// The id of a friend line's partner, who joins the first time the line plays.
-  std::size_t partnerOf(const QuestLine& line);
-  /// The friends in a step's slots, none of them one of `taken`. A slot whose type or gender the step gives takes a
-  /// friend of that kind, who joins if there is none.
-  std::vector<std::size_t> slotHolders(const std::optional<Step>& step, std::vector<std::size_t> taken);
-  /// A friend of the type and gender, where given, who is not one of `taken`.
-  std::size_t friendOfKind(std::string_view type, std::string_view gender, const std::vector<std::size_t>& taken);
+  /// The id of a friend line's partner, who joins the first time the line plays, and is told of.
+  std::size_t castPartner(const QuestLine& line);
+  /// Works out the friends in a step's slots, none of them one of `taken`, and keeps them in the game for the step's
+  /// other scenes and for the line's later steps. Each slot goes on with its friend of the line's step before if they
+  /// fit what this step asks of them; a slot that asks for a kind of friend takes one, who joins if there is none, or
+  /// who joins in any case where the lines speak of a new friend.
+  std::vector<std::size_t> castSlots(const QuestLine& line, const std::optional<Step>& step,
+                                     std::vector<std::size_t> taken);
+  /// Whether a kept cast can play the step: each friend fits their slot, none holds two, and none is one of `taken`.
+  bool canPlay(const std::vector<std::size_t>& cast, const Step& step, const std::vector<std::size_t>& taken) const;
+  /// A friend of the role's type and gender, where given, who is not one of `taken`; one joins if there is none, or if
+  /// the role asks for a new friend.
+  std::size_t friendFor(const Role& role, const std::vector<std::size_t>& taken);
   void bind(const std::string& slot, std::size_t index);
   const Character* characterById(const qan::Value& id) const;
   const Character* characterNamed(std::string_view referenceName);

@@ -45,27 +45,37 @@ TEST(Placeholders, AreFilledInOnePass) {
 }
 
 TEST(QuestLine, PicksAVariantFromTheStoredKey) {
-  const QuestLine line{
-      .module = "prim_0099_test",
-      .title = "Test",
-      .lastStep = 2,
-      .stem = "prim_0099",
-      .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}, "inter_PAY"}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
-      .timeBonuses = {{2, std::chrono::seconds(90)}},
-      .slotKinds = {{2, 3, "AGENT", "PAY"}, {1, 1, "MODEL"}, {.step = 1, .slot = 2, .gender = "MALE"}}};
+  const QuestLine line{.module = "prim_0099_test",
+                       .title = "Test",
+                       .lastStep = 2,
+                       .stem = "prim_0099",
+                       .requirements = {{.step = 2, .scene = "inter_PAY", .words = "Pay", .variant = "PAY"}},
+                       .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
+                       .timeBonuses = {{2, std::chrono::seconds(90)}},
+                       .slotKinds = {{.step = 2, .variant = "PAY", .slot = 3, .type = "AGENT"},
+                                     {.step = 1, .slot = 1, .type = "MODEL"},
+                                     {.step = 1, .slot = 2, .gender = "MALE", .joins = true}}};
   PropertyStore store;
   EXPECT_THAT(line.step(2, store),
               testing::FieldsAre("prim_0099_test_PAY", 2, "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
-                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90)),
-                                 testing::ElementsAre("", "", "AGENT"), testing::Each("")));
+                                 "outro_prim_0099_PAY", std::optional(std::chrono::seconds(90)), testing::_));
   store.set("P", "CHOICE", "BEG");
   EXPECT_EQ(line.step(2, store).id, "prim_0099_test_BEG");
+  EXPECT_THAT(line.step(2, store).requirements, testing::IsEmpty());
   EXPECT_EQ(line.step(2, store).bonusWindow, std::chrono::seconds(90));
   EXPECT_EQ(line.step(1, store).id, "prim_0099_test_1");
   EXPECT_EQ(line.step(1, store).bonusWindow, std::nullopt);
-  EXPECT_THAT(line.step(2, store).slotTypes, testing::Each(""));
-  EXPECT_THAT(line.step(1, store).slotTypes, testing::ElementsAre("MODEL", "", ""));
-  EXPECT_THAT(line.step(1, store).slotGenders, testing::ElementsAre("", "MALE", ""));
+  const auto role = [](const Role& asked) { return std::tuple(asked.type, asked.gender, asked.joins); };
+  using Asked = std::tuple<std::string_view, std::string_view, bool>;
+  store.set("P", "CHOICE", "PAY");
+  EXPECT_THAT(line.step(2, store).roles, testing::ElementsAre(testing::ResultOf(role, Asked{"", "", false}),
+                                                              testing::ResultOf(role, Asked{"", "", false}),
+                                                              testing::ResultOf(role, Asked{"AGENT", "", false})));
+  store.set("P", "CHOICE", "BEG");
+  EXPECT_THAT(line.step(2, store).roles, testing::Each(testing::ResultOf(role, Asked{"", "", false})));
+  EXPECT_THAT(line.step(1, store).roles, testing::ElementsAre(testing::ResultOf(role, Asked{"MODEL", "", false}),
+                                                              testing::ResultOf(role, Asked{"", "MALE", true}),
+                                                              testing::ResultOf(role, Asked{"", "", false})));
 }
 
 TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
@@ -88,14 +98,24 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       for (const SlotKind& kind : line.slotKinds) {
         EXPECT_TRUE(kind.type.empty() || !wordFor(kind.type).empty()) << kind.type;
         EXPECT_TRUE(kind.gender.empty() || std::ranges::count(GENDERS, kind.gender) == 1) << kind.gender;
-        EXPECT_FALSE(kind.type.empty() && kind.gender.empty()) << kind.step << " " << kind.slot;
+        const Role asked{kind.type, kind.gender, kind.joins, kind.notInStepBefore, kind.sameAs, kind.notThe};
+        EXPECT_TRUE(asked.asksAnything()) << kind.step << " " << kind.slot;
+        // The friend of a slot of an earlier step of the line.
+        EXPECT_TRUE(kind.sameAs.step == 0 ||
+                    (kind.sameAs.step >= line.firstStep && kind.sameAs.step < kind.step && kind.sameAs.slot >= 1 &&
+                     kind.sameAs.slot <= static_cast<int>(QUEST_SLOTS)))
+            << kind.step << " " << kind.slot;
         ASSERT_TRUE(kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) << kind.slot;
         const auto steps = line.allSteps();
         const auto slot = static_cast<std::size_t>(kind.slot - 1);
         EXPECT_TRUE(std::ranges::any_of(steps,
                                         [&](const Step& step) {
-                                          return step.slotTypes[slot] == kind.type &&
-                                                 step.slotGenders[slot] == kind.gender;
+                                          const Role& role = step.roles[slot];
+                                          return step.number == kind.step && role.type == kind.type &&
+                                                 role.gender == kind.gender && role.joins == kind.joins &&
+                                                 role.notInStepBefore == kind.notInStepBefore &&
+                                                 role.sameAs.step == kind.sameAs.step &&
+                                                 role.sameAs.slot == kind.sameAs.slot && role.notThe == kind.notThe;
                                         }))
             << kind.step << " " << kind.slot;
       }
@@ -103,26 +123,19 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
   }
 }
 
-TEST(QuestLine, NamesARequirementInWordsThatAPlayerReads) {
-  const struct {
-    std::string_view module, scene, name;
-  } cases[] = {
-      {"date_0003_vegas", "inter_escape_paparazzi", "Escape Paparazzi"},
-      {"date_0015_london", "inter_buckingham_palace", "Buckingham Palace"},
-      {"sec_award_host", "inter_sec_award_host_2_music", "Music"},  // The line's own name and the step go.
-      {"prim_0006_valentine", "inter_PAY", "Pay"},
-      {"date_0001_premiere", "preview_date_0001_1", "Preview!"},
-      {"sec_agent", "inter_sec_agent_3", "A scene to play"},
-      {"premium_0007_awards", "inter_preview", "Preview!"},  // Its button's label.
-  };
-  for (const auto& [module, scene, name] : cases) {
-    EXPECT_EQ(findQuestLine(module)->requirementName(scene), name) << scene;
-  }
+// Every requirement is named in words of its own, different from the others of its step, and every preview alike, as
+// the quest log's button for one reads.
+TEST(QuestLine, NamesEveryRequirementAndEveryPreviewAlike) {
   for (const Family& family : questFamilies()) {
     for (const QuestLine& line : family.lines) {
       for (const Step& step : line.allSteps()) {
+        std::set<std::string> names;
         for (const std::string_view scene : step.requirements) {
-          EXPECT_EQ(line.requirementName(scene).find('_'), std::string::npos) << scene;
+          const std::string name = line.requirementName(scene);
+          EXPECT_NE(name, "A scene to play") << scene;
+          EXPECT_TRUE(names.insert(name).second) << step.id << ": " << name;
+          const bool preview = scene.find("preview") != std::string_view::npos || line.buttonOf(scene) == "Preview!";
+          EXPECT_EQ(preview, name == "Preview!") << line.module << " " << scene << ": " << name;
         }
       }
     }

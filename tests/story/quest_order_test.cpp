@@ -82,6 +82,11 @@ struct Presumption {
 // clang-format off
 const Presumption PRESUMPTIONS[] = {
     {"seasonal_0001_holiday", {"prim_0003_video"}, "Addison and Lisa are friends, who meet at the beach house"},
+    {"sec_diva", {"prim_0012_woods"}, "May's feud with the player"},
+    {"sec_award_host", {"prim_0003_video"}, "Lisa works with the player, and can be promised to the show"},
+    {"date_0002_pool", {"prim_0004_debut"}, "the player knows that Addison acted, which May presses her about"},
+    {"date_0006_formal", {"prim_0004_debut"}, "the first Addison date, which waits for her acting past"},
+    {"date_addison", {"prim_0004_debut"}, "the first Addison date, which waits for her acting past"},
     {"date_0010_thailand", {"prim_0007_wild"}, "Lisa has her own money, her own calendar and her own jet"},
     {"date_0012_storm", {"date_0010_thailand"}, "the Chris dates come in order"},
     {"date_0015_london", {"date_0012_storm"}, "the Chris dates come in order"},

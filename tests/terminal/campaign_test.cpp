@@ -14,6 +14,8 @@
 #include <set>
 #include <span>
 
+#include <nlohmann/json.hpp>
+
 #include <qan/qan.h>
 
 #include <type_traits>
@@ -141,6 +143,66 @@ TEST(Campaign, EveryQuestLineCanBeFinishedByEveryKindOfPlayer) {
   }
   EXPECT_THAT(unseen, IsEmpty());
   EXPECT_THAT(firstChrisDates, testing::ElementsAre("date_0003_vegas", "date_0004_italy"));
+}
+
+// In every step whose quest data asks something of a slot, the friend in it is of that kind, and new where the lines
+// say so, however often the game is started again on the way. No friend holds two of a step's slots, nor a slot and
+// the partner's place.
+TEST(Campaign, EverySlotThatTheStoryGivesAKindIsPlayedByAFriendOfThatKind) {
+  std::map<std::string, std::pair<const QuestLine*, Step>, std::less<>> steps;
+  std::set<std::string> unseen;  // The steps that ask something of a slot, until they are played.
+  for (const Family& family : questFamilies()) {
+    for (const QuestLine& line : family.lines) {
+      for (const Step& step : line.allSteps()) {
+        steps.try_emplace(step.id, &line, step);
+        if (std::ranges::any_of(step.roles, &Role::asksAnything)) {
+          unseen.insert(step.id);
+        }
+      }
+    }
+  }
+  std::set<std::string> cast;
+  std::size_t friendsBefore = 0;
+  const auto check = [&](const Game& saved) {
+    for (const auto& [id, holders] : saved.slotHolders) {
+      const auto& [line, step] = steps.at(id);
+      ASSERT_EQ(holders.size(), QUEST_SLOTS) << id;
+      EXPECT_EQ(std::set(holders.begin(), holders.end()).size(), QUEST_SLOTS) << id;
+      const bool first = cast.insert(id).second;
+      for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+        const Character& holder = saved.friends.at(holders[slot]);
+        const Role& role = step.roles[slot];
+        EXPECT_TRUE(role.type.empty() || typeOf(holder) == role.type) << id << " " << slot + 1;
+        EXPECT_TRUE(role.gender.empty() || holder.traits.gender == role.gender) << id << " " << slot + 1;
+        EXPECT_TRUE(!role.joins || !first || holders[slot] >= friendsBefore) << id << " " << slot + 1;
+        EXPECT_TRUE(line->partner.empty() || holder.referenceName != line->partner) << id << " " << slot + 1;
+        for (const Step& earlier : line->allSteps()) {
+          const auto kept = saved.slotHolders.find(earlier.id);
+          if (!first || kept == saved.slotHolders.end()) {
+            continue;
+          }
+          EXPECT_FALSE(role.notInStepBefore && earlier.number == step.number - 1 &&
+                       std::ranges::count(kept->second, holders[slot]) > 0)
+              << id << " " << slot + 1 << " was cast in " << earlier.id;
+          EXPECT_TRUE(role.sameAs.step != earlier.number ||
+                      kept->second.at(static_cast<std::size_t>(role.sameAs.slot - 1)) == holders[slot])
+              << id << " " << slot + 1;
+        }
+      }
+      unseen.erase(id);
+    }
+    friendsBefore = saved.friends.size();
+  };
+  for (unsigned seed = 1; seed <= 30 && !unseen.empty(); ++seed) {
+    SCOPED_TRACE(seed);
+    Player player;
+    player.choose = [random = std::mt19937(seed)](const Player::Entries& entries, bool) mutable {
+      return std::optional<std::size_t>(random() % entries.size());
+    };
+    friendsBefore = 0;
+    playThrough(player, seed, 0.01, {}, check);
+  }
+  EXPECT_THAT(unseen, IsEmpty());
 }
 
 TEST(Campaign, HarrisonsFriendLineWaitsForHisOathButAnOpenedOneGoesOn) {
@@ -487,6 +549,58 @@ std::pair<Player::Entries, Player::Entries> questLogOf(const Game& game) {
   return {families, lines};
 }
 
+// A save made with older quest data, or edited by hand, may hold a cast that its step cannot play: a director in the
+// agent's slot, or one friend in every slot. The step is cast again; a cast that fits is kept.
+TEST(Campaign, ASavedCastThatDoesNotFitItsStepIsCastAgain) {
+  const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
+  for (const auto& [saved, kept] : {std::pair{"[0, 0, 0]", false}, {"[0, 1, 2]", false}, {"[3, 1, 2]", true}}) {
+    SCOPED_TRACE(saved);
+    Game game =
+        finishedBut([&](const QuestLine& line, const Step& step) { return &line == &valentine && step.number >= 2; });
+    for (int directors = 0; directors < 3; ++directors) {
+      game.recruit({}, {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
+    }
+    game.recruit({}, {std::string(qan::Gender::FEMALE), "AGENT"});
+    const Step second = valentine.step(2, game.properties);
+    game.finish(second, second.intro);
+    nlohmann::json file = nlohmann::json::parse(serialize(game));
+    file["slotHolders"] = {{second.id, nlohmann::json::parse(saved)}};
+
+    Player player;
+    Game played;
+    const auto save = [&](const Game& now) {
+      played = now;
+      if (now.finishedSteps.contains(second.id)) {
+        throw Quit{};
+      }
+    };
+    EXPECT_THROW(Campaign(deserialize(file.dump()), save, player.screen, player, 1).play(), Quit);
+    ASSERT_TRUE(played.finishedSteps.contains(second.id));
+    const std::vector<std::size_t> cast = played.slotHolders.at(second.id);  // Kept for the next step.
+    EXPECT_EQ(typeOf(played.friends.at(cast[0])), "AGENT");
+    EXPECT_EQ(std::set(cast.begin(), cast.end()).size(), QUEST_SLOTS);
+    EXPECT_EQ(cast == std::vector<std::size_t>({3, 1, 2}), kept);
+    EXPECT_EQ(played.friends.size(), game.friends.size());
+  }
+}
+
+// A line that starts at a later step counts its steps from its first.
+TEST(Campaign, AStepIsCountedAmongItsLinesStepsFromTheFirst) {
+  const QuestLine& frat = *findQuestLine("premium_0017_frat");
+  const std::string first = frat.step(frat.firstStep, {}).id;
+  Game game = finishedBut([&](const QuestLine& line, const Step&) { return &line == &frat; });
+  Player player;
+  const auto save = [&](const Game& now) {
+    if (now.finishedSteps.contains(first)) {
+      throw Quit{};
+    }
+  };
+  EXPECT_THROW(Campaign(game, save, player.screen, player, 1).play(), Quit);
+  EXPECT_THAT(player.shown.str(), AllOf(HasSubstr(" 1. Going Greek, Part 2: House Rules (0/7)\n"),
+                                        HasSubstr("\n=== Going Greek, Part 2: House Rules, step 1 of 7 ===\n"),
+                                        HasSubstr("\n=== Step 1 of 7 complete! ===\n")));
+}
+
 /// The lines of every entry of the first Quest Log.
 Player::Entries firstQuestLog(const Game& game) {
   return questLogOf(game).second;
@@ -555,18 +669,24 @@ TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
   const QuestLine& vegas = *findQuestLine("date_0003_vegas");
   const QuestLine& awards = *findQuestLine("premium_0007_awards");
   const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
+  const QuestLine& hearing = *findQuestLine("prim_0016_hearing");
   Game game = finishedBut([&](const QuestLine& line, const Step& step) {
-    return (&line == &vegas && step.number >= 3) || &line == &awards || (&line == &valentine && step.number >= 4);
+    return (&line == &vegas && step.number >= 3) || &line == &awards || (&line == &valentine && step.number >= 4) ||
+           (&line == &hearing && step.number >= 2);
   });
   game.properties.set("PRIM_0006_VALENTINE_3", "DECISION", "PAY");  // Its step 4 in the form that has a requirement.
   const Step casino = vegas.step(3, game.properties);
   game.finish(casino, "inter_roulette");
+  game.finish(hearing.step(2, game.properties), "inter_brian");
   const Step preview = awards.step(1, game.properties);
   game.finish(preview, preview.intro);
 
-  EXPECT_THAT(firstQuestLog(game), testing::ElementsAre("The Barnacle Clause (3/6), requirement: Pay",
-                                                        "A Winning Hand (2/6), requirement: Craps",
-                                                        "The Envelope, Please (0/6), requirement: Preview!"));
+  EXPECT_THAT(firstQuestLog(game),
+              testing::ElementsAre("The Barnacle Clause (3/6), requirement: Buy back the contract",
+                                   "One Witness Short (1/8), requirements: Ask Chris to vouch for you, Ask Bianca to "
+                                   "vouch for you",
+                                   "A Winning Hand (2/6), requirement: Play craps",
+                                   "The Envelope, Please (0/6), requirement: Preview!"));
 }
 
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
@@ -739,8 +859,8 @@ TEST(Campaign, AFriendWhoJoinsForASceneIsKeptByARestartDuringIt) {
     std::string_view module;
     int stepsDone;
     std::string_view joins;
-  } cases[] = {{"sec_magician", 0, " is your partner in this quest."},  // A friend line's partner.
-               {"tert_0004_rare", 1, " joins your Entourage."}};        // The agent of a slot that takes one.
+  } cases[] = {{"sec_magician", 0, " joins your Entourage as your partner in this quest."},  // A friend line's partner.
+               {"tert_0004_rare", 1, " joins your Entourage."}};  // The agent of a slot that takes one.
   for (const auto& [module, stepsDone, joins] : cases) {
     SCOPED_TRACE(module);
     // Every other line is finished, so that the quest log offers this one alone. The friends at hand fill the slots
@@ -859,92 +979,133 @@ TEST_F(Scene, APartnerSaysWhoTheyAreAsTheyJoinAndTakesNoQuestSlot) {
   EXPECT_EQ(game.find("_AGENT_"), &game.friends[2]);
   EXPECT_EQ(typeOf(game.friends[2]), "AGENT");
   EXPECT_EQ(game.friends[2].traits.type, "AGENT");
-  EXPECT_THAT(player.shown.str(), HasSubstr("\n" + describe(game.friends[2]) + " is your partner in this quest.\n"));
-  EXPECT_THAT(player.shown.str(), HasSubstr(", agent) is your partner in this quest."));
+  EXPECT_THAT(player.shown.str(),
+              HasSubstr("\n" + describe(game.friends[2]) + " joins your Entourage as your partner in this quest.\n"));
+  EXPECT_THAT(player.shown.str(), HasSubstr(", agent) joins your Entourage as your partner in this quest."));
   EXPECT_EQ(cast[0], 2);
   EXPECT_EQ(std::set(cast.begin(), cast.end()).size(), 4U);
 
   // A partner of one of the player's types is of that type.
   castOf(stage, game, "sec_director", "intro_sec_director_1");
   EXPECT_EQ(game.find("_DIRECTOR_")->traits.type, qan::CharacterType::DIRECTOR);
-  EXPECT_THAT(player.shown.str(), HasSubstr(", director) is your partner in this quest."));
+  EXPECT_THAT(player.shown.str(), HasSubstr(", director) joins your Entourage as your partner in this quest."));
 }
 
-TEST_F(Scene, ASlotOfAKindTakesAFriendOfThatKindWhoJoinsIfThereIsNone) {
-  std::map<std::string, std::string> kinds;  // "<scene> <slot>" to the type and gender that the slot takes.
-  for (const Family& family : questFamilies()) {
-    for (const QuestLine& line : family.lines) {
-      for (const Step& step : line.allSteps()) {
-        const auto isAny = [&](std::size_t slot) {
-          return step.slotTypes[slot].empty() && step.slotGenders[slot].empty();
-        };
-        if (isAny(0) && isAny(1) && isAny(2)) {
-          continue;
-        }
-        // A new game with friends of no kind that the step names, and then with one of each that it does.
-        for (const bool kindsAtHand : {false, true}) {
-          Game fresh;
-          for (const std::string_view gender : GENDERS) {
-            for (const FriendType& other : friendTypes()) {
-              if (fresh.friends.size() < QUEST_SLOTS && std::ranges::count(step.slotTypes, other.type) == 0 &&
-                  std::ranges::count(step.slotGenders, gender) == 0) {
-                fresh.recruit({}, {std::string(gender), std::string(other.type)});
-              }
-            }
-          }
-          if (kindsAtHand) {
-            for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-              const std::string_view type = step.slotTypes[slot], gender = step.slotGenders[slot];
-              fresh.recruit({}, {std::string(gender.empty() ? qan::Gender::FEMALE : gender),
-                                 std::string(type.empty() ? "MODEL" : type)});
-            }
-          }
-          const std::size_t before = fresh.friends.size();
-          Player watcher;
-          Stage played{fresh, watcher.screen, watcher, 1};
-          const std::string scene = step.intro;
-          const auto cast = castOf(played, fresh, line.module, scene);
-          for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-            const auto id = static_cast<std::size_t>(cast[slot + 1]);
-            ASSERT_LT(id, fresh.friends.size()) << scene;
-            EXPECT_NE(cast[slot + 1], cast[0]) << scene;
-            if (!isAny(slot)) {
-              const Character& holder = fresh.friends[id];
-              EXPECT_TRUE(step.slotTypes[slot].empty() || typeOf(holder) == step.slotTypes[slot]) << scene << slot;
-              EXPECT_TRUE(step.slotGenders[slot].empty() || holder.traits.gender == step.slotGenders[slot])
-                  << scene << " " << slot + 1;
-              kinds[scene + " " + std::to_string(slot + 1)] =
-                  std::string(step.slotTypes[slot]) + " " + std::string(step.slotGenders[slot]);
-            }
-          }
-          EXPECT_EQ(std::set(cast.begin() + 1, cast.end()).size(), QUEST_SLOTS) << scene;
-          // Whoever joins is of the kind that their slot takes, and says so.
-          const bool partnerJoined = !line.partner.empty();
-          EXPECT_EQ(kindsAtHand, fresh.friends.size() == before + (partnerJoined ? 1 : 0)) << scene;
-          for (std::size_t id = before + (partnerJoined ? 1 : 0); id < fresh.friends.size(); ++id) {
-            EXPECT_THAT(watcher.shown.str(), HasSubstr(describe(fresh.friends[id]) + " joins your Entourage."))
-                << scene;
-          }
-        }
-      }
-    }
+// A game saved before partners had types holds a partner of a player's type; a friend of the partner's type may join
+// after them. Neither changes who the partner is.
+TEST_F(Scene, ThePartnerIsTheFriendWhoJoinedAsThePartner) {
+  game.recruit({}, {});
+  game.recruit("_AGENT_", {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
+  game.recruit({}, {std::string(qan::Gender::FEMALE), "AGENT"});
+  game.recruit({}, {});
+  const auto cast = castOf(stage, game, "sec_agent", "intro_sec_agent_2");
+  EXPECT_EQ(cast[0], 1);
+  EXPECT_THAT(std::span(cast).subspan(1), Not(testing::Contains(1)));
+  EXPECT_EQ(game.friends.size(), 4U);
+  EXPECT_THAT(player.shown.str(), Not(HasSubstr("joins your Entourage")));
+}
+
+// Rare Company has the player find a woman wardrobe designer and a woman agent: a man of the type will not do, nor a
+// woman of another. The designer, once found, is the one at hand; the agent joins as new.
+TEST_F(Scene, ASlotThatNamesATypeAndAGenderGetsBoth) {
+  game.recruit({}, {std::string(qan::Gender::MALE), "AGENT"});
+  game.recruit({}, {std::string(qan::Gender::MALE), "WARDROBE"});
+  game.recruit({}, {std::string(qan::Gender::FEMALE), std::string(qan::CharacterType::DIRECTOR)});
+  game.recruit({}, {std::string(qan::Gender::FEMALE), "WARDROBE"});
+  const QuestLine& rare = *findQuestLine("tert_0004_rare");
+  EXPECT_EQ(castOf(stage, game, rare.module, rare.step(6, game.properties).intro)[1], 3);
+
+  game.slotHolders.clear();
+  const std::size_t joined = game.friends.size();
+  const auto agent = castOf(stage, game, rare.module, rare.step(2, game.properties).intro);
+  ASSERT_EQ(agent[2], static_cast<std::int64_t>(joined));
+  EXPECT_EQ(typeOf(game.friends[joined]), "AGENT");
+  EXPECT_EQ(game.friends[joined].traits.gender, qan::Gender::FEMALE);
+  EXPECT_THAT(player.shown.str(), HasSubstr(describe(game.friends[joined]) + " joins your Entourage.\n"));
+}
+
+// Chapter 13's make-up artist and wardrobe designer of step 2 stay in their slots through the steps that name nobody,
+// and step 5 gives its second slot to an agent; a restart in between changes nothing.
+TEST_F(Scene, ASlotKeepsItsFriendAcrossTheStepsOfALineUntilAStepAsksForAnother) {
+  for (const char* type : {"DIRECTOR", "MAKE_UP", "WARDROBE", "MOVIE_STAR", "MODEL", "AGENT", "DIRECTOR"}) {
+    game.recruit({}, {std::string(qan::Gender::FEMALE), type});
   }
-  // The player's choice in chapter 2 names the type of friend that its seventh step recruits; the rare types are
-  // named by the outro before their step.
-  for (const auto& [slot, kind] : std::map<std::string, std::string>{{"intro_prim_0002_FASHION 1", "FASHIONISTA "},
-                                                                     {"intro_prim_0002_DIRECTOR 1", "DIRECTOR "},
-                                                                     {"intro_prim_0002_ACTOR 1", "MOVIE_STAR "},
-                                                                     {"intro_prim_0008_crash_3 2", "AGENT "},
-                                                                     {"intro_tert_0004_rare_2 2", "AGENT FEMALE"},
-                                                                     {"intro_tert_0004_rare_3 2", "REALITY_TV MALE"},
-                                                                     {"intro_tert_0004_rare_4 2", "REALITY_TV MALE"},
-                                                                     {"intro_tert_0004_rare_5 1", "WARDROBE FEMALE"},
-                                                                     {"intro_tert_0004_rare_5 2", "MAKE_UP MALE"},
-                                                                     {"intro_tert_0004_rare_6 1", "WARDROBE FEMALE"},
-                                                                     {"intro_tert_0004_rare_6 2", "MAKE_UP MALE"},
-                                                                     {"intro_tert_0004_rare_10 2", "ACTION_HERO "},
-                                                                     {"intro_tert_0002_addison_4 1", " MALE"}}) {
-    EXPECT_EQ(kinds[slot], kind) << slot;
+  const QuestLine& sundance = *findQuestLine("prim_0013_sundance");
+  game.finish(sundance, sundance.step(1, game.properties));
+  const Step second = sundance.step(2, game.properties);
+  const auto first = castOf(stage, game, sundance.module, second.intro);
+  EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(first[2])]), "MAKE_UP");
+  EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(first[3])]), "WARDROBE");
+  castOf(stage, game, sundance.module, second.outro);
+  game.finish(sundance, second);
+
+  for (const int number : {3, 4}) {
+    // Other quests end and friends join meanwhile, which moves the turns of the Entourage on.
+    game.finishedSteps.insert("prim_0008_crash_" + std::to_string(number));
+    game.recruit({}, {});
+    game = deserialize(serialize(game));
+    const Step step = sundance.step(number, game.properties);
+    EXPECT_EQ(castOf(stage, game, sundance.module, step.intro), first) << number;
+    EXPECT_EQ(castOf(stage, game, sundance.module, step.outro), first) << number;
+    game.finish(sundance, step);
+  }
+  const auto fifth = castOf(stage, game, sundance.module, sundance.step(5, game.properties).intro);
+  EXPECT_EQ(fifth[1], first[1]);
+  EXPECT_EQ(fifth[3], first[3]);
+  EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(fifth[2])]), "AGENT");
+
+  // Once the line has ended, it keeps no cast.
+  for (int number = 5; number <= sundance.lastStep; ++number) {
+    game.finish(sundance, sundance.step(number, game.properties));
+  }
+  EXPECT_THAT(game.slotHolders, IsEmpty());
+}
+
+// Beyond a kind, the lines can make a slot's friend someone new although one of the kind is at hand, someone whom the
+// line's step before did not have, or the friend of another slot of an earlier step; and a friend who speaks beside the
+// slots as themselves holds none of them.
+TEST_F(Scene, ASlotCanAskForANewFriendAnotherFriendOrAnEarlierSlotsFriend) {
+  game.recruit("FIRST_CLASSMATE", {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
+  for (const char* type : {"MODEL", "MAKE_UP", "DIRECTOR", "MOVIE_STAR", "FASHIONISTA"}) {
+    game.recruit({}, {std::string(qan::Gender::FEMALE), type});
+  }
+  const auto holder = [&](std::int64_t id) -> const Character& {
+    return game.friends.at(static_cast<std::size_t>(id));
+  };
+
+  // The model whom Ethan knows meets the player as a stranger in chapter 5.
+  const QuestLine& strings = *findQuestLine("prim_0005_strings");
+  const std::size_t before = game.friends.size();
+  const auto shoot = castOf(stage, game, strings.module, strings.step(4, game.properties).intro);
+  EXPECT_EQ(shoot[1], static_cast<std::int64_t>(before));
+  EXPECT_EQ(typeOf(holder(shoot[1])), "MODEL");
+
+  // The winners of the director line's last step made another film than the pair's cast of step 4.
+  const QuestLine& director = *findQuestLine("sec_director");
+  for (int number = 1; number <= 6; ++number) {
+    castOf(stage, game, director.module, director.step(number, game.properties).outro);
+    game.finish(director, director.step(number, game.properties));
+  }
+  const auto leads = game.slotHolders.at(director.step(4, game.properties).id);
+  const auto winners = castOf(stage, game, director.module, director.step(7, game.properties).outro);
+  for (const std::size_t slot : {2U, 3U}) {
+    EXPECT_THAT(leads, Not(testing::Contains(static_cast<std::size_t>(winners[slot])))) << slot;
+  }
+
+  // The one friend who comes to the club in the third slot of the tutorial's first step slides down the pole in the
+  // first slot of its second.
+  const QuestLine& club = *findQuestLine("tutorial_bridge");
+  const auto arrival = castOf(stage, game, club.module, club.step(1, game.properties).outro);
+  game.finish(club, club.step(1, game.properties));
+  EXPECT_EQ(castOf(stage, game, club.module, club.step(2, game.properties).outro)[1], arrival[3]);
+
+  // The first classmate speaks as themselves beside the second slot at the door in the tutorial's third quest.
+  const QuestLine& tutorial = *findQuestLine("quest_tutorial");
+  for (unsigned turn = 0; turn < 6; ++turn) {
+    game.finishedSteps.insert("turn " + std::to_string(turn));  // Each try starts elsewhere in the Entourage.
+    game.slotHolders.clear();
+    const auto door = castOf(stage, game, tutorial.module, tutorial.step(3, game.properties).outro);
+    EXPECT_NE(door[2], 0) << turn;
   }
 }
 
@@ -985,7 +1146,9 @@ TEST_F(Scene, SlotsTakeTurnsOverTheEntourageAndAStepKeepsItsCast) {
   game.recruit({}, {});
   game.finishedSteps.insert("prim_0008_crash_5");
   EXPECT_EQ(castOf(stage, game, lunch.module, fourth.outro), first);
-  game.finish(lunch, fourth);
+  for (int number = lunch.firstStep; number <= lunch.lastStep; ++number) {
+    game.finish(lunch, lunch.step(number, game.properties));
+  }
   EXPECT_NE(castOf(stage, game, lunch.module, fourth.outro), first);
 }
 
@@ -997,6 +1160,8 @@ TEST_F(Scene, NoFriendTakesThePlayersNameOrAnotherFriends) {
   std::set<std::string> names = {"Jules"};
   for (const Character& friendly : game.friends) {
     EXPECT_TRUE(isValidName(friendly.name)) << friendly.name;
+    // Not "Jules 2": a name of their own, not the player's or another friend's with a number.
+    EXPECT_EQ(friendly.name.find_first_of("0123456789"), std::string::npos) << friendly.name;
     names.insert(friendly.name);
   }
   EXPECT_EQ(names.size(), 31U);
