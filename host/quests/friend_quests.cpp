@@ -12,7 +12,8 @@ std::vector<QuestLine> friendQuests() {
       {.module = "sec_agent", .title = "Name Your Price", .lastStep = 8, .requirements = {{3, "inter_sec_agent_3", "Charm some strangers"}, {6, "inter_sec_agent_6", "Play cards with Chris"}}, .partner = "_AGENT_", .slotKinds = {{.step = 4, .slot = 1, .type = "MOVIE_STAR"}, {.step = 4, .slot = 2, .type = "DIRECTOR"}, {.step = 4, .slot = 3, .type = "FASHIONISTA"}}},  // The cast of the opening
       {.module = "sec_award_host", .title = "Open in Case of Bat", .lastStep = 8, .requirements = {{2, "inter_sec_award_host_2_video", "Shoot the opening video"}, {2, "inter_sec_award_host_2_swag", "Fill the gift baskets"}, {2, "inter_sec_award_host_2_music", "Plan the musical number"}}, .follows = {"prim_0003_video"}, .partner = "_AWARD_HOST_"},  // Crash, ch. 2; Lisa, whom the player promises to the show, works with the player from ch. 3
       {.module = "sec_celebutante", .title = "Paid Partnership", .lastStep = 7, .partner = "_CELEBUTANTE_"},  // The cast of the opening
-      {.module = "sec_composer", .title = "Headphones Off!", .lastStep = 7, .partner = "_COMPOSER_"},  // Hunt only
+      // Step 4's first friend does the make-up of the haunted house's cast.
+      {.module = "sec_composer", .title = "Headphones Off!", .lastStep = 7, .partner = "_COMPOSER_", .slotKinds = {{.step = 4, .slot = 1, .type = "MAKE_UP"}}},  // Hunt only
       // Step 7's winners made the rival film, so they are not the pair's cast of step 4, whom steps 5 and 6 keep.
       {.module = "sec_director", .title = "One Day, One Egg", .lastStep = 7, .partner = "_DIRECTOR_", .slotKinds = {{.step = 7, .slot = 2, .notInStepBefore = true}, {.step = 7, .slot = 3, .notInStepBefore = true}}},  // Hunt only
       // Step 2's second and third friends do the show's make-up and costumes; step 7's two are the songwriters whom Ethan

@@ -14,7 +14,8 @@ std::vector<QuestLine> mainStoryQuests() {
       {.module = "prim_0002_pitch", .title = "Crew Wanted", .lastStep = 9, .stem = "prim_0002", .variants = {{.step = 7, .word = "FASHION", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "FASHIONISTA"}}, {.step = 7, .word = "DIRECTOR", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "DIRECTOR"}}, {.step = 7, .word = "ACTOR", .when = {"PRIM_0002_PITCH_6", "TYPE_CHOICE", "MOVIE_STAR"}}}, .timeBonuses = {{5, 15min}}, .slotKinds = {{.step = 4, .slot = 1, .type = "MODEL", .joins = true}, {.step = 7, .variant = "FASHION", .slot = 1, .type = "FASHIONISTA"}, {.step = 7, .variant = "DIRECTOR", .slot = 1, .type = "DIRECTOR"}, {.step = 7, .variant = "ACTOR", .slot = 1, .type = "MOVIE_STAR"}}},
       {.module = "prim_0003_video", .title = "Flip the Table", .lastStep = 8, .stem = "prim_0003", .requirements = {{3, "inter_seal_deal", "Seal the deal with Lisa"}}, .follows = {"prim_0002_pitch"}, .timeBonuses = {{7, 2h}}},
       {.module = "prim_0004_debut", .title = "Party on Dry Land", .lastStep = 8, .stem = "prim_0004", .follows = {"prim_0003_video"}, .timeBonuses = {{6, 2h}}},
-      {.module = "prim_0004_homecoming", .title = "Homecoming: Go, Wombats!", .lastStep = 10, .stem = "homecoming", .follows = {"prim_0003_video"}, .setting = "back in your high-school days"},  // Coupling up for the dance, after the restaurant, ch. 3
+      // Step 10's second friend is one of the starters who play the last down, not step 9's cheerleader.
+      {.module = "prim_0004_homecoming", .title = "Homecoming: Go, Wombats!", .lastStep = 10, .stem = "homecoming", .follows = {"prim_0003_video"}, .slotKinds = {{.step = 10, .slot = 2, .notInStepBefore = true}}, .setting = "back in your high-school days"},  // Coupling up for the dance, after the restaurant, ch. 3
       // The benefactor's list: step 2's friend is a make-up artist met on a zombie set, and step 4's a model whom Ethan
       // knows and the player meets at a photo shoot. Both are strangers who join.
       {.module = "prim_0005_strings", .title = "Strings Attached", .lastStep = 5, .stem = "prim_0005", .follows = {"prim_0004_debut"}, .slotKinds = {{.step = 2, .slot = 1, .type = "MAKE_UP", .joins = true}, {.step = 4, .slot = 1, .type = "MODEL", .joins = true}}},
@@ -31,8 +32,8 @@ std::vector<QuestLine> mainStoryQuests() {
       {.module = "prim_0012_woods", .title = "No Signal", .lastStep = 7, .follows = {"prim_0011_landing"}},
       // The player brings friends for make-up and wardrobe in step 2; step 5 brings a second agent to face Anders.
       {.module = "prim_0013_sundance", .title = "Big Night at Timberlight", .lastStep = 6, .follows = {"prim_0012_woods"}, .slotKinds = {{.step = 2, .slot = 2, .type = "MAKE_UP"}, {.step = 2, .slot = 3, .type = "WARDROBE"}, {.step = 5, .slot = 2, .type = "AGENT"}}},
-      // Step 3's friends are the wardrobe and the make-up of the shoot.
-      {.module = "prim_0014_love", .title = "Love and Paintball", .lastStep = 7, .requirements = {{7, "inter_run", "Get Chance away from the press"}}, .follows = {"prim_0013_sundance"}, .slotKinds = {{.step = 3, .slot = 2, .type = "FASHIONISTA"}, {.step = 3, .slot = 3, .type = "MAKE_UP"}}},
+      // Step 3's friends are the wardrobe designer with the tape measure and the make-up of the shoot.
+      {.module = "prim_0014_love", .title = "Love and Paintball", .lastStep = 7, .requirements = {{7, "inter_run", "Get Chance away from the press"}}, .follows = {"prim_0013_sundance"}, .slotKinds = {{.step = 3, .slot = 2, .type = "WARDROBE"}, {.step = 3, .slot = 3, .type = "MAKE_UP"}}},
       // Step 3's second friend hides the groom's scratch with concealer.
       {.module = "prim_0015_wedding", .title = "Cue the Trumpets", .lastStep = 8, .requirements = {{7, "inter_speech", "Give the speech"}}, .follows = {"prim_0014_love"}, .storesAtEnd = {{"FAME_TRACKER", "ZOE_DATING_CHANCE", "0"}}, .slotKinds = {{.step = 3, .slot = 2, .type = "MAKE_UP"}}},
       // Ethan brings "one more agent" to the hearing: step 3's third friend is the second advocate.
