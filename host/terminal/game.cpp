@@ -25,8 +25,8 @@ constexpr std::string_view FRIEND_NAMES[] = {
     "Riley",   "Ripley",  "Ronnie",  "Ryan",    "Sawyer",  "Scout",  "Shiloh",  "Sidney",  "Sterling", "Stevie",
     "Sunny",   "Tatum",   "Teagan",  "Terry",   "Tobin",   "Tory",   "Tristan", "Wallis",  "Waverly",  "Yael",
     "Zuri",    "Leslie",  "Dana",    "Emerson", "Ainsley", "Ash",    "Briar",   "Dorian",  "Greer",    "Hayden",
-    "Jessie",  "Landry",  "Laurie",  "Mattie",  "Nova",    "Oswin",  "Presley", "Shay",    "Sloane",   "Tam",
-    "Vale",
+    "Jessie",  "Landry",  "Laurie",  "Mattie",  "Nova",    "Oswin",  "Presley", "Sutton",  "Sloane",   "Tam",
+    "Corin",
 };
 
 std::string sceneKey(const Step& step, std::string_view scene) {

@@ -94,6 +94,12 @@ const Presumption PRESUMPTIONS[] = {
     {"date_ethan", {"date_0001_premiere"}, "a date with Ethan after the premiere"},
     {"date_addison", {"date_0002_pool"}, "a date with Addison after the pool party"},
     {"date_chris", {"date_0003_vegas", "date_0004_italy"}, "a date with Chris after a trip with him"},
+    {"tert_addison", {"prim_0004_debut"}, "the player knows that Addison acted"},
+    {"premium_0003_newyears", {"prim_0012_woods"}, "Bianca knows that Addison's mother is ill"},
+    {"premium_0010_aprilfools15", {"prim_0007_wild"}, "Lisa is a student"},
+    {"premium_0016_fratflash", {"prim_0012_woods"}, "Crash is a student"},
+    {"premium_0017_frat", {"premium_0016_fratflash"}, "the fraternity's first part"},
+    {"tert_0004_rare", {"prim_0002_pitch"}, "the player's club"},
 };
 // clang-format on
 
