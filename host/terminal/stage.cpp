@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -221,10 +220,10 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
       }
       // Nobody joins for a slot that a friend of the step can play: when no other friend of the kind is free, one who
       // went on in a slot that asks for nobody in particular moves over, and that slot is filled in turn.
-      const auto isFit = [&](std::size_t id) {
-        return fits(game_.friends[id], role) && std::ranges::count(unfit, id) == 0;
-      };
-      const bool anyFree = std::ranges::any_of(std::views::iota(std::size_t{0}, game_.friends.size()), isFit);
+      bool anyFree = false;
+      for (std::size_t id = 0; id < game_.friends.size() && !anyFree; ++id) {
+        anyFree = fits(game_.friends[id], role) && std::ranges::count(unfit, id) == 0;
+      }
       for (std::size_t other = 0; other < QUEST_SLOTS && !role.joins && !anyFree; ++other) {
         const std::size_t id = holders[other];
         const bool wasBefore = role.notInStepBefore && !before.empty() && std::ranges::count(before.back(), id) > 0;
