@@ -218,7 +218,24 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
       if (role.notInStepBefore && !before.empty()) {
         unfit.insert(unfit.end(), before.back().begin(), before.back().end());
       }
-      take(slot, friendFor(role, unfit));
+      // Nobody joins for a slot that a friend of the step can play: when no other friend of the kind is free, one who
+      // went on in a slot that asks for nobody in particular moves over, and that slot is filled in turn.
+      bool anyFree = false;
+      for (std::size_t id = 0; id < game_.friends.size() && !anyFree; ++id) {
+        anyFree = fits(game_.friends[id], role) && std::ranges::count(unfit, id) == 0;
+      }
+      for (std::size_t other = 0; other < QUEST_SLOTS && !role.joins && !anyFree; ++other) {
+        const std::size_t id = holders[other];
+        const bool wasBefore = role.notInStepBefore && !before.empty() && std::ranges::count(before.back(), id) > 0;
+        if (id != NOBODY && !roles[other].asksAnything() && !wasBefore && fits(game_.friends[id], role)) {
+          holders[other] = NOBODY;
+          holders[slot] = id;  // Still among `taken`.
+          break;
+        }
+      }
+      if (holders[slot] == NOBODY) {
+        take(slot, friendFor(role, unfit));
+      }
     }
   }
   // The other slots take turns over the Entourage: each step begins where the one before left off.

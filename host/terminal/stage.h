@@ -77,8 +77,9 @@ class Stage final : private qan::BasicHost {
   std::size_t castPartner(const QuestLine& line);
   /// Works out the friends in a step's slots, none of them one of `taken`, and keeps them in the game for the step's
   /// other scenes and for the line's later steps. Each slot goes on with its friend of the line's step before if they
-  /// fit what this step asks of them; a slot that asks for a kind of friend takes one, who joins if there is none, or
-  /// who joins in any case where the lines speak of a new friend.
+  /// fit what this step asks of them; a slot that asks for a kind of friend takes one, whatever other lines' casts
+  /// hold them, if need be from a slot of the step that asks for nobody in particular. One joins only if none of the
+  /// kind can play it, or in any case where the lines speak of a new friend.
   std::vector<std::size_t> castSlots(const QuestLine& line, const std::optional<Step>& step,
                                      std::vector<std::size_t> taken);
   /// Whether a kept cast can play the step: each friend fits their slot, none holds two, and none is one of `taken`.

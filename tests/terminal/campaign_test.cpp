@@ -205,6 +205,96 @@ TEST(Campaign, EverySlotThatTheStoryGivesAKindIsPlayedByAFriendOfThatKind) {
   EXPECT_THAT(unseen, IsEmpty());
 }
 
+// In chapter 2's seventh step the player asks a friend of the type that they chose for a favor. The only friends of
+// that type went on in slots that ask for nobody in particular, and one of them may also be in another line's cast:
+// one of them does the favor, and nobody joins for it.
+TEST(Campaign, AFriendOfTheKindInASlotThatAsksForNobodyPlaysATypedSlotBeforeAnyoneJoins) {
+  const QuestLine& pitch = *findQuestLine("prim_0002_pitch");
+  const QuestLine& agent = *findQuestLine("sec_agent");
+  const std::string girl(qan::Gender::FEMALE);
+  const std::string guy(qan::Gender::MALE);
+  struct Case {
+    std::string_view choice;
+    std::vector<Traits> friends;
+    std::vector<std::size_t> keptCast;  ///< Of steps 4 to 6.
+    std::vector<std::size_t> players;   ///< Who may play the favor.
+    bool agentLineOpen;                 ///< With the only director in its fourth step's cast.
+  };
+  const Case cases[] = {
+      {"FASHIONISTA",
+       {{guy, "DIRECTOR"}, {girl, "FASHIONISTA"}, {girl, "FASHIONISTA"}, {girl, "MODEL"}},
+       {3, 1, 2},
+       {1, 2},
+       false},
+      {"DIRECTOR",
+       {{guy, "DIRECTOR"}, {girl, "MOVIE_STAR"}, {girl, "FASHIONISTA"}, {guy, "CELEBUTANTE"}, {guy, "MODEL"}},
+       {4, 0, 1},
+       {0},
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.choice);
+    Game game;
+    game.resumePoint.clear();
+    for (const Traits& traits : test.friends) {
+      game.recruit({}, traits);
+    }
+    for (const Family& family : questFamilies()) {
+      for (const QuestLine& line : family.lines) {
+        if (&line != &pitch && (&line != &agent || !test.agentLineOpen)) {
+          for (const Step& step : line.allSteps()) {
+            game.finish(line, step);
+          }
+        }
+      }
+    }
+    for (int number = 1; number <= 6; ++number) {
+      const Step step = pitch.step(number, game.properties);
+      game.slotHolders[step.id] = number < 4 ? std::vector<std::size_t>{0, 1, 2} : test.keptCast;
+      game.finish(pitch, step);
+    }
+    if (test.agentLineOpen) {
+      game.recruit(agent.partner, {girl, "AGENT"});
+      for (int number = 1; number <= 3; ++number) {
+        game.finish(agent, agent.step(number, game.properties));
+      }
+      const Step busy = agent.step(4, game.properties);
+      game.slotHolders[busy.id] = {1, 0, 2};
+      game.finish(busy, busy.intro);
+    }
+    game.properties.set("PRIM_0002_PITCH_6", "TYPE_CHOICE", std::string(test.choice));
+    const Step favor = pitch.step(7, game.properties);
+    const std::size_t friends = game.friends.size();
+
+    Player player;
+    player.choose = [](const Player::Entries& entries, bool) {
+      const auto crew = std::ranges::find_if(
+          entries, [](const std::string& entry) { return entry.starts_with("Crew Wanted") || entry == "Main story"; });
+      return std::optional<std::size_t>(crew == entries.end() ? 0 : crew - entries.begin());
+    };
+    Game saved;
+    const auto save = [&](const Game& kept) {
+      saved = kept;
+      if (kept.hasFinished(favor, favor.intro) || kept.finishedSteps.contains(favor.id)) {
+        throw Quit{};
+      }
+    };
+    EXPECT_THROW(Campaign(game, save, player.screen, player, 1).play(), Quit);
+    const std::string shown = player.shown.str();
+    const std::size_t heading = shown.find("=== Crew Wanted, step 7 of 9 ===");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_THAT(shown.substr(heading), Not(HasSubstr("joins your Entourage")));
+    EXPECT_EQ(saved.friends.size(), friends);
+    ASSERT_TRUE(saved.slotHolders.contains(favor.id));
+    const std::vector<std::size_t> cast = saved.slotHolders.at(favor.id);
+    EXPECT_THAT(test.players, testing::Contains(cast[0]));
+    EXPECT_EQ(std::set(cast.begin(), cast.end()).size(), QUEST_SLOTS);
+    if (test.agentLineOpen) {
+      EXPECT_EQ(saved.slotHolders.at(agent.step(4, game.properties).id), (std::vector<std::size_t>{1, 0, 2}));
+    }
+  }
+}
+
 TEST(Campaign, HarrisonsFriendLineWaitsForHisOathButAnOpenedOneGoesOn) {
   Game game;
   game.resumePoint.clear();
