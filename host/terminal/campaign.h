@@ -28,7 +28,14 @@ class Campaign {
         save_(std::move(save)),
         screen_(screen),
         keyboard_(keyboard),
-        stage_(game_, screen, keyboard, seed, std::move(clock)) {}
+        stage_(game_, screen, keyboard, seed, std::move(clock)) {
+    // A step that has begun is where a restart goes on, and not the step before it, which would show again what led
+    // here. The event that led here is spent.
+    stage_.resumePointMoved = [this] {
+      game_.unheardEvent.clear();
+      this->save();
+    };
+  }
   // The stage plays on this campaign's own game.
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;
