@@ -639,7 +639,7 @@ TEST(Campaign, TheQuestLogOpensEveryFamilyTheSameWayHoweverManyLinesItHasOpen) {
   }
 }
 
-TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToBeComplete) {
+TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToEndSoFar) {
   const Family& mainStory = questFamilies()[1];
   ASSERT_EQ(mainStory.name, "Main story");
   const QuestLine& homecoming = *findQuestLine("prim_0004_homecoming");
@@ -654,14 +654,14 @@ TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToBeComplete) {
       .play();
 
   const std::string shown = player.shown.str();
-  const std::string complete = "\nThe main story is complete: you have played every chapter.\n";
+  const std::string endOfStory = "\nThat is the end of the main story so far: you have played every chapter.\n";
   const std::size_t homecomingEnds = shown.find("\nYou have finished *Homecoming: Go, Wombats!*\n");
   const std::size_t lastEnds = shown.find("\nYou have finished *" + std::string(last.title) + "*.\n");
   ASSERT_NE(homecomingEnds, std::string::npos);
   ASSERT_NE(lastEnds, std::string::npos);
   EXPECT_LT(homecomingEnds, lastEnds);
-  EXPECT_EQ(shown.find(complete), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
-  EXPECT_EQ(shown.find(complete), shown.rfind(complete));
+  EXPECT_EQ(shown.find(endOfStory), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
+  EXPECT_EQ(shown.find(endOfStory), shown.rfind(endOfStory));
 }
 
 TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
