@@ -289,7 +289,7 @@ void Campaign::playLine(const QuestLine& line) {
   if (family.name == MAIN_STORY && std::ranges::none_of(family.lines, [&](const QuestLine& chapter) {
         return game_.nextStep(chapter).has_value();
       })) {
-    screen_.print("The main story is complete: you have played every chapter.", Style::REWARD);
+    screen_.print("That is the end of the main story so far: you have played every chapter.", Style::REWARD);
   }
 }
 

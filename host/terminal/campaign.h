@@ -17,9 +17,9 @@ namespace host::terminal {
 /// Both ways of playing throw what `Stage::play` throws.
 class Campaign {
  public:
-  /// Called after every finished scene, after a step is collected, and before a scene that a friend joins for. A
-  /// std::runtime_error that it throws is shown to the player, who can have it called again or quit; anything else goes
-  /// through.
+  /// Called after every finished scene, after a step is collected, as a tutorial step with a new resume point begins,
+  /// and before a scene that a friend joins for. A std::runtime_error that it throws is shown to the player, who can
+  /// have it called again or quit; anything else goes through.
   using Save = std::function<void(const Game&)>;
 
   Campaign(Game game, Save save, Screen& screen, Keyboard& keyboard, std::uint32_t seed,
@@ -28,7 +28,14 @@ class Campaign {
         save_(std::move(save)),
         screen_(screen),
         keyboard_(keyboard),
-        stage_(game_, screen, keyboard, seed, std::move(clock)) {}
+        stage_(game_, screen, keyboard, seed, std::move(clock)) {
+    // A step that has begun is where a restart goes on, and not the step before it, which would show again what led
+    // here. The event that led here is spent.
+    stage_.resumePointMoved = [this] {
+      game_.unheardEvent.clear();
+      this->save();
+    };
+  }
   // The stage plays on this campaign's own game.
   Campaign(const Campaign&) = delete;
   Campaign& operator=(const Campaign&) = delete;

@@ -83,10 +83,15 @@ void play(const Options& options) {
   Game game;
   Campaign::Save save = [](const Game&) {};
   std::optional<SavedGame> saved;  // Locked until the game ends.
+  bool started = false;            // Whether the file holds more than a new game.
   if (!scratch) {
     saved.emplace(options.save ? std::filesystem::path(*options.save) : defaultSavePath());
     game = saved->loaded();
-    save = [&saved](const Game& played) { saved->save(played); };
+    started = serialize(game) != serialize(Game());
+    save = [&saved, &started](const Game& played) {
+      saved->save(played);
+      started = started || serialize(played) != serialize(Game());
+    };
   }
 
   const bool terminal = isatty(STDOUT_FILENO) && environmentVariable("TERM") != "dumb";
@@ -109,8 +114,12 @@ void play(const Options& options) {
       screen.print("Your game is not saved since its last save that worked; " + literal(saved->path().string()) +
                        " holds it as of then.",
                    Style::NOTICE);
-    } else {
+    } else if (started) {
       screen.print("Your game is saved up to the last finished scene, in " + literal(saved->path().string()),
+                   Style::NOTICE);
+    } else {
+      screen.print("No scene is finished yet, so your game starts from the beginning next time. It is kept in " +
+                       literal(saved->path().string()),
                    Style::NOTICE);
     }
   }

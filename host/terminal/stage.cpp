@@ -509,7 +509,17 @@ Value Stage::passQuest(std::string_view questId) {
 // ---- The tutorial
 
 void Stage::saveTutorial(std::string_view sceneToRun) {
+  // A step played again after a restart records the point that it was taken up from.
+  if (game_.resumePoint == sceneToRun) {
+    return;
+  }
   game_.resumePoint = sceneToRun;
+  // Outside the scene, and before its first line.
+  afterSuspending([this] {
+    if (resumePointMoved) {
+      resumePointMoved();
+    }
+  });
 }
 
 void Stage::stopTutorial() {

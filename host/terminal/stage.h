@@ -65,6 +65,10 @@ class Stage final : private qan::BasicHost {
 
   Guidance guidance;
 
+  /// Called when the tutorial has moved on to a step that records where a restart takes it up, before anything of the
+  /// step is shown.
+  std::function<void()> resumePointMoved;
+
   /// Sets the scene up to be played next: its arguments, and the friends in its slots, who may join for it now. Tells
   /// whether anyone joined. `play` sets its scene up itself, unless this has just set up the same one.
   bool setUp(std::string_view module, std::string_view scene);

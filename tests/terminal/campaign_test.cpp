@@ -729,7 +729,7 @@ TEST(Campaign, TheQuestLogOpensEveryFamilyTheSameWayHoweverManyLinesItHasOpen) {
   }
 }
 
-TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToBeComplete) {
+TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToEndSoFar) {
   const Family& mainStory = questFamilies()[1];
   ASSERT_EQ(mainStory.name, "Main story");
   const QuestLine& homecoming = *findQuestLine("prim_0004_homecoming");
@@ -744,14 +744,14 @@ TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToBeComplete) {
       .play();
 
   const std::string shown = player.shown.str();
-  const std::string complete = "\nThe main story is complete: you have played every chapter.\n";
+  const std::string endOfStory = "\nThat is the end of the main story so far: you have played every chapter.\n";
   const std::size_t homecomingEnds = shown.find("\nYou have finished *Homecoming: Go, Wombats!*\n");
   const std::size_t lastEnds = shown.find("\nYou have finished *" + std::string(last.title) + "*.\n");
   ASSERT_NE(homecomingEnds, std::string::npos);
   ASSERT_NE(lastEnds, std::string::npos);
   EXPECT_LT(homecomingEnds, lastEnds);
-  EXPECT_EQ(shown.find(complete), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
-  EXPECT_EQ(shown.find(complete), shown.rfind(complete));
+  EXPECT_EQ(shown.find(endOfStory), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
+  EXPECT_EQ(shown.find(endOfStory), shown.rfind(endOfStory));
 }
 
 TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
@@ -870,33 +870,65 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
 TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
   // Each tutorial quest scene, with the resume point of the save that first holds it played: the step that waits for
   // the scene's end. A restart that took the scene's end as heard would play it under a later step.
-  const auto playedIn = [](std::vector<std::string>& played, const Game& game) {
+  /// Whether the game holds a quest scene, such as "tutorial_3/intro_tutorial_3", as played.
+  const auto isDone = [](const Game& game, std::string_view key) {
+    const std::string_view step = key.substr(0, key.find('/'));
+    return key.substr(step.size() + 1).starts_with("outro_") ? game.finishedSteps.contains(step)
+                                                             : game.finishedScenes.contains(std::string(key));
+  };
+  const auto playedIn = [&](std::vector<std::string>& played, const Game& game) {
     constexpr std::pair<std::string_view, std::string_view> QUEST_SCENES[] = {{"tutorial_1", "outro_tutorial_1"},
                                                                               {"tutorial_2", "outro_tutorial_2"},
                                                                               {"tutorial_3", "intro_tutorial_3"},
                                                                               {"tutorial_3", "outro_tutorial_3"}};
     for (const auto& [step, scene] : QUEST_SCENES) {
       const std::string key = std::string(step) + "/" + std::string(scene);
-      const bool done =
-          scene.starts_with("outro_") ? game.finishedSteps.contains(step) : game.finishedScenes.contains(key);
+      const bool done = isDone(game, key);
       const bool seen = std::ranges::any_of(played, [&](const std::string& entry) { return entry.ends_with(key); });
       if (done && !seen) {
         played.push_back(game.resumePoint + " " + key);
       }
     }
   };
+  // A line of each tutorial scene that a restart may play again, found by the scene that the chain saves as its resume
+  // point or by its quest scene.
+  constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+      {"tutorial_15_open_quest_log", "This is your Quest Log."},
+      {"tutorial_16_start_second_quest", "A new quest is waiting"},
+      {"tutorial_16_start_second_quest", "This quest has a requirement you haven't met yet"},
+      {"tutorial_17_complete_second_quest", "Some quests send your friends out on a job."},
+      {"tutorial_18_wait_active_quest", "Some quests take time to finish."},
+      {"tutorial_1/outro_tutorial_1", "They once turned away their own plumber"},
+      {"tutorial_2/outro_tutorial_2", "The shoes are half a size big"},
+      {"tutorial_3/intro_tutorial_3", "opens the door one inch"},
+      {"tutorial_3/outro_tutorial_3", "Just this envelope on the mat"}};
+  const auto timesShown = [](std::string_view text, std::string_view line) {
+    int times = 0;
+    for (auto at = text.find(line); at != std::string_view::npos; at = text.find(line, at + 1)) {
+      ++times;
+    }
+    return times;
+  };
+  struct Played {
+    std::vector<std::string> scenes;  ///< Each quest scene, with the resume point of the save that first holds it.
+    std::string shown;
+    std::string shownSinceTheSave;  ///< What the first run showed after the save that the second starts from.
+    Game restartedFrom;
+  };
   /// Plays the tutorial from a new game, quitting at the key `quitAt` (none if 0) and going on from the last save.
   const auto playTutorial = [&](int quitAt, int& keys) {
-    std::vector<std::string> played;
+    Played played;
     Game saved;
+    Player player;
+    std::size_t shownAtSave = 0;
     const auto save = [&](const Game& game) {
       saved = game;
-      playedIn(played, game);
+      shownAtSave = player.shown.view().size();
+      playedIn(played.scenes, game);
       if (game.resumePoint.empty()) {
         throw Quit{};
       }
     };
-    Player player;
     keys = 0;
     player.beforeEachKey = [&] {
       if (++keys == quitAt) {
@@ -904,17 +936,37 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
       }
     };
     for (int run = 0; run < 2 && (run == 0 || !saved.resumePoint.empty()); ++run) {
+      if (run == 1) {
+        played.restartedFrom = saved;
+        played.shownSinceTheSave = player.shown.view().substr(shownAtSave);
+      }
       EXPECT_THROW(Campaign(deserialize(serialize(saved)), save, player.screen, player, 1).play(), Quit);
     }
     EXPECT_EQ(saved.resumePoint, "") << quitAt;
+    played.shown = player.shown.str();
     return played;
   };
 
   int keys = 0;
-  const std::vector<std::string> steady = playTutorial(0, keys);
-  ASSERT_EQ(steady.size(), 4U);
+  const Played steady = playTutorial(0, keys);
+  ASSERT_EQ(steady.scenes.size(), 4U);
   for (int quitAt = 1, ignored = 0; quitAt <= keys; ++quitAt) {
-    EXPECT_EQ(playTutorial(quitAt, ignored), steady) << "quit at key " << quitAt;
+    const Played played = playTutorial(quitAt, ignored);
+    EXPECT_EQ(played.scenes, steady.scenes) << "quit at key " << quitAt;
+    // A scene is played again only if it was broken off after the save, or if it is the step that the save goes on
+    // from and the quest scene that the step waits for is still to be played. A step whose quest scene is saved as
+    // played would tell the player to do what is done.
+    const Game& from = played.restartedFrom;
+    for (const auto& [scene, line] : MARKS) {
+      const bool brokenOff = timesShown(played.shownSinceTheSave, line) > 0;
+      const auto waitsFor = std::ranges::find_if(steady.scenes, [&, scene = scene](const std::string& entry) {
+        return entry.starts_with(std::string(scene) + " ");
+      });
+      const bool stillWaiting = from.resumePoint == scene && (waitsFor == steady.scenes.end() ||
+                                                              !isDone(from, waitsFor->substr(waitsFor->find(' ') + 1)));
+      EXPECT_LE(timesShown(played.shown, line), timesShown(steady.shown, line) + int{brokenOff} + int{stillWaiting})
+          << "quit at key " << quitAt << ", restarted at " << from.resumePoint << ": " << line;
+    }
   }
 }
 

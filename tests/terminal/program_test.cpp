@@ -148,6 +148,9 @@ TEST(Program, StartsAGameInANewFolderAndRefusesAFolder) {
   const fs::path folder = fs::path(testing::TempDir()) / ("velmora-program-" + std::to_string(getpid()));
   const Ran first = run({"velmora", "--save", (folder / "new/save.json").string()});
   EXPECT_TRUE(succeeded(first)) << first.shown;
+  // It quits at the first key, before any scene has ended.
+  EXPECT_THAT(first.shown, HasSubstr("\nNo scene is finished yet, so your game starts from the beginning next time."));
+  EXPECT_THAT(first.shown, Not(HasSubstr("saved up to the last finished scene")));
   EXPECT_TRUE(fs::is_regular_file(folder / "new/save.json"));
 
   const Ran refused = run({"velmora", "--save", (folder / "other/").string()});
@@ -261,6 +264,7 @@ TEST(Program, ABonusCollectedInTimeOutlastsAQuitDuringTheOutroAndSoDoesAFriendWh
     // The quest, collected, and a quit at the outro's first line or soon after.
     const Ran first = runWith({"velmora", "--save", save.string()}, "1\n1\n1\nq\n");
     EXPECT_THAT(first.shown, HasSubstr("Collected in time for the time bonus."));
+    EXPECT_THAT(first.shown, HasSubstr("\nYour game is saved up to the last finished scene,"));
     const testing::Matcher<std::string> joins = HasSubstr(" joins your Entourage.");
     EXPECT_THAT(first.shown, filled ? Not(joins) : joins);
     EXPECT_THAT(first.shown, Not(HasSubstr("=== Step 6 of 6 complete! ===")));
