@@ -181,7 +181,7 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
   // A step keeps its cast from its intro to its outro, whoever joins in between, as long as the cast still fits it:
   // a game saved with older quest data, or edited, may hold one that does not.
   if (const auto saved = step ? game_.slotHolders.find(step->id) : game_.slotHolders.end();
-      saved != game_.slotHolders.end() && canPlay(saved->second, *step, taken)) {
+      saved != game_.slotHolders.end() && canPlay(saved->second, line, *step, taken)) {
     return saved->second;
   }
   std::vector<std::size_t> holders(QUEST_SLOTS, NOBODY);
@@ -259,16 +259,30 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
   return holders;
 }
 
-bool Stage::canPlay(const std::vector<std::size_t>& cast, const Step& step,
+bool Stage::canPlay(const std::vector<std::size_t>& cast, const QuestLine& line, const Step& step,
                     const std::vector<std::size_t>& taken) const {
   if (cast.size() != QUEST_SLOTS) {
     return false;
   }
+  const std::vector<std::vector<std::size_t>> before = castsBefore(game_, line, step);
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
     const std::size_t id = cast[slot];
+    const Role& role = step.roles[slot];
     if (id >= game_.friends.size() || std::ranges::count(taken, id) > 0 || std::ranges::count(cast, id) > 1 ||
-        !fits(game_.friends[id], step.roles[slot])) {
+        !fits(game_.friends[id], role)) {
       return false;
+    }
+    if (role.notInStepBefore && !before.empty() && std::ranges::count(before.back(), id) > 0) {
+      return false;
+    }
+    // As in casting: the earlier slot's friend is asked for only where the game still knows them and they are free.
+    if (const SlotOf& same = role.sameAs; same.step > 0) {
+      const auto kept = game_.slotHolders.find(line.step(same.step, game_.properties).id);
+      const auto at = static_cast<std::size_t>(same.slot - 1);
+      if (kept != game_.slotHolders.end() && at < kept->second.size() && kept->second[at] < game_.friends.size() &&
+          std::ranges::count(taken, kept->second[at]) == 0 && kept->second[at] != id) {
+        return false;
+      }
     }
   }
   return true;

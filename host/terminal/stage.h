@@ -86,8 +86,11 @@ class Stage final : private qan::BasicHost {
   /// kind can play it, or in any case where the lines speak of a new friend.
   std::vector<std::size_t> castSlots(const QuestLine& line, const std::optional<Step>& step,
                                      std::vector<std::size_t> taken);
-  /// Whether a kept cast can play the step: each friend fits their slot, none holds two, and none is one of `taken`.
-  bool canPlay(const std::vector<std::size_t>& cast, const Step& step, const std::vector<std::size_t>& taken) const;
+  /// Whether a kept cast can play the line's step: each friend fits their slot, none holds two, and none is one of
+  /// `taken`. A slot that must not hold a friend of the step before holds none of its kept cast, and one that names an
+  /// earlier slot's friend holds them, where the game still knows who that was.
+  bool canPlay(const std::vector<std::size_t>& cast, const QuestLine& line, const Step& step,
+               const std::vector<std::size_t>& taken) const;
   /// A friend of the role's type and gender, where given, who is not one of `taken`; one joins if there is none, or if
   /// the role asks for a new friend.
   std::size_t friendFor(const Role& role, const std::vector<std::size_t>& taken);

@@ -640,37 +640,79 @@ std::pair<Player::Entries, Player::Entries> questLogOf(const Game& game) {
 }
 
 // A save made with older quest data, or edited by hand, may hold a cast that its step cannot play: a director in the
-// agent's slot, or one friend in every slot. The step is cast again; a cast that fits is kept.
+// agent's slot, one friend in every slot, the line's partner, someone other than the earlier friend whom a slot names,
+// or a friend of the step before where the lines want someone else. The step is cast again; a cast that fits is kept.
 TEST(Campaign, ASavedCastThatDoesNotFitItsStepIsCastAgain) {
-  const QuestLine& valentine = *findQuestLine("prim_0006_valentine");
-  for (const auto& [saved, kept] : {std::pair{"[0, 0, 0]", false}, {"[0, 1, 2]", false}, {"[3, 1, 2]", true}}) {
-    SCOPED_TRACE(saved);
-    Game game =
-        finishedBut([&](const QuestLine& line, const Step& step) { return &line == &valentine && step.number >= 2; });
+  struct Case {
+    std::string_view module;
+    int step;
+    std::map<int, std::vector<std::size_t>> before;  ///< The casts kept of earlier steps, by step number.
+    std::vector<std::size_t> saved;
+    bool kept;
+  };
+  // Friends 0 to 2 are directors, 3 an agent, 4 a director and 5 the director line's partner.
+  const Case cases[] = {
+      {"prim_0006_valentine", 2, {}, {0, 0, 0}, false},
+      {"prim_0006_valentine", 2, {}, {0, 1, 2}, false},
+      {"prim_0006_valentine", 2, {}, {3, 3, 3}, false},  // The agent fits every slot, but holds only one.
+      {"prim_0006_valentine", 2, {}, {3, 1, 2}, true},
+      {"tutorial_bridge", 2, {{1, {0, 1, 2}}}, {1, 0, 3}, false},  // Step 1's third friend, not another.
+      {"tutorial_bridge", 2, {{1, {0, 1, 2}}}, {2, 0, 3}, true},
+      {"sec_director", 6, {{5, {0, 1, 2}}}, {5, 0, 1}, false},  // The partner plays beside the slots.
+      // The step before is the latest kept, step 7, and not step 6.
+      {"tert_0004_rare", 8, {{6, {3, 4, 5}}, {7, {0, 1, 2}}}, {0, 1, 2}, false},
+      {"tert_0004_rare", 8, {{6, {3, 4, 5}}, {7, {0, 1, 2}}}, {3, 4, 0}, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.module << " " << row.step << " " << testing::PrintToString(row.saved));
+    const QuestLine& line = *findQuestLine(row.module);
+    Game game = finishedBut(
+        [&](const QuestLine& other, const Step& step) { return &other == &line && step.number >= row.step; });
     for (int directors = 0; directors < 3; ++directors) {
       game.recruit({}, {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
     }
     game.recruit({}, {std::string(qan::Gender::FEMALE), "AGENT"});
-    const Step second = valentine.step(2, game.properties);
-    game.finish(second, second.intro);
+    game.recruit({}, {std::string(qan::Gender::FEMALE), std::string(qan::CharacterType::DIRECTOR)});
+    game.recruit("_DIRECTOR_", {std::string(qan::Gender::MALE), std::string(qan::CharacterType::DIRECTOR)});
+    const Step step = line.step(row.step, game.properties);
+    game.finish(step, step.intro);
     nlohmann::json file = nlohmann::json::parse(serialize(game));
-    file["slotHolders"] = {{second.id, nlohmann::json::parse(saved)}};
+    file["slotHolders"] = {{step.id, row.saved}};
+    for (const auto& [number, cast] : row.before) {
+      file["slotHolders"][line.step(number, game.properties).id] = cast;
+    }
 
     Player player;
     Game played;
     const auto save = [&](const Game& now) {
       played = now;
-      if (now.finishedSteps.contains(second.id)) {
+      if (now.finishedSteps.contains(step.id)) {
         throw Quit{};
       }
     };
     EXPECT_THROW(Campaign(deserialize(file.dump()), save, player.screen, player, 1).play(), Quit);
-    ASSERT_TRUE(played.finishedSteps.contains(second.id));
-    const std::vector<std::size_t> cast = played.slotHolders.at(second.id);  // Kept for the next step.
-    EXPECT_EQ(typeOf(played.friends.at(cast[0])), "AGENT");
+    ASSERT_TRUE(played.finishedSteps.contains(step.id));
+    const std::vector<std::size_t> cast = played.slotHolders.at(step.id);  // Kept for the next step.
+    EXPECT_EQ(cast == row.saved, row.kept);
     EXPECT_EQ(std::set(cast.begin(), cast.end()).size(), QUEST_SLOTS);
-    EXPECT_EQ(cast == std::vector<std::size_t>({3, 1, 2}), kept);
     EXPECT_EQ(played.friends.size(), game.friends.size());
+    for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+      const Role& role = step.roles[slot];
+      const Character& holder = played.friends.at(cast[slot]);
+      if (!line.partner.empty()) {
+        EXPECT_NE(holder.referenceName, line.partner) << slot;
+      }
+      if (!role.type.empty()) {
+        EXPECT_EQ(typeOf(holder), role.type) << slot;
+      }
+      if (role.sameAs.step > 0) {
+        EXPECT_EQ(cast[slot], row.before.at(role.sameAs.step).at(static_cast<std::size_t>(role.sameAs.slot - 1)))
+            << slot;
+      }
+      if (role.notInStepBefore) {
+        EXPECT_THAT(row.before.rbegin()->second, Not(testing::Contains(cast[slot]))) << slot;
+      }
+    }
   }
 }
 
@@ -1195,6 +1237,9 @@ TEST_F(Scene, ASlotKeepsItsFriendAcrossTheStepsOfALineUntilAStepAsksForAnother) 
   EXPECT_EQ(fifth[1], first[1]);
   EXPECT_EQ(fifth[3], first[3]);
   EXPECT_EQ(typeOf(game.friends[static_cast<std::size_t>(fifth[2])]), "AGENT");
+  // Step 6 goes on from step 5, its step before, and not from step 2, the first that the line keeps.
+  game.finish(sundance, sundance.step(5, game.properties));
+  EXPECT_EQ(castOf(stage, game, sundance.module, sundance.step(6, game.properties).intro), fifth);
 
   // Once the line has ended, it keeps no cast.
   for (int number = 5; number <= sundance.lastStep; ++number) {
@@ -1307,6 +1352,24 @@ TEST_F(Scene, NoFriendTakesThePlayersNameOrAnotherFriends) {
     names.insert(friendly.name);
   }
   EXPECT_EQ(names.size(), 31U);
+
+  // Past the end of the list, which a game played through more than once reaches, the names are still their own.
+  Game many;
+  many.player.name = "Remy-Kit";
+  for (int friends = 0; friends < 250; ++friends) {
+    many.recruit({}, {});
+  }
+  std::set<std::string> longNames;
+  for (const Character& friendly : many.friends) {
+    EXPECT_TRUE(isValidName(friendly.name)) << friendly.name;
+    EXPECT_EQ(friendly.name.find_first_of("0123456789"), std::string::npos) << friendly.name;
+    EXPECT_NE(friendly.name, many.player.name);
+    EXPECT_TRUE(std::ranges::none_of(castMembers(), [&](const CastMember& member) {
+      return member.name == friendly.name;
+    })) << friendly.name;
+    longNames.insert(friendly.name);
+  }
+  EXPECT_EQ(longNames.size(), many.friends.size());
 
   // The player cannot take a friend's name, in any case, and may keep their own, in another case too. Enter ends the
   // question if their own is refused.
