@@ -53,6 +53,24 @@ std::vector<std::vector<std::size_t>> castsBefore(const Game& game, const QuestL
   return before;
 }
 
+/// Whether the friend was in the cast of the line's step before.
+bool inStepBefore(const std::vector<std::vector<std::size_t>>& before, std::size_t id) {
+  return !before.empty() && std::ranges::count(before.back(), id) > 0;
+}
+
+/// The friend who held that slot of an earlier step, if the game still knows who did.
+std::optional<std::size_t> earlierHolder(const Game& game, const QuestLine& line, const SlotOf& same) {
+  if (same.step <= 0) {
+    return {};
+  }
+  const auto kept = game.slotHolders.find(line.step(same.step, game.properties).id);
+  const auto at = static_cast<std::size_t>(same.slot - 1);
+  if (kept == game.slotHolders.end() || at >= kept->second.size() || kept->second[at] >= game.friends.size()) {
+    return {};
+  }
+  return kept->second[at];
+}
+
 }  // namespace
 
 std::string describe(const Character& character) {
@@ -193,13 +211,8 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
   };
   // A slot that names the friend of an earlier step's slot has them, if the game knows who that was.
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    if (const SlotOf& same = roles[slot].sameAs; same.step > 0) {
-      const auto kept = game_.slotHolders.find(line.step(same.step, game_.properties).id);
-      const auto at = static_cast<std::size_t>(same.slot - 1);
-      if (kept != game_.slotHolders.end() && at < kept->second.size() && isFree(kept->second[at]) &&
-          kept->second[at] < game_.friends.size()) {
-        take(slot, kept->second[at]);
-      }
+    if (const auto same = earlierHolder(game_, line, roles[slot].sameAs); same && isFree(*same)) {
+      take(slot, *same);
     }
   }
   // A role goes on from the line's step before: the magician of one step says "My trick!" in the next.
@@ -226,8 +239,8 @@ std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::opti
       }
       for (std::size_t other = 0; other < QUEST_SLOTS && !role.joins && !anyFree; ++other) {
         const std::size_t id = holders[other];
-        const bool wasBefore = role.notInStepBefore && !before.empty() && std::ranges::count(before.back(), id) > 0;
-        if (id != NOBODY && !roles[other].asksAnything() && !wasBefore && fits(game_.friends[id], role)) {
+        if (id != NOBODY && !roles[other].asksAnything() && !(role.notInStepBefore && inStepBefore(before, id)) &&
+            fits(game_.friends[id], role)) {
           holders[other] = NOBODY;
           holders[slot] = id;  // Still among `taken`.
           break;
@@ -272,17 +285,13 @@ bool Stage::canPlay(const std::vector<std::size_t>& cast, const QuestLine& line,
         !fits(game_.friends[id], role)) {
       return false;
     }
-    if (role.notInStepBefore && !before.empty() && std::ranges::count(before.back(), id) > 0) {
+    if (role.notInStepBefore && inStepBefore(before, id)) {
       return false;
     }
     // As in casting: the earlier slot's friend is asked for only where the game still knows them and they are free.
-    if (const SlotOf& same = role.sameAs; same.step > 0) {
-      const auto kept = game_.slotHolders.find(line.step(same.step, game_.properties).id);
-      const auto at = static_cast<std::size_t>(same.slot - 1);
-      if (kept != game_.slotHolders.end() && at < kept->second.size() && kept->second[at] < game_.friends.size() &&
-          std::ranges::count(taken, kept->second[at]) == 0 && kept->second[at] != id) {
-        return false;
-      }
+    if (const auto same = earlierHolder(game_, line, role.sameAs);
+        same && std::ranges::count(taken, *same) == 0 && *same != id) {
+      return false;
     }
   }
   return true;
