@@ -116,7 +116,7 @@ Task inter_climb(Context& co) {
   co_await evt(co, "He props it under the duct, climbs to the top and stretches. The vent is a foot beyond his fingers.", "");
   co_await dlg(co, U, "Have you tried telling it you're disappointed?");
   co_await dlgA(co, "THOMAS", "Come up here. We require another foot, and I shall have to lift you. Ready?", ANIMATION_ANGRY);
-  co_await evt(co, "You climb up and nod. He hoists you onto the top rung as if you were a hat.", "");
+  co_await evt(co, "You climb up and nod. He lifts you onto the top rung as easily as he hands out failing grades.", "");
   co_await dlgA(co, U, "Whoa! Where have you been keeping ~those~ arms?", ANIMATION_SURPRISED);
   co_await dlgA(co, "THOMAS", "In my sleeves. Reach.", ANIMATION_ANGRY);
   co_await evt(co, "You reach. With a long creak, the trellis tips away from the wall.", "");

@@ -71,7 +71,7 @@ Task intro_sec_stunt_2(Context& co) {
 }
 
 Task outro_sec_stunt_2(Context& co) {
-  co_await evt(co, "As the crew sets the lights, {CONNECTED_CHARACTER_NAME} takes you for a mosey, out of Dean's hearing.", "");
+  co_await evt(co, "The director, {QUEST_CHAR_1_NAME}, is down to chewing the shot list. {CONNECTED_CHARACTER_NAME} takes you for a mosey, out of Dean's hearing.", "");
   co_await dlg(co, PARTNER, "Listen close, kid. When we get to the end of that hall, you hit me. For keeps.");
   co_await dlgA(co, U, "In the face? You use that!", ANIMATION_SURPRISED);
   co_await dlg(co, PARTNER, "The board's going to see this. They need to know what a real jaw brings to a picture.");

@@ -445,7 +445,7 @@ Task outro_prim_0016_hearing_8(Context& co) {
   co_await dlgA(co, U, "Holly, you're bouncing. You're scaring me. What's real?", ANIMATION_SURPRISED);
   co_await dlgA(co, H, "Not in a hallway! Not one word! Pick that up, get inside and close the blinds!", ANIMATION_SURPRISED);
   co_await evt(co, "What is this secret circle, and what is waiting inside the package?", "");
-  co_await evt(co, "Keep playing to untie the ribbon!", "");
+  co_await evt(co, "Keep playing to unwrap the gray silk!", "");
 }
 
 }  // namespace

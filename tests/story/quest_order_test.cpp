@@ -88,6 +88,7 @@ const Presumption PRESUMPTIONS[] = {
     {"date_0006_formal", {"prim_0004_debut"}, "the first Addison date, which waits for her acting past"},
     {"date_addison", {"prim_0004_debut"}, "the first Addison date, which waits for her acting past"},
     {"date_0010_thailand", {"prim_0007_wild"}, "Lisa has her own money, her own calendar and her own jet"},
+    {"date_0010_thailand", {"date_0008_hometown"}, "the Chris dates come in order"},
     {"date_0012_storm", {"date_0010_thailand"}, "the Chris dates come in order"},
     {"date_0015_london", {"date_0012_storm"}, "the Chris dates come in order"},
     {"tert_qan", {"prim_0004_homecoming"}, "the visitors know the player from homecoming"},
@@ -100,6 +101,18 @@ const Presumption PRESUMPTIONS[] = {
     {"premium_0016_fratflash", {"prim_0012_woods"}, "Crash is a student"},
     {"premium_0017_frat", {"premium_0016_fratflash"}, "the fraternity's first part"},
     {"tert_0004_rare", {"prim_0002_pitch"}, "the player's club"},
+    {"sec_stunt", {"prim_0011_landing"}, "the stunt program that Crash wins from Hunt"},
+    {"date_0013_auction", {"prim_0004_debut"}, "the club where the player first sees Aria, who greets them by name"},
+    {"date_0013_auction", {"date_0011_trapped"}, "the Hunt dates come in order"},
+    {"daily_2014_12_31", {"prim_0004_debut"}, "the club where the player first sees Aria, who hosts this party"},
+    {"sec_harrison", {"premium_0008_harrisonrecruit"}, "Harrison's oath, which makes the player his sworn best friend"},
+    {"premium_0008_harrisonrecruit", {"premium_0006_harrison"}, "Harrison's night out, where he and the player meet"},
+    {"premium_0019_ariarecruit", {"premium_0018_ariabuyable"}, "the yacht party, where Aria and the player meet"},
+    {"date_0005_santamonica", {"date_0001_premiere"}, "the Ethan dates come in order"},
+    {"date_0011_trapped", {"date_0009_masquerade"}, "the masquerade, which the player corners Hunt about"},
+    {"date_0014_rio", {"date_0007_blind"}, "the Victoria dates come in order"},
+    {"tert_0002_addison", {"tert_addison"}, "the internship's first part, which ends on Bianca joining Addison"},
+    {"tert_0003_addison", {"tert_0002_addison"}, "the launch party, where Bianca leaves her work to Lance"},
 };
 // clang-format on
 
