@@ -110,12 +110,30 @@ Cast Casting::cast(const QuestLine& line, const std::optional<Step>& step) {
 
   // A step keeps its cast from its intro to its outro, whoever joins in between, as long as the cast can still play
   // it: a game saved with older quest data, or edited, may hold one that cannot.
-  if (const auto kept = step ? game_.slotHolders.find(step->id) : game_.slotHolders.end();
-      kept != game_.slotHolders.end() && slots.canPlay(kept->second)) {
+  const auto kept = step ? game_.slotHolders.find(step->id) : game_.slotHolders.end();
+  if (kept != game_.slotHolders.end() && slots.canPlay(kept->second)) {
     std::ranges::copy(kept->second, cast.slots.begin());
     return cast;
   }
   Holders& holders = cast.slots;
+  // A step that the game keeps a cast of was cast before, and a friend joined then for each of its slots that speaks of
+  // someone new. Whatever became of that cast, they are cast again, and nobody else joins for the slot: the friend whom
+  // the cast has in the slot if they may hold it, or else the latest to join of those who may. A game saved with older
+  // quest data, where nobody joined for the slot, may have none who may: then one joins.
+  const auto joinedBefore = [&](std::size_t slot) {
+    if (kept == game_.slotHolders.end()) {
+      return NOBODY;
+    }
+    if (slot < kept->second.size() && slots.mayHold(slot, kept->second[slot], holders)) {
+      return kept->second[slot];
+    }
+    for (std::size_t id = game_.friends.size(); id-- > 0;) {
+      if (slots.mayHold(slot, id, holders)) {
+        return id;
+      }
+    }
+    return NOBODY;
+  };
   holders.fill(NOBODY);
   const auto join = [&](std::size_t slot, const Role& role) {
     holders[slot] = addFriend_({.type = role.type, .gender = role.gender});
@@ -139,7 +157,10 @@ Cast Casting::cast(const QuestLine& line, const std::optional<Step>& step) {
     }
     // Where the lines speak of someone new, someone joins.
     if (role.joins) {
-      join(slot, role);
+      holders[slot] = joinedBefore(slot);
+      if (holders[slot] == NOBODY) {
+        join(slot, role);
+      }
       continue;
     }
     // Nobody joins for a slot that a friend of the step can play: when no other friend of the kind is free, one who
@@ -182,20 +203,6 @@ Cast Casting::cast(const QuestLine& line, const std::optional<Step>& step) {
 
 bool canPlay(const Game& game, const QuestLine& line, const Step& step, const std::vector<std::size_t>& cast) {
   return Slots(game, line, step).canPlay(cast);
-}
-
-std::optional<Step> damagedCastOfNewcomer(const Game& game) {
-  for (const Family& family : questFamilies()) {
-    for (const QuestLine& line : family.lines) {
-      const std::optional<Step> step = game.nextStep(line);
-      const auto kept = step ? game.slotHolders.find(step->id) : game.slotHolders.end();
-      if (kept != game.slotHolders.end() && std::ranges::any_of(step->roles, &Role::joins) &&
-          !canPlay(game, line, *step, kept->second)) {
-        return step;
-      }
-    }
-  }
-  return {};
 }
 
 }  // namespace host::terminal

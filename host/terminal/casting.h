@@ -37,7 +37,8 @@ class Casting {
 
   /// The friends of a scene of the line, played as part of `step` if given. The partner joins the first time the line
   /// plays. A step keeps the cast that it was first given, from its intro to its outro and for the line's later steps,
-  /// as long as that cast can play it; otherwise it is cast again. In a new cast, each slot goes on with its friend of
+  /// as long as that cast can play it; otherwise it is cast again, without a second friend joining for a slot that one
+  /// joined for. In a new cast, each slot goes on with its friend of
   /// the line's step before if they may hold it; a slot that asks for a kind of friend takes one, whatever other lines'
   /// casts hold them, if need be from a slot of the step that asks for nobody in particular; the other slots take
   /// turns over the Entourage. A friend joins where the lines speak of a new one, or where nobody can hold a slot.
@@ -50,10 +51,5 @@ class Casting {
 
 /// Whether a kept cast can play the line's step: one friend for each slot, each of whom may hold it.
 bool canPlay(const Game& game, const QuestLine& line, const Step& step, const std::vector<std::size_t>& cast);
-
-/// The first step under way whose kept cast cannot play it although a friend has joined for it: a step whose lines
-/// speak of a new friend in one of its slots, whom its casting brought in. Cast again, it would bring in a second one.
-/// Nothing if there is none.
-std::optional<Step> damagedCastOfNewcomer(const Game& game);
 
 }  // namespace host::terminal

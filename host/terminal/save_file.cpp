@@ -17,7 +17,6 @@
 
 #include "host/json.h"
 #include "host/modules.h"
-#include "host/terminal/casting.h"
 
 namespace host::terminal {
 namespace {
@@ -129,8 +128,6 @@ Game readGame(const json& saved) {
       }
     }
   }
-  // A friend joined for such a step as it was cast, and casting it again would have a second one join for the slot.
-  require(!damagedCastOfNewcomer(game), "the cast of a quest step that a friend joined for does not fit the step");
   return game;
 }
 

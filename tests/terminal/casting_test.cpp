@@ -294,10 +294,10 @@ TEST_F(QuestSlots, AnEmptyOrShortCastOfAnEarlierStepIsPassedOver) {
   }
 }
 
-// A game saved just before the scene that a friend joins for holds them, and the cast that they joined for. It plays on
-// with them. Once that cast is damaged (one friend in two slots, a friend of the wrong kind), the game cannot tell who
-// joined, and casting the step again would have a second friend join for the slot: the save is refused as damaged.
-TEST(SavedCast, OneThatAFriendJoinedForPlaysOnWithThemOrIsRefused) {
+// A game saved just before the scene that a friend joins for holds them, and the cast that they joined for. Whatever
+// became of that cast (one friend in two slots, a friend of the wrong kind), they play the slot, and nobody else joins
+// for it. A game saved with older quest data, where nobody joined for the slot, has one join.
+TEST(SavedCast, AFriendWhoJoinedForASlotPlaysItHoweverTheCastWasDamaged) {
   const QuestLine& strings = *findQuestLine("prim_0005_strings");
   Game game = finishedBefore(strings, 2);
   for (const char* type : {"DIRECTOR", "FASHIONISTA", "MOVIE_STAR", "MODEL"}) {
@@ -315,30 +315,35 @@ TEST(SavedCast, OneThatAFriendJoinedForPlaysOnWithThemOrIsRefused) {
   Game saved;
   EXPECT_THROW(Campaign(game, [&](const Game& kept) { saved = kept; }, first.screen, first, 1).play(), Quit);
   ASSERT_EQ(saved.friends.size(), 5U);
-  const std::vector<std::size_t> cast = saved.slotHolders.at(step.id);
-  ASSERT_EQ(cast[0], 4U);
+  ASSERT_EQ(saved.slotHolders.at(step.id), (std::vector<std::size_t>{4, 0, 1}));
 
   const nlohmann::json file = nlohmann::json::parse(serialize(saved));
-  for (const std::vector<std::size_t>& damaged : {std::vector<std::size_t>{4, 4, 1}, {0, 2, 1}}) {
-    nlohmann::json edited = file;
-    edited["slotHolders"][step.id] = damaged;
-    EXPECT_THAT([&] { deserialize(edited.dump()); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("a friend joined for")))
-        << testing::PrintToString(damaged);
+  nlohmann::json older = file;
+  older["friends"].erase(4);
+  const struct {
+    nlohmann::json save;
+    std::vector<std::size_t> cast;
+  } rows[] = {{file, {4, 0, 1}}, {file, {4, 4, 1}}, {file, {0, 2, 1}}, {older, {0, 2, 1}}};
+  for (const auto& [save, cast] : rows) {
+    SCOPED_TRACE(testing::Message() << save["friends"].size() << " " << testing::PrintToString(cast));
+    nlohmann::json edited = save;
+    edited["slotHolders"][step.id] = cast;
+    Player again;
+    Game played;
+    const auto keep = [&](const Game& kept) {
+      played = kept;
+      if (kept.hasFinished(step, step.intro)) {
+        throw Quit{};
+      }
+    };
+    EXPECT_THROW(Campaign(deserialize(edited.dump()), keep, again.screen, again, 2).play(), Quit);
+    ASSERT_EQ(played.friends.size(), 5U);
+    const std::vector<std::size_t> holders = played.slotHolders.at(step.id);
+    EXPECT_EQ(holders[0], 4U);
+    EXPECT_EQ(typeOf(played.friends[4]), "MAKE_UP");
+    EXPECT_EQ(std::set(holders.begin(), holders.end()).size(), QUEST_SLOTS);
+    EXPECT_EQ(again.shown.str().find("joins your Entourage") != std::string::npos, save["friends"].size() == 4);
   }
-
-  Player again;
-  Game played;
-  const auto save = [&](const Game& kept) {
-    played = kept;
-    if (kept.hasFinished(step, step.intro)) {
-      throw Quit{};
-    }
-  };
-  EXPECT_THROW(Campaign(deserialize(file.dump()), save, again.screen, again, 2).play(), Quit);
-  EXPECT_THAT(again.shown.str(), Not(HasSubstr("joins your Entourage")));
-  EXPECT_EQ(played.friends.size(), 5U);
-  EXPECT_EQ(played.slotHolders.at(step.id), cast);
 }
 
 // The stage tells of each friend who joins for a line as they join.
