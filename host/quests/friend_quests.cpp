@@ -31,8 +31,9 @@ std::vector<QuestLine> friendQuests() {
       // Step 4 is set in a make-up trailer: its first friend is the make-up artist, its second the director.
       {.module = "sec_model", .title = "Your Good Side", .lastStep = 8, .partner = "_MODEL_", .slotKinds = {{.step = 4, .slot = 1, .role = {.type = "MAKE_UP"}}, {.step = 4, .slot = 2, .role = {.type = "DIRECTOR"}}}},  // Hunt only
       {.module = "sec_movie_star", .title = "Off the Cards", .lastStep = 6, .requirements = {{2, "inter_sec_movie_star_2", "Improvise in quotations"}}, .partner = "_MOVIE_STAR_"},  // Hunt only
-      // Step 4's first friend designs the looks; its producer may be anyone.
-      {.module = "sec_pop_star", .title = "Back Row, Left", .lastStep = 8, .requirements = {{3, "inter_sec_pop_star_3", "Sing karaoke"}}, .partner = "_POP_STAR_", .slotKinds = {{.step = 4, .slot = 1, .role = {.type = "FASHIONISTA"}}}},  // Blabberazzi, ch. 1
+      // Step 4's first friend designs the looks; its second is the producer whom Ethan has just found, met as a stranger,
+      // who makes music: a composer, as in the diva's line. The producer dances in step 5 with the others.
+      {.module = "sec_pop_star", .title = "Back Row, Left", .lastStep = 8, .requirements = {{3, "inter_sec_pop_star_3", "Sing karaoke"}}, .partner = "_POP_STAR_", .slotKinds = {{.step = 4, .slot = 1, .role = {.type = "FASHIONISTA"}}, {.step = 4, .slot = 2, .role = {.type = "COMPOSER", .joins = true}}}},  // Blabberazzi, ch. 1
       {.module = "sec_reality_tv", .title = "Welcome to Flunk House", .lastStep = 6, .requirements = {{2, "inter_morning", "Survive the morning"}, {2, "inter_afternoon", "Survive the afternoon"}, {2, "inter_night", "Survive the night"}}, .partner = "_REALITY_TV_"},  // Hunt, the clique and Addison, from the opening; it tells of no chapter
       {.module = "sec_special_fx", .title = "Falling Up", .lastStep = 7, .partner = "_SPECIAL_FX_"},  // Hunt and Bianca
       // Step 2's friend directs the thesis film that the stunts are for.
