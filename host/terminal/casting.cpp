@@ -64,7 +64,8 @@ class Slots {
     }
     const Character& friendly = game_.friends[id];
     const auto castBefore = [&](std::span<const std::vector<std::size_t>> casts) {
-      return std::ranges::any_of(casts, [&](const std::vector<std::size_t>& cast) { return std::ranges::count(cast, id); });
+      return std::ranges::any_of(casts,
+                                 [&](const std::vector<std::size_t>& cast) { return std::ranges::count(cast, id); });
     };
     const std::optional<std::size_t> same = earlierHolder(slot);
     return (role.type.empty() || typeOf(friendly) == role.type) &&

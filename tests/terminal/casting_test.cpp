@@ -288,7 +288,8 @@ TEST_F(QuestSlots, AnEmptyOrShortCastOfAnEarlierStepIsPassedOver) {
       saved.finish(lunch, lunch.step(number, saved.properties));
     }
     nlohmann::json file = nlohmann::json::parse(serialize(saved));
-    file["slotHolders"] = {{lunch.step(2, saved.properties).id, {3, 4, 5}}, {lunch.step(3, saved.properties).id, shortCast}};
+    file["slotHolders"] = {{lunch.step(2, saved.properties).id, {3, 4, 5}},
+                           {lunch.step(3, saved.properties).id, shortCast}};
     game = deserialize(file.dump());
     EXPECT_EQ(castOf(lunch, 4), (std::array<std::size_t, QUEST_SLOTS>{3, 4, 5}));
   }
@@ -313,7 +314,10 @@ TEST(SavedCast, AFriendWhoJoinedForASlotPlaysItHoweverTheCastWasDamaged) {
     }
   };
   Game saved;
-  EXPECT_THROW(Campaign(game, [&](const Game& kept) { saved = kept; }, first.screen, first, 1).play(), Quit);
+  EXPECT_THROW(Campaign(
+                   game, [&](const Game& kept) { saved = kept; }, first.screen, first, 1)
+                   .play(),
+               Quit);
   ASSERT_EQ(saved.friends.size(), 5U);
   ASSERT_EQ(saved.slotHolders.at(step.id), (std::vector<std::size_t>{4, 0, 1}));
 
