@@ -22,8 +22,7 @@ Step makeStep(const QuestLine& line, int number, const Variant* variant) {
   for (const SlotKind& kind : line.slotKinds) {
     const bool inVariant = kind.variant.empty() || (variant && kind.variant == variant->word);
     if (kind.step == number && inVariant && kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) {
-      step.roles[static_cast<std::size_t>(kind.slot - 1)] = {kind.type,   kind.gender, kind.joins, kind.notInStepBefore,
-                                                             kind.sameAs, kind.notThe};
+      step.roles[static_cast<std::size_t>(kind.slot - 1)] = kind.role;
     }
   }
   return step;

@@ -41,6 +41,8 @@ struct TimeBonus {
 struct SlotOf {
   int step = 0;  ///< None if 0.
   int slot = 1;
+
+  bool operator==(const SlotOf&) const = default;
 };
 
 /// What a step's lines make of the friend in one of its quest slots: a friend of a type, of a gender, or both, a friend
@@ -54,6 +56,8 @@ struct Role {
   SlotOf sameAs = {};            ///< The friend who held that slot, if the game still knows who did.
   std::string_view notThe = {};  ///< Anyone but the friend of this reference name, who speaks beside the slot as such.
 
+  bool operator==(const Role&) const = default;
+
   bool asksAnything() const {
     return !type.empty() || !gender.empty() || joins || notInStepBefore || sameAs.step > 0 || !notThe.empty();
   }
@@ -65,12 +69,7 @@ struct SlotKind {
   int step = 0;
   std::string_view variant = {};  ///< Only in the variant of the step played under this word, if given.
   int slot = 1;
-  std::string_view type = {};
-  std::string_view gender = {};
-  bool joins = false;
-  bool notInStepBefore = false;
-  SlotOf sameAs = {};
-  std::string_view notThe = {};
+  Role role = {};
 };
 
 inline constexpr std::size_t QUEST_SLOTS = 3;

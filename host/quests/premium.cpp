@@ -16,7 +16,7 @@ std::vector<QuestLine> premiumQuests() {
       {.module = "premium_0008_harrisonrecruit", .title = "Oath of Friendship", .follows = {"premium_0006_harrison"}},  // After Harrison's own line
       {.module = "premium_0009_flings", .title = "Vouchers for Two", .lastStep = 6, .requirements = {{.step = 1, .scene = "inter_preview", .words = "Preview!", .button = true}}},  // Addison, Ethan and Chris only
       // Step 4's third friend does the reporter's make-up for the fake news.
-      {.module = "premium_0010_aprilfools15", .title = "April Fools: Spill the Tea", .lastStep = 8, .requirements = {{.step = 1, .scene = "inter_premium_0010_aprilfools15_1", .words = "Preview!", .button = true}}, .follows = {"prim_0007_wild"}, .slotKinds = {{.step = 4, .slot = 3, .type = "MAKE_UP"}}},  // Lisa a student, ch. 7
+      {.module = "premium_0010_aprilfools15", .title = "April Fools: Spill the Tea", .lastStep = 8, .requirements = {{.step = 1, .scene = "inter_premium_0010_aprilfools15_1", .words = "Preview!", .button = true}}, .follows = {"prim_0007_wild"}, .slotKinds = {{.step = 4, .slot = 3, .role = {.type = "MAKE_UP"}}}},  // Lisa a student, ch. 7
       {.module = "premium_0013_boutique", .title = "A Cut Above", .requirements = {{1, "inter_preview", "Preview!"}}},  // The cast of the opening; Victoria is met here
       {.module = "premium_0016_fratflash", .title = "Going Greek, Part 1: Cannonball!", .follows = {"prim_0012_woods"}},  // Crash a student, ch. 12, as in Part 2, which it offers at once
       {.module = "premium_0017_frat", .title = "Going Greek, Part 2: House Rules", .firstStep = 2, .lastStep = 8, .follows = {"premium_0016_fratflash"}},  // Ch. 12 through Part 1

@@ -33,44 +33,6 @@ std::string diamonds(std::int64_t amount) {
   return std::to_string(amount) + (amount == 1 ? " Diamond" : " Diamonds");
 }
 
-constexpr auto NOBODY = static_cast<std::size_t>(-1);
-
-bool fits(const Character& friendly, const Role& role) {
-  return (role.type.empty() || typeOf(friendly) == role.type) &&
-         (role.gender.empty() || friendly.traits.gender == role.gender) &&
-         (role.notThe.empty() || friendly.referenceName != role.notThe);
-}
-
-/// The casts that the game keeps of the line's steps before `step`, in their order.
-std::vector<std::vector<std::size_t>> castsBefore(const Game& game, const QuestLine& line, const Step& step) {
-  std::vector<std::vector<std::size_t>> before;
-  for (const Step& earlier : line.allSteps()) {
-    const auto kept = game.slotHolders.find(earlier.id);
-    if (earlier.number < step.number && kept != game.slotHolders.end() && kept->second.size() == QUEST_SLOTS) {
-      before.push_back(kept->second);
-    }
-  }
-  return before;
-}
-
-/// Whether the friend was in the cast of the line's step before.
-bool inStepBefore(const std::vector<std::vector<std::size_t>>& before, std::size_t id) {
-  return !before.empty() && std::ranges::count(before.back(), id) > 0;
-}
-
-/// The friend who held that slot of an earlier step, if the game still knows who did.
-std::optional<std::size_t> earlierHolder(const Game& game, const QuestLine& line, const SlotOf& same) {
-  if (same.step <= 0) {
-    return {};
-  }
-  const auto kept = game.slotHolders.find(line.step(same.step, game.properties).id);
-  const auto at = static_cast<std::size_t>(same.slot - 1);
-  if (kept == game.slotHolders.end() || at >= kept->second.size() || kept->second[at] >= game.friends.size()) {
-    return {};
-  }
-  return kept->second[at];
-}
-
 }  // namespace
 
 std::string describe(const Character& character) {
@@ -84,8 +46,9 @@ std::string stepOfSteps(const QuestLine& line, const Step& step) {
 
 bool Stage::setUp(std::string_view module, std::string_view scene) {
   const std::size_t friendsBefore = game_.friends.size();
-  bindArguments(module, scene);
-  setUp_ = std::string(module) + "/" + std::string(scene);
+  if (const QuestLine* line = findQuestLine(module)) {
+    casting_.cast(*line, line->stepOf(scene));
+  }
   return game_.friends.size() != friendsBefore;
 }
 
@@ -93,9 +56,7 @@ bool Stage::play(std::string_view module, std::string_view scene, qan::Module lo
   errors_.clear();
   reported_ = false;
   pending_.clear();
-  if (std::exchange(setUp_, {}) != std::string(module) + "/" + std::string(scene)) {
-    bindArguments(module, scene);
-  }
+  bindArguments(module, scene);
 
   qan::Environment environment(*this);
   environment.seed(static_cast<std::uint32_t>(random_()));
@@ -161,156 +122,34 @@ void Stage::bindArguments(std::string_view module, std::string_view scene) {
       hasTimeBonus_ = true;
       setArgument("QUEST_TIME_BONUS_ACHIEVED", game_.winsTimeBonus(*step, now()) ? 1 : 0);
     }
-    bindFriends(*line, step);
+    const Cast cast = casting_.cast(*line, step);
+    if (cast.partner) {
+      bind("CONNECTED_CHARACTER", *cast.partner);
+    }
+    for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+      bind("QUEST_CHAR_" + std::to_string(slot + 1), cast.slots[slot]);
+    }
   }
   for (std::size_t index = 0; index < std::min<std::size_t>(2, game_.friends.size()); ++index) {
     setArgument(index == 0 ? "FIRST_CLASSMATE_NAME" : "SECOND_CLASSMATE_NAME", game_.friends[index].name);
   }
 }
 
-void Stage::bindFriends(const QuestLine& line, const std::optional<Step>& step) {
-  std::vector<std::size_t> taken;
-  if (!line.partner.empty()) {
-    taken.push_back(castPartner(line));
-    bind("CONNECTED_CHARACTER", taken.back());
+std::size_t Stage::addFriend(const Newcomer& newcomer) {
+  Traits traits = randomTraits();
+  if (!newcomer.type.empty()) {
+    traits.type = newcomer.type;
   }
-  const std::vector<std::size_t> holders = castSlots(line, step, taken);
-  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    bind("QUEST_CHAR_" + std::to_string(slot + 1), holders[slot]);
+  if (!newcomer.gender.empty()) {
+    traits.gender = newcomer.gender;
   }
-}
-
-std::size_t Stage::castPartner(const QuestLine& line) {
-  if (!game_.find(line.partner)) {
-    Traits traits = randomTraits();
-    if (const std::string_view type = typeNamedBy(line.partner); !type.empty()) {
-      traits.type = type;
-    }
-    const Character& partner = game_.recruit(line.partner, std::move(traits));
+  if (newcomer.partner.empty()) {
+    recruit({}, std::move(traits));
+  } else {
+    const Character& partner = game_.recruit(newcomer.partner, std::move(traits));
     screen_.blankLine();
     screen_.print(describe(partner) + " joins your Entourage as your partner in this quest.", Style::REWARD);
   }
-  return static_cast<std::size_t>(game_.find(line.partner) - game_.friends.data());
-}
-
-std::vector<std::size_t> Stage::castSlots(const QuestLine& line, const std::optional<Step>& step,
-                                          std::vector<std::size_t> taken) {
-  const auto isFree = [&](std::size_t id) { return std::ranges::count(taken, id) == 0; };
-  // A step keeps its cast from its intro to its outro, whoever joins in between, as long as the cast still fits it:
-  // a game saved with older quest data, or edited, may hold one that does not.
-  if (const auto saved = step ? game_.slotHolders.find(step->id) : game_.slotHolders.end();
-      saved != game_.slotHolders.end() && canPlay(saved->second, line, *step, taken)) {
-    return saved->second;
-  }
-  std::vector<std::size_t> holders(QUEST_SLOTS, NOBODY);
-  const std::array<Role, QUEST_SLOTS> roles = step ? step->roles : std::array<Role, QUEST_SLOTS>{};
-  const std::vector<std::vector<std::size_t>> before = step ? castsBefore(game_, line, *step) : decltype(before){};
-  const auto take = [&](std::size_t slot, std::size_t id) {
-    holders[slot] = id;
-    taken.push_back(id);
-  };
-  // A slot that names the friend of an earlier step's slot has them, if the game knows who that was.
-  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    if (const auto same = earlierHolder(game_, line, roles[slot].sameAs); same && isFree(*same)) {
-      take(slot, *same);
-    }
-  }
-  // A role goes on from the line's step before: the magician of one step says "My trick!" in the next.
-  for (std::size_t slot = 0; slot < QUEST_SLOTS && !before.empty(); ++slot) {
-    const std::size_t id = before.back()[slot];
-    const Role& role = roles[slot];
-    if (holders[slot] == NOBODY && !role.joins && !role.notInStepBefore && id < game_.friends.size() && isFree(id) &&
-        fits(game_.friends[id], role)) {
-      take(slot, id);
-    }
-  }
-  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    const Role& role = roles[slot];
-    if (holders[slot] == NOBODY && (!role.type.empty() || !role.gender.empty() || role.joins || role.notInStepBefore)) {
-      std::vector<std::size_t> unfit = taken;
-      if (role.notInStepBefore && !before.empty()) {
-        unfit.insert(unfit.end(), before.back().begin(), before.back().end());
-      }
-      // Nobody joins for a slot that a friend of the step can play: when no other friend of the kind is free, one who
-      // went on in a slot that asks for nobody in particular moves over, and that slot is filled in turn.
-      bool anyFree = false;
-      for (std::size_t id = 0; id < game_.friends.size() && !anyFree; ++id) {
-        anyFree = fits(game_.friends[id], role) && std::ranges::count(unfit, id) == 0;
-      }
-      for (std::size_t other = 0; other < QUEST_SLOTS && !role.joins && !anyFree; ++other) {
-        const std::size_t id = holders[other];
-        if (id != NOBODY && !roles[other].asksAnything() && !(role.notInStepBefore && inStepBefore(before, id)) &&
-            fits(game_.friends[id], role)) {
-          holders[other] = NOBODY;
-          holders[slot] = id;  // Still among `taken`.
-          break;
-        }
-      }
-      if (holders[slot] == NOBODY) {
-        take(slot, friendFor(role, unfit));
-      }
-    }
-  }
-  // The other slots take turns over the Entourage: each step begins where the one before left off.
-  std::size_t turn = game_.finishedSteps.size() * QUEST_SLOTS;
-  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    std::size_t& holder = holders[slot];
-    for (std::size_t tried = 0; holder == NOBODY && tried < game_.friends.size(); ++tried, ++turn) {
-      const std::size_t id = turn % game_.friends.size();
-      if (isFree(id) && fits(game_.friends[id], roles[slot])) {
-        holder = id;
-      }
-    }
-    if (holder == NOBODY) {
-      holder = friendFor({.joins = true}, taken);
-    }
-    taken.push_back(holder);
-  }
-  if (step) {
-    game_.slotHolders[step->id] = holders;
-  }
-  return holders;
-}
-
-bool Stage::canPlay(const std::vector<std::size_t>& cast, const QuestLine& line, const Step& step,
-                    const std::vector<std::size_t>& taken) const {
-  if (cast.size() != QUEST_SLOTS) {
-    return false;
-  }
-  const std::vector<std::vector<std::size_t>> before = castsBefore(game_, line, step);
-  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    const std::size_t id = cast[slot];
-    const Role& role = step.roles[slot];
-    if (id >= game_.friends.size() || std::ranges::count(taken, id) > 0 || std::ranges::count(cast, id) > 1 ||
-        !fits(game_.friends[id], role)) {
-      return false;
-    }
-    if (role.notInStepBefore && inStepBefore(before, id)) {
-      return false;
-    }
-    // As in casting: the earlier slot's friend is asked for only where the game still knows them and they are free.
-    if (const auto same = earlierHolder(game_, line, role.sameAs);
-        same && std::ranges::count(taken, *same) == 0 && *same != id) {
-      return false;
-    }
-  }
-  return true;
-}
-
-std::size_t Stage::friendFor(const Role& role, const std::vector<std::size_t>& taken) {
-  for (std::size_t id = 0; !role.joins && id < game_.friends.size(); ++id) {
-    if (fits(game_.friends[id], role) && std::ranges::count(taken, id) == 0) {
-      return id;
-    }
-  }
-  Traits traits = randomTraits();
-  if (!role.type.empty()) {
-    traits.type = role.type;
-  }
-  if (!role.gender.empty()) {
-    traits.gender = role.gender;
-  }
-  recruit({}, std::move(traits));
   return game_.friends.size() - 1;
 }
 

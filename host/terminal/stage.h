@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/placeholders.h"
+#include "host/terminal/casting.h"
 #include "host/terminal/game.h"
 #include "host/terminal/keyboard.h"
 #include "host/terminal/screen.h"
@@ -45,7 +46,12 @@ class Stage final : private qan::BasicHost {
   /// The clock gives seconds, as `systemSeconds` does.
   Stage(Game& game, Screen& screen, Keyboard& keyboard, std::uint32_t seed,
         std::function<std::int64_t()> clock = systemSeconds)
-      : game_(game), screen_(screen), keyboard_(keyboard), random_(seed), clock_(std::move(clock)) {}
+      : game_(game),
+        screen_(screen),
+        keyboard_(keyboard),
+        random_(seed),
+        clock_(std::move(clock)),
+        casting_(game, [this](const Newcomer& newcomer) { return addFriend(newcomer); }) {}
 
   /// Plays the scene to its end, as part of its quest step if it has one, and tells whether it reported a requirement
   /// met. Throws Quit, or std::runtime_error if the scene reported an error; either leaves the game half-played.
@@ -69,31 +75,14 @@ class Stage final : private qan::BasicHost {
   /// step is shown.
   std::function<void()> resumePointMoved;
 
-  /// Sets the scene up to be played next: its arguments, and the friends in its slots, who may join for it now. Tells
-  /// whether anyone joined. `play` sets its scene up itself, unless this has just set up the same one.
+  /// Casts the scene's quest line, so that a friend who joins for the scene joins now, before it is played. Tells
+  /// whether anyone joined. `play` casts the scene itself too; casting again keeps the cast.
   bool setUp(std::string_view module, std::string_view scene);
 
  private:
   void bindArguments(std::string_view module, std::string_view scene);
-  /// The partner of a friend line, the slots' friends after them.
-  void bindFriends(const QuestLine& line, const std::optional<Step>& step);
-  /// The id of a friend line's partner, who joins the first time the line plays, and is told of.
-  std::size_t castPartner(const QuestLine& line);
-  /// Works out the friends in a step's slots, none of them one of `taken`, and keeps them in the game for the step's
-  /// other scenes and for the line's later steps. Each slot goes on with its friend of the line's step before if they
-  /// fit what this step asks of them; a slot that asks for a kind of friend takes one, whatever other lines' casts
-  /// hold them, if need be from a slot of the step that asks for nobody in particular. One joins only if none of the
-  /// kind can play it, or in any case where the lines speak of a new friend.
-  std::vector<std::size_t> castSlots(const QuestLine& line, const std::optional<Step>& step,
-                                     std::vector<std::size_t> taken);
-  /// Whether a kept cast can play the line's step: each friend fits their slot, none holds two, and none is one of
-  /// `taken`. A slot that must not hold a friend of the step before holds none of its kept cast, and one that names an
-  /// earlier slot's friend holds them, where the game still knows who that was.
-  bool canPlay(const std::vector<std::size_t>& cast, const QuestLine& line, const Step& step,
-               const std::vector<std::size_t>& taken) const;
-  /// A friend of the role's type and gender, where given, who is not one of `taken`; one joins if there is none, or if
-  /// the role asks for a new friend.
-  std::size_t friendFor(const Role& role, const std::vector<std::size_t>& taken);
+  /// Adds a friend for a quest line, of the type and gender asked for where given, and says so.
+  std::size_t addFriend(const Newcomer& newcomer);
   void bind(const std::string& slot, std::size_t index);
   const Character* characterById(const qan::Value& id) const;
   const Character* characterNamed(std::string_view referenceName);
@@ -155,7 +144,8 @@ class Stage final : private qan::BasicHost {
   bool reported_ = false;
   bool hasTimeBonus_ = false;
   std::string completeHeading_;
-  std::string setUp_;  ///< The scene that `setUp` set up, as "<module>/<scene>", until it plays.
+
+  Casting casting_;
 };
 
 /// Such as "Sam (girl, director)".

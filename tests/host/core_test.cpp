@@ -52,9 +52,9 @@ TEST(QuestLine, PicksAVariantFromTheStoredKey) {
                        .requirements = {{.step = 2, .scene = "inter_PAY", .words = "Pay", .variant = "PAY"}},
                        .variants = {{2, "PAY", {"P", "CHOICE", "PAY"}}, {2, "BEG", {"P", "CHOICE", "BEG"}}},
                        .timeBonuses = {{2, std::chrono::seconds(90)}},
-                       .slotKinds = {{.step = 2, .variant = "PAY", .slot = 3, .type = "AGENT"},
-                                     {.step = 1, .slot = 1, .type = "MODEL"},
-                                     {.step = 1, .slot = 2, .gender = "MALE", .joins = true}}};
+                       .slotKinds = {{.step = 2, .variant = "PAY", .slot = 3, .role = {.type = "AGENT"}},
+                                     {.step = 1, .slot = 1, .role = {.type = "MODEL"}},
+                                     {.step = 1, .slot = 2, .role = {.gender = "MALE", .joins = true}}}};
   PropertyStore store;
   EXPECT_THAT(line.step(2, store),
               testing::FieldsAre("prim_0099_test_PAY", 2, "intro_prim_0099_PAY", testing::ElementsAre("inter_PAY"),
@@ -96,27 +96,20 @@ TEST(QuestLine, NamesAreUniqueAndReferToKnownLines) {
       }
       // A slot's type is a friend's and its gender a character's, in a step and a variant that the line has.
       for (const SlotKind& kind : line.slotKinds) {
-        EXPECT_TRUE(kind.type.empty() || !wordFor(kind.type).empty()) << kind.type;
-        EXPECT_TRUE(kind.gender.empty() || std::ranges::count(GENDERS, kind.gender) == 1) << kind.gender;
-        const Role asked{kind.type, kind.gender, kind.joins, kind.notInStepBefore, kind.sameAs, kind.notThe};
+        const Role& asked = kind.role;
+        EXPECT_TRUE(asked.type.empty() || !wordFor(asked.type).empty()) << asked.type;
+        EXPECT_TRUE(asked.gender.empty() || std::ranges::count(GENDERS, asked.gender) == 1) << asked.gender;
         EXPECT_TRUE(asked.asksAnything()) << kind.step << " " << kind.slot;
         // The friend of a slot of an earlier step of the line.
-        EXPECT_TRUE(kind.sameAs.step == 0 ||
-                    (kind.sameAs.step >= line.firstStep && kind.sameAs.step < kind.step && kind.sameAs.slot >= 1 &&
-                     kind.sameAs.slot <= static_cast<int>(QUEST_SLOTS)))
+        EXPECT_TRUE(asked.sameAs.step == 0 ||
+                    (asked.sameAs.step >= line.firstStep && asked.sameAs.step < kind.step && asked.sameAs.slot >= 1 &&
+                     asked.sameAs.slot <= static_cast<int>(QUEST_SLOTS)))
             << kind.step << " " << kind.slot;
         ASSERT_TRUE(kind.slot >= 1 && kind.slot <= static_cast<int>(QUEST_SLOTS)) << kind.slot;
         const auto steps = line.allSteps();
         const auto slot = static_cast<std::size_t>(kind.slot - 1);
-        EXPECT_TRUE(std::ranges::any_of(steps,
-                                        [&](const Step& step) {
-                                          const Role& role = step.roles[slot];
-                                          return step.number == kind.step && role.type == kind.type &&
-                                                 role.gender == kind.gender && role.joins == kind.joins &&
-                                                 role.notInStepBefore == kind.notInStepBefore &&
-                                                 role.sameAs.step == kind.sameAs.step &&
-                                                 role.sameAs.slot == kind.sameAs.slot && role.notThe == kind.notThe;
-                                        }))
+        EXPECT_TRUE(std::ranges::any_of(
+            steps, [&](const Step& step) { return step.number == kind.step && step.roles[slot] == asked; }))
             << kind.step << " " << kind.slot;
       }
     }
