@@ -6,8 +6,8 @@ std::vector<QuestLine> sideStoryQuests() {
   // Beside each line, what it presumes of the story: it follows the chapters that tell it, or the default, chapter 1.
   // clang-format off
   return {
-      // Step 3's first friend is the model found in the movie-star dorm, a woman: a narration line of the shoot is to
-      // speak of her as one, and is still to be written. The second brings the make-up case and does her face.
+      // Step 3's first friend is the model found in the movie-star dorm, whom the shoot's narration calls a duchess;
+      // the second brings the make-up case and does her face.
       {.module = "tert_addison", .title = "Dressed to Go Extinct", .lastStep = 8, .follows = {"prim_0004_debut"}, .slotKinds = {{.step = 3, .slot = 1, .role = {.type = "MOVIE_STAR", .gender = "FEMALE"}}, {.step = 3, .slot = 2, .role = {.type = "MAKE_UP"}}}},  // Addison's acting past, ch. 4
       // Step 4's models wear the men's and the women's pieces; step 6's friend does Victoria's hair and make-up.
       {.module = "tert_0002_addison", .title = "The Great Bustier Caper", .lastStep = 7, .requirements = {{5, "inter_stall", "Stall Victoria"}}, .follows = {"tert_addison"}, .slotKinds = {{.step = 4, .slot = 1, .role = {.gender = "MALE"}}, {.step = 4, .slot = 2, .role = {.gender = "FEMALE"}}, {.step = 6, .slot = 1, .role = {.type = "MAKE_UP"}}}},  // The second internship step; Victoria is met here

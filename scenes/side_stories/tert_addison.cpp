@@ -116,7 +116,7 @@ Task outro_tert_addison_3(Context& co) {
   co_await dlg(co, Q2, "Oh. Then I'll go dark. Black lips, hollow eyes. A face that knows we all end up as fuel.");
   co_await dlg(co, Q2, "Everyone we love, really. The sun, too, eventually.");
   co_await dlgA(co, U, "Great! Maybe start with the eyeliner and see how you feel!", ANIMATION_HAPPY);
-  co_await evt(co, "Half an hour later, {QUEST_CHAR_1_NAME} stands at the brink in ash-gray ruffles, looking magnificently doomed.", "");
+  co_await evt(co, "Half an hour later, {QUEST_CHAR_1_NAME} stands at the brink in ash-gray ruffles, a magnificently doomed duchess of the Ice Age.", "");
   co_await dlg(co, A, "Okay, you're the last of your kind, and you've just seen yourself on a clearance rack.");
   co_await dlgA(co, Q1, "Seventy percent off... and still nobody stops...", ANIMATION_SAD);
   co_await dlg(co, A, "Beautiful! Now look up. There's the comet, and it's wearing the same thing as you.");
