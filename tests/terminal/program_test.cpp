@@ -219,11 +219,16 @@ TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   // It pauses once it has loaded the game, and waits there while its input stays open.
   std::string shown;
   const bool playing = readUntil(first, shown, "Press Enter to go on.");
-  if (playing) {
-    const Ran second = run({"velmora", "--save", save.string()});
-    EXPECT_THAT(second.shown, HasSubstr("velmora: Another copy of the game is playing the saved game " + save.string() +
-                                        ". Go on there, or quit it first"));
-    EXPECT_FALSE(succeeded(second));
+  // By its own name, and by a hard link to it made while it plays.
+  const fs::path link = save.parent_path() / "link.json";
+  fs::create_hard_link(save, link);
+  for (const fs::path& name : {save, link}) {
+    if (playing) {
+      const Ran second = run({"velmora", "--save", name.string()});
+      EXPECT_THAT(second.shown, HasSubstr("velmora: Another copy of the game is playing the saved game " +
+                                          name.string() + ". Go on there, or quit it first"));
+      EXPECT_FALSE(succeeded(second));
+    }
   }
   close(input[1]);
   const Ran ended = finish(first, shown);

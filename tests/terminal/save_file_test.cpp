@@ -267,12 +267,21 @@ TEST_F(SaveFile, ASaveClearsTheDraftsThatAKillLeftBehindAndNothingElse) {
 }
 
 TEST_F(SaveFile, ASecondCopyOfTheGameIsRefusedUntilTheFirstHasEndedHoweverItEnded) {
+  const fs::path link = folder / "link.json";
   {
-    const SavedGame held(path);
+    SavedGame held(path);
     EXPECT_THAT([&] { SavedGame second(path); }, refused);
     EXPECT_NO_THROW(SavedGame{folder / "other.json"});
+    // A hard link is the same game by another name, even to a save that has since replaced the first one.
+    fs::create_hard_link(path, link);
+    EXPECT_THAT([&] { SavedGame second(link); }, refused);
+    held.save(played(1));
+    fs::remove(link);
+    fs::create_hard_link(path, link);
+    EXPECT_THAT([&] { SavedGame second(link); }, refused);
   }
   EXPECT_NO_THROW(SavedGame{path});
+  EXPECT_NO_THROW(SavedGame{link});
 
   // A copy that is killed holding it holds it no longer.
   int ready[2];
