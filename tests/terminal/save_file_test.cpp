@@ -193,6 +193,10 @@ TEST_F(SaveFile, AGameWhoseNamesDifferOnlyInCaseLoadsWithEveryNameItsOwn) {
            {"Sam",
             {"ŁUKASZ", "łukasz", "ΟΔΥΣΣΕΥΣ", "οδυσσευς", "ДАША", "даша", "ЁЖИК", "ёжик"},
             {true, false, true, false, true, false, true, false}},
+           // Cyrillic beyond the Russian letters, Vietnamese and full-width letters.
+           {"Sam",
+            {"ҐАННА", "ґанна", "Ӂета", "ӂета", "NGUYỄN", "Nguyễn", "ＫＩＭ", "ｋｉｍ"},
+            {true, false, true, false, true, false, true, false}},
        }) {
     SCOPED_TRACE(each.player);
     auto saved = nlohmann::json::parse(serialize({}));
