@@ -16,6 +16,8 @@ inline constexpr std::string_view PLAYER_TYPES[] = {qan::CharacterType::MOVIE_ST
 struct Traits {
   std::string gender{qan::Gender::FEMALE};
   std::string type{qan::CharacterType::MOVIE_STAR};
+
+  friend bool operator==(const Traits&, const Traits&) = default;
 };
 
 /// The word for a friend type, such as "make-up artist"; empty for a type that is not known.

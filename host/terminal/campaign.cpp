@@ -8,7 +8,6 @@
 #include <string>
 
 #include "host/modules.h"
-#include "host/terminal/save_file.h"
 
 namespace host::terminal {
 namespace {
@@ -69,7 +68,7 @@ void Campaign::play() {
   if (!game_.resumePoint.empty()) {
     // The tutorial saves the step that it is in, and a scene cannot be saved halfway. A new game has nothing to start
     // again.
-    if (serialize(game_) != serialize(Game())) {
+    if (!game_.isNew()) {
       screen_.blankLine();
       screen_.print("Starting this step again from its beginning.", Style::NOTICE);
     }

@@ -131,12 +131,17 @@ void Game::startTimeBonus(const Step& step, std::int64_t now) {
   }
 }
 
-std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) {
-  const auto deadline = bonusDeadlines.find(step.id);
+bool Game::bonusIsUnderWay(const Step& step) const {
   // A later version of the quest data may have dropped the step's bonus.
-  if (deadline == bonusDeadlines.end() || !step.bonusWindow) {
+  return step.bonusWindow && bonusDeadlines.contains(step.id) && hasFinished(step, step.intro) &&
+         !finishedSteps.contains(step.id);
+}
+
+std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) {
+  if (!bonusIsUnderWay(step)) {
     return std::nullopt;
   }
+  const auto deadline = bonusDeadlines.find(step.id);
   deadline->second = std::min(deadline->second, now + step.bonusWindow->count());
   return deadline->second - now;
 }

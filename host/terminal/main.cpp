@@ -87,10 +87,10 @@ void play(const Options& options) {
   if (!scratch) {
     saved.emplace(options.save ? std::filesystem::path(*options.save) : defaultSavePath());
     game = saved->loaded();
-    started = serialize(game) != serialize(Game());
+    started = !game.isNew();
     save = [&saved, &started](const Game& played) {
       saved->save(played);
-      started = started || serialize(played) != serialize(Game());
+      started = started || !played.isNew();
     };
   }
 

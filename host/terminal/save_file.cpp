@@ -62,17 +62,13 @@ std::int64_t readCount(const json& saved, std::int64_t highest, const char* faul
   return saved.get<std::int64_t>();
 }
 
-/// Whether the step's time bonus is under way: a step with a bonus in the quest data, whose intro has been played and
-/// whose deadline is kept.
+/// Whether the quest data has a step of that id, and its time bonus is under way.
 bool bonusIsUnderWay(const Game& game, std::string_view id) {
-  if (!game.bonusDeadlines.contains(id) || game.finishedSteps.contains(id)) {
-    return false;
-  }
   for (const Family& family : questFamilies()) {
     for (const QuestLine& line : family.lines) {
       for (const Step& step : line.allSteps()) {
-        if (step.id == id && step.bonusWindow && game.hasFinished(step, step.intro)) {
-          return true;
+        if (step.id == id) {
+          return game.bonusIsUnderWay(step);
         }
       }
     }
