@@ -94,6 +94,10 @@ std::span<const Family> questFamilies() {
   return families;
 }
 
+const Family& mainStory() {
+  return questFamilies()[1];
+}
+
 const QuestLine* findQuestLine(std::string_view module) {
   for (const Family& family : questFamilies()) {
     for (const QuestLine& line : family.lines) {

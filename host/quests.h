@@ -131,6 +131,9 @@ struct Family {
 
 std::span<const Family> questFamilies();
 
+/// The family of the main story's chapters, among `questFamilies`.
+const Family& mainStory();
+
 /// Null for a module that is no quest line.
 const QuestLine* findQuestLine(std::string_view module);
 

@@ -267,9 +267,10 @@ TEST(Campaign, AFriendOfTheKindInASlotThatAsksForNobodyPlaysATypedSlotBeforeAnyo
     const std::size_t friends = game.friends.size();
 
     Player player;
-    player.choose = [](const Player::Entries& entries, bool) {
-      const auto crew = std::ranges::find_if(
-          entries, [](const std::string& entry) { return entry.starts_with("Crew Wanted") || entry == "Main story"; });
+    player.choose = [&](const Player::Entries& entries, bool) {
+      const auto crew = std::ranges::find_if(entries, [&](const std::string& entry) {
+        return entry.starts_with(pitch.title) || entry.starts_with(std::string(mainStory().name) + ": ");
+      });
       return std::optional<std::size_t>(crew == entries.end() ? 0 : crew - entries.begin());
     };
     Game saved;
@@ -393,7 +394,7 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
 
     const std::string text = player.shown.str();
     EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left (until " + deadline + ")."));
-    EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
+    EXPECT_THAT(text, HasSubstr(std::string(night.line.title) + " (5/6), " + std::string(row.shown)));
     if (row.inLog > 120) {
       EXPECT_THAT(text, HasSubstr("Collect this step, time bonus missed."));
     }
@@ -442,8 +443,8 @@ TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlin
   EXPECT_GT(*introEnded - introStarted, 120);  // Longer than the window.
   EXPECT_EQ(deadline, *introEnded + 120);
   EXPECT_THAT(player.shown.str().substr(beforeStep6.size()),
-              AllOf(HasSubstr("=== Trial by Fire, step 6 of 6 ===\n"), HasSubstr("Collected in time"),
-                    HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!")));
+              AllOf(HasSubstr("=== " + std::string(night.line.title) + ", step 6 of 6 ===\n"),
+                    HasSubstr("Collected in time"), HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!")));
 
   AtTheLastNightOfChapter19 older;
   older.game.bonusDeadlines.clear();
@@ -772,13 +773,13 @@ TEST(Campaign, TheQuestLogOpensEveryFamilyTheSameWayHoweverManyLinesItHasOpen) {
 }
 
 TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToEndSoFar) {
-  const Family& mainStory = questFamilies()[1];
-  ASSERT_EQ(mainStory.name, "Main story");
   const QuestLine& homecoming = *findQuestLine("prim_0004_homecoming");
-  const QuestLine& last = mainStory.lines.back();
-  // The last steps of both, homecoming first in the log.
+  const QuestLine& last = mainStory().lines.back();
+  const QuestLine& magician = *findQuestLine("sec_magician");
+  ASSERT_TRUE(homecoming.title.ends_with('!') && magician.title.ends_with('?'));
+  // The last steps of the three: homecoming first in the log, and the magician's line, of another family, last.
   const Game game = finishedBut([&](const QuestLine& line, const Step& step) {
-    return (&line == &homecoming || &line == &last) && step.number == line.lastStep;
+    return (&line == &homecoming || &line == &last || &line == &magician) && step.number == line.lastStep;
   });
   Player player;
   Campaign(
@@ -787,10 +788,11 @@ TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToEndSoFar) {
 
   const std::string shown = player.shown.str();
   const std::string endOfStory = "\nThat is the end of the main story so far: you have played every chapter.\n";
-  const std::size_t homecomingEnds = shown.find("\nYou have finished *Homecoming: Go, Wombats!*\n");
+  const std::size_t homecomingEnds = shown.find("\nYou have finished *" + std::string(homecoming.title) + "*\n");
   const std::size_t lastEnds = shown.find("\nYou have finished *" + std::string(last.title) + "*.\n");
   ASSERT_NE(homecomingEnds, std::string::npos);
   ASSERT_NE(lastEnds, std::string::npos);
+  EXPECT_THAT(shown, HasSubstr("\nYou have finished *" + std::string(magician.title) + "*\n"));
   EXPECT_LT(homecomingEnds, lastEnds);
   EXPECT_EQ(shown.find(endOfStory), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
   EXPECT_EQ(shown.find(endOfStory), shown.rfind(endOfStory));
@@ -813,12 +815,20 @@ TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
   const Step preview = awards.step(1, game.properties);
   game.finish(preview, preview.intro);
 
+  // Each as the quest data words it.
+  const auto entry = [](const QuestLine& line, std::string_view done, std::string_view open,
+                        const std::vector<std::string_view>& scenes) {
+    std::string text = std::string(line.title) + " (" + std::string(done) + "), " + std::string(open) + ": ";
+    for (const std::string_view scene : scenes) {
+      text += line.requirementName(scene) + (scene == scenes.back() ? "" : ", ");
+    }
+    return text;
+  };
   EXPECT_THAT(firstQuestLog(game),
-              testing::ElementsAre("The Barnacle Clause (3/6), requirement: Buy back the contract",
-                                   "One Witness Short (1/8), requirements: Ask Chris to vouch for you, Ask Bianca to "
-                                   "vouch for you",
-                                   "A Winning Hand (2/6), requirement: Play craps",
-                                   "The Envelope, Please (0/6), requirement: Preview!"));
+              testing::ElementsAre(entry(valentine, "3/6", "requirement", {"inter_PAY"}),
+                                   entry(hearing, "1/8", "requirements", {"inter_chris", "inter_bianca"}),
+                                   entry(vegas, "2/6", "requirement", {"inter_craps"}),
+                                   entry(awards, "0/6", "requirement", {"inter_preview"})));
 }
 
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {

@@ -280,7 +280,7 @@ TEST(Program, ABonusCollectedInTimeOutlastsAQuitDuringTheOutroAndSoDoesAFriendWh
     quit.bonusDeadlines.at(last.id) = systemSeconds() - 60;
     saveGame(quit, save);
     const Ran second = runWith({"velmora", "--save", save.string()}, ones());
-    EXPECT_THAT(second.shown, HasSubstr("Trial by Fire (5/6), time bonus won\n"));
+    EXPECT_THAT(second.shown, HasSubstr(std::string(night.line.title) + " (5/6), time bonus won\n"));
     EXPECT_THAT(second.shown, Not(HasSubstr("Collect")));
     EXPECT_THAT(second.shown, Not(HasSubstr(" joins your Entourage.")));
     EXPECT_THAT(second.shown, HasSubstr("silence the alarm on its first beep"));
@@ -305,7 +305,7 @@ TEST(Program, ACollectionSavedForAStepWhoseBonusIsNotUnderWayDecidesNothingAndIs
   saveGame(night.game, save);
 
   const Ran played = runWith({"velmora", "--save", save.string()}, ones());
-  EXPECT_THAT(played.shown, HasSubstr("Trial by Fire (5/6)\n"));
+  EXPECT_THAT(played.shown, HasSubstr(std::string(night.line.title) + " (5/6)\n"));
   EXPECT_THAT(played.shown, HasSubstr("Collect this step, time bonus "));
   EXPECT_THAT(played.shown, HasSubstr("Collected in time for the time bonus."));
   EXPECT_THAT(played.shown, HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!\n"));
