@@ -2,7 +2,6 @@
 
 #include <qan/constants.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +34,5 @@ struct CastMember {
 
 /// Null for anyone else: the player, the classmates and whoever fills a slot.
 const CastMember* findCastMember(std::string_view referenceName);
-
-/// Every cast member, by reference name.
-std::span<const CastMember> castMembers();
 
 }  // namespace host

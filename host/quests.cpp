@@ -77,11 +77,6 @@ std::optional<Step> QuestLine::stepOf(std::string_view scene) const {
   return std::nullopt;
 }
 
-std::string QuestLine::stepIdOf(std::string_view scene) const {
-  const std::optional<Step> step = stepOf(scene);
-  return step ? step->id : "";
-}
-
 std::span<const Family> questFamilies() {
   static const Family families[] = {
       {"Getting started", onboardingQuests()},

@@ -118,9 +118,6 @@ struct QuestLine {
 
   /// The step that plays this scene, in the variant that does; nothing if none does.
   std::optional<Step> stepOf(std::string_view scene) const;
-
-  /// The id of the step that plays this scene; empty if none does.
-  std::string stepIdOf(std::string_view scene) const;
 };
 
 /// A heading of the quest log and its lines.

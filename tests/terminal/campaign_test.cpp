@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -1374,9 +1375,9 @@ TEST_F(Scene, NoFriendTakesThePlayersNameOrAnotherFriends) {
     EXPECT_TRUE(isValidName(friendly.name)) << friendly.name;
     EXPECT_EQ(friendly.name.find_first_of("0123456789"), std::string::npos) << friendly.name;
     EXPECT_NE(friendly.name, many.player.name);
-    EXPECT_TRUE(std::ranges::none_of(castMembers(), [&](const CastMember& member) {
-      return member.name == friendly.name;
-    })) << friendly.name;
+    std::string asReferenceName = friendly.name;
+    std::ranges::transform(asReferenceName, asReferenceName.begin(), [](char letter) { return std::toupper(letter); });
+    EXPECT_EQ(findCastMember(asReferenceName), nullptr) << friendly.name;
     longNames.insert(friendly.name);
   }
   EXPECT_EQ(longNames.size(), many.friends.size());
