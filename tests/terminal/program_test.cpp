@@ -124,6 +124,10 @@ TEST(Program, NamesTheCommandThatWasRun) {
   EXPECT_THAT(help, HasSubstr("\n  ./play --list                            list the modules"));
   EXPECT_THAT(help, HasSubstr("\n  ./play tutorial_start tutorial_warp_11   jump into the tutorial"));
   EXPECT_THAT(help, testing::Not(HasSubstr("velmora ")));
+  // Every moment that the game is saved at, as the README names them.
+  EXPECT_THAT(help,
+              HasSubstr("saved after every scene, as you collect a step, as a step of the tutorial begins, and as\na "
+                        "friend joins"));
 
   EXPECT_THAT(run({"./play", "prim_0001_brunch", "no_such_scene"}).shown,
               HasSubstr("./play: Unknown scene: no_such_scene. './play prim_0001_brunch' lists them."));
