@@ -188,6 +188,9 @@ TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
             "names a folder; name a file in it, as in --save " + (folder / "new/save.json").string() + ".\n"},
            {{"--save", (folder / "inward/..").string()},
             "is a folder; name a file in it, as in --save " + (folder / "inward/../save.json").string() + ".\n"},
+           // Named by its "..", though no folder of it is there: the file in it is not the one after the "..".
+           {{"--save", (folder / "missing/x/..").string()},
+            "names a folder; name a file in it, as in --save " + (folder / "missing/save.json").string() + ".\n"},
            {{"--save", (folder / "dangling/save.json").string()},
             "would be in " + (folder / "dangling").string() + nothing + "nowhere). Make the folder"},
            {{"--save", (folder / "dangling/.").string()}, (folder / "dangling").string() + nothing + "nowhere)"},
@@ -212,6 +215,19 @@ TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 7);
   fs::remove_all(folder);
+}
+
+// A game played in an earlier sitting is saved however soon this one is quit, before any of its scenes has ended.
+TEST(Program, QuittingAPlayedGameAtOnceSaysThatItIsSaved) {
+  using namespace host::terminal;
+  const fs::path save = fs::path(testing::TempDir()) / ("velmora-played-" + std::to_string(getpid())) / "save.json";
+  fs::create_directories(save.parent_path());
+  saveGame(AtTheLastNightOfChapter19().game, save);
+  const Ran quit = run({"velmora", "--save", save.string()});
+  EXPECT_TRUE(succeeded(quit)) << quit.shown;
+  EXPECT_THAT(quit.shown, HasSubstr("\nYour game is saved up to the last finished scene, in"));
+  EXPECT_THAT(quit.shown, Not(HasSubstr("starts from the beginning")));
+  fs::remove_all(save.parent_path());
 }
 
 TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
@@ -298,12 +314,12 @@ TEST(Program, ACollectionSavedForAStepWhoseBonusIsNotUnderWayDecidesNothingAndIs
   using namespace host;
   using namespace host::terminal;
   const fs::path save = fs::path(testing::TempDir()) / ("velmora-stray-" + std::to_string(getpid())) / "save.json";
-  // The last step of chapter 19 is next, its intro not played, yet the save says that it was collected too late; and
-  // that a finished step and one that the quest data does not know were collected.
-  AtTheLastNightOfChapter19 night;
+  // The last step of chapter 19 is next, its intro not played though its deadline is kept, yet the save says that it
+  // was collected too late; and that a finished step and one that the quest data does not know were collected.
+  AtTheLastNightOfChapter19 night(systemSeconds());
   const Step& last = night.lastStep;
   night.game.finishedScenes.clear();
-  night.game.bonusDeadlines.clear();
+  ASSERT_TRUE(night.game.bonusDeadlines.contains(last.id));
   night.game.collectedInTime = {{last.id, false}, {night.line.allSteps()[3].id, false}, {"nonsense_1", true}};
   fs::create_directories(save.parent_path());
   saveGame(night.game, save);
