@@ -920,7 +920,7 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   EXPECT_EQ(std::ranges::count(saves.back().friends, "SECOND_CLASSMATE", &Character::referenceName), 1);
 }
 
-TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
+TEST(Campaign, ATutorialQuitAtAnyLineOrAtAFailedSaveGoesOnInOrderWhenStartedAgain) {
   // Each tutorial quest scene, with the resume point of the save that first holds it played: the step that waits for
   // the scene's end. A restart that took the scene's end as heard would play it under a later step.
   /// Whether the game holds a quest scene, such as "tutorial_3/intro_tutorial_3", as played.
@@ -968,13 +968,26 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
     std::string shownSinceTheSave;  ///< What the first run showed after the save that the second starts from.
     Game restartedFrom;
   };
-  /// Plays the tutorial from a new game, quitting at the key `quitAt` (none if 0) and going on from the last save.
-  const auto playTutorial = [&](int quitAt, int& keys) {
+  /// A save that fails, the player quitting without saving at the question that follows: the save `save` of the run
+  /// `run`, both counted from 1. None if 0.
+  struct Failure {
+    int run = 0;
+    int save = 0;
+  };
+  /// Plays the tutorial from a new game, quitting at the key `quitAt` (none if 0) or at the failure, and going on from
+  /// the last save that worked.
+  const auto playTutorial = [&](int quitAt, Failure failure, int& keys, std::vector<int>& saves) {
     Played played;
     Game saved;
     Player player;
+    player.choose = [](const Player::Entries& entries, bool) {
+      return std::optional<std::size_t>(entries.size() == 2 && entries[1] == "Quit without saving" ? 1 : 0);
+    };
     std::size_t shownAtSave = 0;
     const auto save = [&](const Game& game) {
+      if (++saves.back() == failure.save && std::ssize(saves) == failure.run) {
+        throw std::runtime_error("Cannot write the saved game save.json: No space left on device.");
+      }
       saved = game;
       shownAtSave = player.shown.view().size();
       playedIn(played.scenes, game);
@@ -988,11 +1001,13 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
         throw Quit{};
       }
     };
-    for (int run = 0; run < 2 && (run == 0 || !saved.resumePoint.empty()); ++run) {
-      if (run == 1) {
+    saves.clear();
+    for (int run = 0; run < 3 && (run == 0 || !saved.resumePoint.empty()); ++run) {
+      if (run > 0) {
         played.restartedFrom = saved;
         played.shownSinceTheSave = player.shown.view().substr(shownAtSave);
       }
+      saves.push_back(0);
       EXPECT_THROW(Campaign(deserialize(serialize(saved)), save, player.screen, player, 1).play(), Quit);
     }
     EXPECT_EQ(saved.resumePoint, "") << quitAt;
@@ -1001,10 +1016,12 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
   };
 
   int keys = 0;
-  const Played steady = playTutorial(0, keys);
+  std::vector<int> saves;
+  const Played steady = playTutorial(0, {}, keys, saves);
   ASSERT_EQ(steady.scenes.size(), 4U);
+  const int steadySaves = saves.front();
   for (int quitAt = 1, ignored = 0; quitAt <= keys; ++quitAt) {
-    const Played played = playTutorial(quitAt, ignored);
+    const Played played = playTutorial(quitAt, {}, ignored, saves);
     EXPECT_EQ(played.scenes, steady.scenes) << "quit at key " << quitAt;
     // A scene is played again only if it was broken off after the save, or if it is the step that the save goes on
     // from and the quest scene that the step waits for is still to be played. A step whose quest scene is saved as
@@ -1019,6 +1036,30 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
                                                               !isDone(from, waitsFor->substr(waitsFor->find(' ') + 1)));
       EXPECT_LE(timesShown(played.shown, line), timesShown(steady.shown, line) + int{brokenOff} + int{stillWaiting})
           << "quit at key " << quitAt << ", restarted at " << from.resumePoint << ": " << line;
+    }
+  }
+
+  // A save that fails, as a step begins or after a scene, and a quit without saving: the restart begins again the step
+  // of the last save that worked, and collects each quest under the step that leads to it, once. So does a restart
+  // whose first save fails in turn, the save of the step that it has begun again.
+  std::vector<std::pair<int, Failure>> failures;
+  for (int save = 1; save <= steadySaves; ++save) {
+    failures.push_back({0, {1, save}});
+  }
+  for (int quitAt = 1; quitAt <= keys; ++quitAt) {
+    failures.push_back({quitAt, {2, 1}});
+  }
+  for (const auto& [quitAt, failure] : failures) {
+    SCOPED_TRACE(testing::Message() << "quit at key " << quitAt << ", save " << failure.save << " of run "
+                                    << failure.run << " failed");
+    int ignored = 0;
+    const Played played = playTutorial(quitAt, failure, ignored, saves);
+    EXPECT_THAT(played.shown, HasSubstr("Your game is not saved."));
+    EXPECT_EQ(played.scenes, steady.scenes);
+    for (const auto& [scene, line] : MARKS) {
+      if (scene.find('/') != std::string_view::npos) {
+        EXPECT_LE(timesShown(played.shown, line), timesShown(steady.shown, line) + 1) << line;
+      }
     }
   }
 }
