@@ -103,8 +103,4 @@ const CastMember* findCastMember(std::string_view referenceName) {
   return found == std::end(CAST) ? nullptr : found;
 }
 
-std::span<const CastMember> castMembers() {
-  return CAST;
-}
-
 }  // namespace host

@@ -2,7 +2,6 @@
 
 #include <qan/constants.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +15,8 @@ inline constexpr std::string_view PLAYER_TYPES[] = {qan::CharacterType::MOVIE_ST
 struct Traits {
   std::string gender{qan::Gender::FEMALE};
   std::string type{qan::CharacterType::MOVIE_STAR};
+
+  friend bool operator==(const Traits&, const Traits&) = default;
 };
 
 /// The word for a friend type, such as "make-up artist"; empty for a type that is not known.
@@ -33,8 +34,5 @@ struct CastMember {
 
 /// Null for anyone else: the player, the classmates and whoever fills a slot.
 const CastMember* findCastMember(std::string_view referenceName);
-
-/// Every cast member, by reference name.
-std::span<const CastMember> castMembers();
 
 }  // namespace host

@@ -31,6 +31,8 @@ class PropertyStore {
   /// Every value as it was written, in the order of the keys.
   std::vector<Property> all() const;
 
+  friend bool operator==(const PropertyStore&, const PropertyStore&) = default;
+
  private:
   using Key = std::pair<std::string, std::string>;
   std::map<Key, qan::Value> values_;

@@ -76,11 +76,6 @@ std::optional<Step> QuestLine::stepOf(std::string_view scene) const {
   return std::nullopt;
 }
 
-std::string QuestLine::stepIdOf(std::string_view scene) const {
-  const std::optional<Step> step = stepOf(scene);
-  return step ? step->id : "";
-}
-
 std::span<const Family> questFamilies() {
   static const Family families[] = {
       {"Getting started", onboardingQuests()},
@@ -91,6 +86,10 @@ std::span<const Family> questFamilies() {
       {"Side stories", sideStoryQuests()},
   };
   return families;
+}
+
+const Family& mainStory() {
+  return questFamilies()[1];
 }
 
 const QuestLine* findQuestLine(std::string_view module) {

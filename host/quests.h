@@ -117,9 +117,6 @@ struct QuestLine {
 
   /// The step that plays this scene, in the variant that does; nothing if none does.
   std::optional<Step> stepOf(std::string_view scene) const;
-
-  /// The id of the step that plays this scene; empty if none does.
-  std::string stepIdOf(std::string_view scene) const;
 };
 
 /// A heading of the quest log and its lines.
@@ -129,6 +126,9 @@ struct Family {
 };
 
 std::span<const Family> questFamilies();
+
+/// The family of the main story's chapters, among `questFamilies`.
+const Family& mainStory();
 
 /// Null for a module that is no quest line.
 const QuestLine* findQuestLine(std::string_view module);

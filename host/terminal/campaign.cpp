@@ -8,7 +8,6 @@
 #include <string>
 
 #include "host/modules.h"
-#include "host/terminal/save_file.h"
 
 namespace host::terminal {
 namespace {
@@ -17,7 +16,6 @@ namespace events = qan::TutorialTriggerTypes;
 namespace types = qan::CharacterType;
 
 constexpr std::string_view TUTORIAL_QUESTS = "quest_tutorial";
-constexpr std::string_view MAIN_STORY = "Main story";
 
 // The store sells the first classmate only as a male director, and the second as any type but the player's.
 Traits firstClassmate() {
@@ -69,7 +67,7 @@ void Campaign::play() {
   if (!game_.resumePoint.empty()) {
     // The tutorial saves the step that it is in, and a scene cannot be saved halfway. A new game has nothing to start
     // again.
-    if (serialize(game_) != serialize(Game())) {
+    if (!game_.isNew()) {
       screen_.blankLine();
       screen_.print("Starting this step again from its beginning.", Style::NOTICE);
     }
@@ -285,8 +283,7 @@ void Campaign::playLine(const QuestLine& line) {
   screen_.blankLine();
   screen_.print("You have finished ~" + std::string(line.title) + "~" + (ended ? "" : "."), Style::REWARD);
   // Its last chapter ends by promising more, and its section would just leave the log.
-  const Family& family = familyOf(line);
-  if (family.name == MAIN_STORY && std::ranges::none_of(family.lines, [&](const QuestLine& chapter) {
+  if (&familyOf(line) == &mainStory() && std::ranges::none_of(mainStory().lines, [&](const QuestLine& chapter) {
         return game_.nextStep(chapter).has_value();
       })) {
     screen_.print("That is the end of the main story so far: you have played every chapter.", Style::REWARD);

@@ -43,85 +43,6 @@ bool isUtf8(std::string_view text) {
   }
 }
 
-/// The small letter of a capital of the Latin, Greek and Cyrillic alphabets as far as U+045F: ASCII, Latin-1, Latin
-/// Extended-A, the Greek letters (final sigma taken for sigma) and the basic Cyrillic ones. Anything else is its own:
-/// letters further on (Latin Extended-B, Armenian, Georgian and more) keep their case, and "ß" is no "SS".
-char32_t smallLetter(char32_t letter) {
-  if ((letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7)) {
-    return letter + 0x20;
-  }
-  if (letter >= 0x100 && letter <= 0x17F) {
-    // Capitals and small letters in pairs, the capital first, save for a few letters of their own.
-    if (letter == 0x130 || letter == 0x178) {
-      return letter == 0x130 ? U'i' : 0xFF;  // "İ" and "Ÿ"
-    }
-    if (letter == 0x131 || letter == 0x138 || letter == 0x149 || letter == 0x17F) {
-      return letter;  // "ı", "ĸ", "ŉ" and "ſ"
-    }
-    const bool capitalIsOdd = (letter >= 0x139 && letter <= 0x148) || (letter >= 0x179 && letter <= 0x17E);
-    return (letter % 2 == 1) == capitalIsOdd ? letter + 1 : letter;
-  }
-  if (letter == 0x386 || letter == 0x38C) {
-    return letter + (letter == 0x386 ? 0x26 : 0x40);  // "Ά" and "Ό"
-  }
-  if (letter >= 0x388 && letter <= 0x38A) {
-    return letter + 0x25;
-  }
-  if (letter >= 0x38E && letter <= 0x38F) {
-    return letter + 0x3F;
-  }
-  if ((letter >= 0x391 && letter <= 0x3AB && letter != 0x3A2) || (letter >= 0x410 && letter <= 0x42F)) {
-    return letter + 0x20;
-  }
-  if (letter == 0x3C2) {
-    return 0x3C3;
-  }
-  if (letter >= 0x400 && letter <= 0x40F) {
-    return letter + 0x50;
-  }
-  return letter;
-}
-
-/// The characters of UTF-8 text in small letters, as `smallLetter` has them. A byte that begins no character stands
-/// for itself, beyond the characters, so that it is the same only as the same byte.
-std::u32string inSmallLetters(std::string_view text) {
-  std::u32string letters;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80         ? 1
-                               : lead >> 5 == 0x6  ? 2
-                               : lead >> 4 == 0xE  ? 3
-                               : lead >> 3 == 0x1E ? 4
-                                                   : 0;
-    const auto isFollower = [&](std::size_t index) {
-      return at + index < text.size() && (static_cast<unsigned char>(text[at + index]) & 0xC0) == 0x80;
-    };
-    bool whole = length > 0;
-    for (std::size_t index = 1; whole && index < length; ++index) {
-      whole = isFollower(index);
-    }
-    if (!whole) {
-      letters += static_cast<char32_t>(0x110000 + lead);
-      ++at;
-      continue;
-    }
-    char32_t letter = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t index = 1; index < length; ++index) {
-      letter = (letter << 6) | (static_cast<unsigned char>(text[at + index]) & 0x3F);
-    }
-    letters += smallLetter(letter);
-    at += length;
-  }
-  return letters;
-}
-
-/// Whether a reader would take the names for one, written in capitals or small letters as they are, so far as
-/// `smallLetter` knows the letters. A letter with an accent that is a character of its own differs from one put
-/// together from a letter and an accent.
-bool isSameName(std::string_view one, std::string_view other) {
-  return inSmallLetters(one) == inSmallLetters(other);
-}
-
 }  // namespace
 
 std::string_view typeOf(const Character& character) {
@@ -210,12 +131,17 @@ void Game::startTimeBonus(const Step& step, std::int64_t now) {
   }
 }
 
-std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) {
-  const auto deadline = bonusDeadlines.find(step.id);
+bool Game::bonusIsUnderWay(const Step& step) const {
   // A later version of the quest data may have dropped the step's bonus.
-  if (deadline == bonusDeadlines.end() || !step.bonusWindow) {
+  return step.bonusWindow && bonusDeadlines.contains(step.id) && hasFinished(step, step.intro) &&
+         !finishedSteps.contains(step.id);
+}
+
+std::optional<std::int64_t> Game::bonusLeft(const Step& step, std::int64_t now) {
+  if (!bonusIsUnderWay(step)) {
     return std::nullopt;
   }
+  const auto deadline = bonusDeadlines.find(step.id);
   deadline->second = std::min(deadline->second, now + step.bonusWindow->count());
   return deadline->second - now;
 }

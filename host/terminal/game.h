@@ -23,6 +23,8 @@ struct Character {
   std::string name;
   std::string referenceName;
   Traits traits;
+
+  friend bool operator==(const Character&, const Character&) = default;
 };
 
 /// What kind of friend a character is: the type that their type reference name names, or else their own.
@@ -47,6 +49,9 @@ struct Game {
   /// By step id, of steps collected whose outro has yet to end: whether the player collected the step in time.
   std::map<std::string, bool, std::less<>> collectedInTime;
 
+  /// Whether nothing has been played or chosen yet: the game is as a new game is.
+  bool isNew() const { return *this == Game(); }
+
   /// The player or a friend; null if neither has that reference name.
   Character* find(std::string_view referenceName);
 
@@ -70,10 +75,12 @@ struct Game {
 
   /// Starts the step's time bonus, if it has one that has not started.
   void startTimeBonus(const Step& step, std::int64_t now);
-  /// The seconds left of the step's time bonus, negative once it has run out; nothing if it has none under way, or
-  /// none at all, whatever deadline was saved for it. Never more than its window: a deadline further off (the clock
-  /// went back, or the game was saved on a machine whose clock ran ahead) is brought in to the window from now, and
-  /// counts down from there.
+  /// Whether the step's time bonus is under way: the quest data gives it one, its intro has been played, its deadline
+  /// is kept, and it is not finished. Whatever else a save holds of a bonus decides nothing.
+  bool bonusIsUnderWay(const Step& step) const;
+  /// The seconds left of the step's time bonus, negative once it has run out; nothing if it has none under way. Never
+  /// more than its window: a deadline further off (the clock went back, or the game was saved on a machine whose clock
+  /// ran ahead) is brought in to the window from now, and counts down from there.
   std::optional<std::int64_t> bonusLeft(const Step& step, std::int64_t now);
   /// Decides, from this one reading of the clock, whether the player collected the step in time, and keeps that for
   /// its outro.
@@ -86,6 +93,8 @@ struct Game {
   bool hasFinished(const Step& step, std::string_view scene) const;
   void finish(const Step& step, std::string_view scene);
   void finish(const QuestLine& line, const Step& step);
+
+  friend bool operator==(const Game&, const Game&) = default;
 };
 
 /// The system clock in seconds, which time bonuses are counted in: a restart of the program goes on counting.

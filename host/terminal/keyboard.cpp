@@ -112,6 +112,10 @@ std::optional<std::string> readLineFrom(int input, Deadline deadline) {
   return trimmed(line);
 }
 
+bool isQuit(std::string_view line) {
+  return line == "q" || line == "Q";
+}
+
 std::optional<std::size_t> entryIndex(std::string_view answer, std::size_t count) {
   std::size_t number = 0;
   const auto [stop, failure] = std::from_chars(answer.data(), answer.data() + answer.size(), number);
@@ -152,8 +156,7 @@ class LineKeyboard final : public Keyboard {
 
   std::string readLine() override {
     dropTypedAhead();
-    out_.flush();
-    return *readLineFrom(input_, {});
+    return *command({});
   }
 
   // What is piped in was written for the questions in their order, but lines typed on a terminal were typed ahead,
@@ -178,7 +181,7 @@ class LineKeyboard final : public Keyboard {
   std::optional<std::string> command(Deadline deadline) {
     out_.flush();
     auto line = readLineFrom(input_, deadline);
-    if (line == "q" || line == "Q") {
+    if (isQuit(line.value_or(""))) {
       throw Quit{};
     }
     return line;
@@ -290,6 +293,9 @@ class TerminalKeyboard final : public Keyboard {
     out_ << "  > " << std::flush;
     std::string line = *readLineFrom(terminalInput, {});
     setMode(keyMode);
+    if (isQuit(line)) {
+      throw Quit{};
+    }
     return line;
   }
 

@@ -22,6 +22,7 @@ class Keyboard {
   /// Asks until the player names one of `count` entries, and gives its index from 0; nothing if the time runs out.
   virtual std::optional<std::size_t> pick(std::size_t count, std::optional<int> seconds) = 0;
 
+  /// A line of text, such as a name. A line of q alone quits, as q does everywhere, so that nobody is called so.
   virtual std::string readLine() = 0;
 
   /// Throws away what was typed before now, ahead of a question that the player did not see coming.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,17 +62,13 @@ std::int64_t readCount(const json& saved, std::int64_t highest, const char* faul
   return saved.get<std::int64_t>();
 }
 
-/// Whether the step's time bonus is under way: a step with a bonus in the quest data, whose intro has been played and
-/// whose deadline is kept.
+/// Whether the quest data has a step of that id, and its time bonus is under way.
 bool bonusIsUnderWay(const Game& game, std::string_view id) {
-  if (!game.bonusDeadlines.contains(id) || game.finishedSteps.contains(id)) {
-    return false;
-  }
   for (const Family& family : questFamilies()) {
     for (const QuestLine& line : family.lines) {
       for (const Step& step : line.allSteps()) {
-        if (step.id == id && step.bonusWindow && game.hasFinished(step, step.intro)) {
-          return true;
+        if (step.id == id) {
+          return game.bonusIsUnderWay(step);
         }
       }
     }
@@ -216,7 +213,7 @@ void clearDrafts(const fs::path& path) {
   }
 }
 
-void replaceFile(const fs::path& path, std::string_view text) {
+void replaceFile(const fs::path& path, std::string_view text, const std::function<void(int)>& beforeReplacing) {
   // Renaming would go right over a file that its owner has protected.
   if (fs::exists(path) && access(path.c_str(), W_OK) != 0) {
     throwErrno();
@@ -227,6 +224,13 @@ void replaceFile(const fs::path& path, std::string_view text) {
   std::error_code fault = writeAll(file, text);
   if (!fault && fsync(file) != 0) {
     fault = lastError();
+  }
+  if (!fault && beforeReplacing) {
+    try {
+      beforeReplacing(file);
+    } catch (const std::system_error& failure) {
+      fault = failure.code();
+    }
   }
   if (close(file) != 0 && !fault) {
     fault = lastError();
@@ -358,34 +362,68 @@ Game loadGame(const fs::path& path) {
   }
 }
 
-void saveGame(const Game& game, const fs::path& path) {
+void saveGame(const Game& game, const fs::path& path, const std::function<void(int)>& beforeReplacing) {
   try {
-    replaceFile(path, serialize(game));
+    replaceFile(path, serialize(game), beforeReplacing);
   } catch (const std::system_error& fault) {
     throw std::runtime_error("Cannot write the saved game " + path.string() + ": " + fault.code().message() + ".");
   }
 }
 
-// Not a lock on the save itself, which each save replaces with a new file. The lock file stays: removing it could let
-// a copy that has just opened it and one that opens a new one both hold a lock.
+namespace {
+
+/// Takes the lock on an open file for this copy alone; false if another copy holds it.
+bool lockAlone(int file) {
+  while (flock(file, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      return false;
+    }
+    if (errno != EINTR) {
+      throwErrno();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Two locks. The one on a file beside the save, by its path, holds a save that is not there yet, and one that a copy
+// opens just as another replaces it. The one on the save itself holds it under every name that a hard link gives it; it
+// moves to each new file that replaces the save, since a hard link made later leads to that one. The lock file stays:
+// removing it could let a copy that has just opened it and one that opens a new one both hold a lock.
 SaveLock::SaveLock(const fs::path& path) : handle_(-1) {
+  const auto refuse = [&] {
+    throw std::runtime_error("Another copy of the game is playing the saved game " + path.string() +
+                             ". Go on there, or quit it first; --save FILE plays a game of its own.");
+  };
   try {
     fs::create_directories(path.parent_path());
     handle_ = open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (handle_ < 0) {
       throwErrno();
     }
-    while (flock(handle_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno == EWOULDBLOCK) {
+    if (!lockAlone(handle_)) {
+      close(handle_);
+      refuse();
+    }
+    // What cannot be opened as a file is for the load to report.
+    const int save = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status {};
+    if (save >= 0 && fstat(save, &status) == 0 && S_ISREG(status.st_mode)) {
+      held_.push_back(save);
+      if (!lockAlone(save)) {
+        held_.clear();
+        close(save);
         close(handle_);
-        throw std::runtime_error("Another copy of the game is playing the saved game " + path.string() +
-                                 ". Go on there, or quit it first; --save FILE plays a game of its own.");
+        refuse();
       }
-      if (errno != EINTR) {
-        throwErrno();
-      }
+    } else if (save >= 0) {
+      close(save);
     }
   } catch (const std::system_error& fault) {
+    for (const int file : held_) {
+      close(file);
+    }
     if (handle_ >= 0) {
       close(handle_);
     }
@@ -394,11 +432,38 @@ SaveLock::SaveLock(const fs::path& path) : handle_(-1) {
 }
 
 SaveLock::~SaveLock() {
+  for (const int file : held_) {
+    close(file);
+  }
   close(handle_);
+}
+
+void SaveLock::hold(int file) {
+  const int held = fcntl(file, F_DUPFD_CLOEXEC, 0);
+  if (held < 0) {
+    throwErrno();
+  }
+  held_.push_back(held);
+  // A new file that no other copy can have found yet.
+  if (!lockAlone(held)) {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  }
+}
+
+void SaveLock::keepLatest() {
+  while (held_.size() > 1) {
+    close(held_.front());
+    held_.erase(held_.begin());
+  }
 }
 
 SavedGame::SavedGame(const fs::path& typed) : path_(settleSavePath(typed)), lock_(path_), loaded_(loadGame(path_)) {
   save(loaded_);
+}
+
+void SavedGame::save(const Game& game) const {
+  saveGame(game, path_, [this](int file) { lock_.hold(file); });
+  lock_.keepLatest();
 }
 
 }  // namespace host::terminal

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "host/terminal/game.h"
 
@@ -29,22 +31,32 @@ Game loadGame(const std::filesystem::path& path);
 
 /// Replaces the file in one step: whenever the program is killed, or the power fails, it holds the old game or the new
 /// one. A draft that a killed run left behind goes once a later save has succeeded. A link at `path` is replaced too:
-/// give it a settled path.
-void saveGame(const Game& game, const std::filesystem::path& path);
+/// give it a settled path. `beforeReplacing`, if given, is handed the new file, open, just before it takes the old
+/// one's place.
+void saveGame(const Game& game, const std::filesystem::path& path,
+              const std::function<void(int file)>& beforeReplacing = {});
 
-/// Keeps a saved game to one running copy of the program, which would otherwise overwrite another's saves. It is a
-/// lock of the system's on a file beside the save, which ends with its process, however that ends.
+/// Keeps a saved game to one running copy of the program, which would otherwise overwrite another's saves, or play on
+/// beside it under another name. It is a lock of the system's on a file beside the save and on the save itself, which
+/// ends with its process, however that ends.
 class SaveLock {
  public:
-  /// Refuses with a message that names the file if another copy holds it.
-  /// Creates the save's folder if need be. `path` is a settled one, so that every link to the save leads to one lock.
+  /// Refuses with a message that names the file if another copy holds it, by this name or by a hard link to the same
+  /// file. Creates the save's folder if need be. `path` is a settled one, so that every symbolic link to the save leads
+  /// to one lock.
   explicit SaveLock(const std::filesystem::path& path);
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
   ~SaveLock();
 
+  /// Locks the open file that is about to take the save's place, as the save itself is locked.
+  void hold(int file);
+  /// Lets go of every file held but the one held last: the save, once it has taken the old one's place.
+  void keepLatest();
+
  private:
   int handle_;
+  std::vector<int> held_;  ///< The save, and any file that was to take its place.
 };
 
 /// The saved game that a run plays. Its path is settled once, so that a link changed while the game runs changes
@@ -58,11 +70,11 @@ class SavedGame {
   /// The file itself.
   const std::filesystem::path& path() const { return path_; }
   const Game& loaded() const { return loaded_; }
-  void save(const Game& game) const { saveGame(game, path_); }
+  void save(const Game& game) const;
 
  private:
   std::filesystem::path path_;
-  SaveLock lock_;
+  mutable SaveLock lock_;  ///< Moves to each file that a save makes, which is the same game.
   Game loaded_;
 };
 

@@ -38,4 +38,9 @@ std::string numberLead(std::size_t index, std::size_t count);
 /// How wide UTF-8 text is, taking every character for one column.
 std::size_t columnsOf(std::string_view text);
 
+/// Whether a reader would take the names for one, written in capitals or small letters as they are, in the alphabets
+/// whose case the stand-in knows: Latin, Greek and Cyrillic, and the full-width Latin letters. A letter with an accent
+/// that is a character of its own differs from one put together from a letter and an accent.
+bool isSameName(std::string_view one, std::string_view other);
+
 }  // namespace host::terminal

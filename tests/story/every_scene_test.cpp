@@ -95,12 +95,16 @@ TEST(Guide, GivesAGameThePlaceholdersAndTheCastAsTheStandInHasThem) {
   }
   EXPECT_EQ(placeholders, filled);
 
-  std::vector<std::vector<std::string>> cast;
-  for (const host::CastMember& member : host::castMembers()) {
-    cast.push_back({std::string(member.referenceName), std::string(member.name),
-                    member.gender == qan::Gender::MALE ? "male" : "female"});
+  // Every speaker of the story is in the guide's cast, as the scenes' inspection holds, and each one there is as the
+  // stand-in shows them.
+  const auto cast = guideTable("cast");
+  EXPECT_FALSE(cast.empty());
+  for (const auto& row : cast) {
+    const host::CastMember* member = host::findCastMember(row.at(0));
+    ASSERT_NE(member, nullptr) << row.at(0);
+    EXPECT_EQ(row.at(1), member->name) << row.at(0);
+    EXPECT_EQ(row.at(2), member->gender == qan::Gender::MALE ? "male" : "female") << row.at(0);
   }
-  EXPECT_EQ(guideTable("cast"), cast);
 }
 
 /// Collects what one scene does wrong: each fault once, with the first path that showed it.

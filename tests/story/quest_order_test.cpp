@@ -189,8 +189,7 @@ const QuestLine& lineOf(std::string_view module) {
 }
 
 const std::vector<QuestLine>& mainStory() {
-  static const auto& lines = std::ranges::find(host::questFamilies(), "Main story", &host::Family::name)->lines;
-  return lines;
+  return host::mainStory().lines;
 }
 
 /// The main story's chapters in the order in which they open, each after the one before.

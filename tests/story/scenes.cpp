@@ -15,7 +15,8 @@ host::Situation usualSituation(std::string_view module, std::string_view scene) 
   }
   situation.args["PLATFORM"] = qan::PLATFORM_IOS;
   if (const host::QuestLine* line = host::findQuestLine(module)) {
-    situation.args["QUEST_ID"] = line->stepIdOf(scene);
+    const std::optional<host::Step> step = line->stepOf(scene);
+    situation.args["QUEST_ID"] = step ? step->id : "";
   }
   return situation;
 }

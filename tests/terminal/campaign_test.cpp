@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -268,9 +269,10 @@ TEST(Campaign, AFriendOfTheKindInASlotThatAsksForNobodyPlaysATypedSlotBeforeAnyo
     const std::size_t friends = game.friends.size();
 
     Player player;
-    player.choose = [](const Player::Entries& entries, bool) {
-      const auto crew = std::ranges::find_if(
-          entries, [](const std::string& entry) { return entry.starts_with("Crew Wanted") || entry == "Main story"; });
+    player.choose = [&](const Player::Entries& entries, bool) {
+      const auto crew = std::ranges::find_if(entries, [&](const std::string& entry) {
+        return entry.starts_with(pitch.title) || entry.starts_with(std::string(mainStory().name) + ": ");
+      });
       return std::optional<std::size_t>(crew == entries.end() ? 0 : crew - entries.begin());
     };
     Game saved;
@@ -394,7 +396,7 @@ TEST(Campaign, ATimeBonusIsWonOrMissedByWhenTheOutroStarts) {
 
     const std::string text = player.shown.str();
     EXPECT_THAT(text, HasSubstr("Collect this step, time bonus 2:00 left (until " + deadline + ")."));
-    EXPECT_THAT(text, HasSubstr("Trial by Fire (5/6), " + std::string(row.shown)));
+    EXPECT_THAT(text, HasSubstr(std::string(night.line.title) + " (5/6), " + std::string(row.shown)));
     if (row.inLog > 120) {
       EXPECT_THAT(text, HasSubstr("Collect this step, time bonus missed."));
     }
@@ -443,8 +445,8 @@ TEST(Campaign, ATimeBonusCountsFromTheEndOfItsIntroAndAnOlderSaveWithoutADeadlin
   EXPECT_GT(*introEnded - introStarted, 120);  // Longer than the window.
   EXPECT_EQ(deadline, *introEnded + 120);
   EXPECT_THAT(player.shown.str().substr(beforeStep6.size()),
-              AllOf(HasSubstr("=== Trial by Fire, step 6 of 6 ===\n"), HasSubstr("Collected in time"),
-                    HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!")));
+              AllOf(HasSubstr("=== " + std::string(night.line.title) + ", step 6 of 6 ===\n"),
+                    HasSubstr("Collected in time"), HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!")));
 
   AtTheLastNightOfChapter19 older;
   older.game.bonusDeadlines.clear();
@@ -773,13 +775,13 @@ TEST(Campaign, TheQuestLogOpensEveryFamilyTheSameWayHoweverManyLinesItHasOpen) {
 }
 
 TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToEndSoFar) {
-  const Family& mainStory = questFamilies()[1];
-  ASSERT_EQ(mainStory.name, "Main story");
   const QuestLine& homecoming = *findQuestLine("prim_0004_homecoming");
-  const QuestLine& last = mainStory.lines.back();
-  // The last steps of both, homecoming first in the log.
+  const QuestLine& last = mainStory().lines.back();
+  const QuestLine& magician = *findQuestLine("sec_magician");
+  ASSERT_TRUE(homecoming.title.ends_with('!') && magician.title.ends_with('?'));
+  // The last steps of the three: homecoming first in the log, and the magician's line, of another family, last.
   const Game game = finishedBut([&](const QuestLine& line, const Step& step) {
-    return (&line == &homecoming || &line == &last) && step.number == line.lastStep;
+    return (&line == &homecoming || &line == &last || &line == &magician) && step.number == line.lastStep;
   });
   Player player;
   Campaign(
@@ -788,10 +790,11 @@ TEST(Campaign, ALineEndsInASentenceOfItsOwnAndTheMainStoryIsSaidToEndSoFar) {
 
   const std::string shown = player.shown.str();
   const std::string endOfStory = "\nThat is the end of the main story so far: you have played every chapter.\n";
-  const std::size_t homecomingEnds = shown.find("\nYou have finished *Homecoming: Go, Wombats!*\n");
+  const std::size_t homecomingEnds = shown.find("\nYou have finished *" + std::string(homecoming.title) + "*\n");
   const std::size_t lastEnds = shown.find("\nYou have finished *" + std::string(last.title) + "*.\n");
   ASSERT_NE(homecomingEnds, std::string::npos);
   ASSERT_NE(lastEnds, std::string::npos);
+  EXPECT_THAT(shown, HasSubstr("\nYou have finished *" + std::string(magician.title) + "*\n"));
   EXPECT_LT(homecomingEnds, lastEnds);
   EXPECT_EQ(shown.find(endOfStory), lastEnds + shown.substr(lastEnds + 1).find('\n') + 1);
   EXPECT_EQ(shown.find(endOfStory), shown.rfind(endOfStory));
@@ -814,12 +817,20 @@ TEST(Campaign, TheQuestLogNamesTheRequirementsThatAnOpenStepHasLeft) {
   const Step preview = awards.step(1, game.properties);
   game.finish(preview, preview.intro);
 
+  // Each as the quest data words it.
+  const auto entry = [](const QuestLine& line, std::string_view done, std::string_view open,
+                        const std::vector<std::string_view>& scenes) {
+    std::string text = std::string(line.title) + " (" + std::string(done) + "), " + std::string(open) + ": ";
+    for (const std::string_view scene : scenes) {
+      text += line.requirementName(scene) + (scene == scenes.back() ? "" : ", ");
+    }
+    return text;
+  };
   EXPECT_THAT(firstQuestLog(game),
-              testing::ElementsAre("The Barnacle Clause (3/6), requirement: Buy back the contract",
-                                   "One Witness Short (1/8), requirements: Ask Chris to vouch for you, Ask Bianca to "
-                                   "vouch for you",
-                                   "A Winning Hand (2/6), requirement: Play craps",
-                                   "The Envelope, Please (0/6), requirement: Preview!"));
+              testing::ElementsAre(entry(valentine, "3/6", "requirement", {"inter_PAY"}),
+                                   entry(hearing, "1/8", "requirements", {"inter_chris", "inter_bianca"}),
+                                   entry(vegas, "2/6", "requirement", {"inter_craps"}),
+                                   entry(awards, "0/6", "requirement", {"inter_preview"})));
 }
 
 TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
@@ -910,7 +921,7 @@ TEST(Campaign, TheTutorialQuestsComeInTheOrderThatItsStepsWaitFor) {
   EXPECT_EQ(std::ranges::count(saves.back().friends, "SECOND_CLASSMATE", &Character::referenceName), 1);
 }
 
-TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
+TEST(Campaign, ATutorialQuitAtAnyLineOrAtAFailedSaveGoesOnInOrderWhenStartedAgain) {
   // Each tutorial quest scene, with the resume point of the save that first holds it played: the step that waits for
   // the scene's end. A restart that took the scene's end as heard would play it under a later step.
   /// Whether the game holds a quest scene, such as "tutorial_3/intro_tutorial_3", as played.
@@ -958,13 +969,26 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
     std::string shownSinceTheSave;  ///< What the first run showed after the save that the second starts from.
     Game restartedFrom;
   };
-  /// Plays the tutorial from a new game, quitting at the key `quitAt` (none if 0) and going on from the last save.
-  const auto playTutorial = [&](int quitAt, int& keys) {
+  /// A save that fails, the player quitting without saving at the question that follows: the save `save` of the run
+  /// `run`, both counted from 1. None if 0.
+  struct Failure {
+    int run = 0;
+    int save = 0;
+  };
+  /// Plays the tutorial from a new game, quitting at the key `quitAt` (none if 0) or at the failure, and going on from
+  /// the last save that worked.
+  const auto playTutorial = [&](int quitAt, Failure failure, int& keys, std::vector<int>& saves) {
     Played played;
     Game saved;
     Player player;
+    player.choose = [](const Player::Entries& entries, bool) {
+      return std::optional<std::size_t>(entries.size() == 2 && entries[1] == "Quit without saving" ? 1 : 0);
+    };
     std::size_t shownAtSave = 0;
     const auto save = [&](const Game& game) {
+      if (++saves.back() == failure.save && std::ssize(saves) == failure.run) {
+        throw std::runtime_error("Cannot write the saved game save.json: No space left on device.");
+      }
       saved = game;
       shownAtSave = player.shown.view().size();
       playedIn(played.scenes, game);
@@ -978,11 +1002,13 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
         throw Quit{};
       }
     };
-    for (int run = 0; run < 2 && (run == 0 || !saved.resumePoint.empty()); ++run) {
-      if (run == 1) {
+    saves.clear();
+    for (int run = 0; run < 3 && (run == 0 || !saved.resumePoint.empty()); ++run) {
+      if (run > 0) {
         played.restartedFrom = saved;
         played.shownSinceTheSave = player.shown.view().substr(shownAtSave);
       }
+      saves.push_back(0);
       EXPECT_THROW(Campaign(deserialize(serialize(saved)), save, player.screen, player, 1).play(), Quit);
     }
     EXPECT_EQ(saved.resumePoint, "") << quitAt;
@@ -991,10 +1017,12 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
   };
 
   int keys = 0;
-  const Played steady = playTutorial(0, keys);
+  std::vector<int> saves;
+  const Played steady = playTutorial(0, {}, keys, saves);
   ASSERT_EQ(steady.scenes.size(), 4U);
+  const int steadySaves = saves.front();
   for (int quitAt = 1, ignored = 0; quitAt <= keys; ++quitAt) {
-    const Played played = playTutorial(quitAt, ignored);
+    const Played played = playTutorial(quitAt, {}, ignored, saves);
     EXPECT_EQ(played.scenes, steady.scenes) << "quit at key " << quitAt;
     // A scene is played again only if it was broken off after the save, or if it is the step that the save goes on
     // from and the quest scene that the step waits for is still to be played. A step whose quest scene is saved as
@@ -1009,6 +1037,30 @@ TEST(Campaign, ATutorialQuitAtAnyLineGoesOnInOrderWhenStartedAgain) {
                                                               !isDone(from, waitsFor->substr(waitsFor->find(' ') + 1)));
       EXPECT_LE(timesShown(played.shown, line), timesShown(steady.shown, line) + int{brokenOff} + int{stillWaiting})
           << "quit at key " << quitAt << ", restarted at " << from.resumePoint << ": " << line;
+    }
+  }
+
+  // A save that fails, as a step begins or after a scene, and a quit without saving: the restart begins again the step
+  // of the last save that worked, and collects each quest under the step that leads to it, once. So does a restart
+  // whose first save fails in turn, the save of the step that it has begun again.
+  std::vector<std::pair<int, Failure>> failures;
+  for (int save = 1; save <= steadySaves; ++save) {
+    failures.push_back({0, {1, save}});
+  }
+  for (int quitAt = 1; quitAt <= keys; ++quitAt) {
+    failures.push_back({quitAt, {2, 1}});
+  }
+  for (const auto& [quitAt, failure] : failures) {
+    SCOPED_TRACE(testing::Message() << "quit at key " << quitAt << ", save " << failure.save << " of run "
+                                    << failure.run << " failed");
+    int ignored = 0;
+    const Played played = playTutorial(quitAt, failure, ignored, saves);
+    EXPECT_THAT(played.shown, HasSubstr("Your game is not saved."));
+    EXPECT_EQ(played.scenes, steady.scenes);
+    for (const auto& [scene, line] : MARKS) {
+      if (scene.find('/') != std::string_view::npos) {
+        EXPECT_LE(timesShown(played.shown, line), timesShown(steady.shown, line) + 1) << line;
+      }
     }
   }
 }
@@ -1157,9 +1209,9 @@ TEST_F(Scene, NoFriendTakesThePlayersNameOrAnotherFriends) {
     EXPECT_TRUE(isValidName(friendly.name)) << friendly.name;
     EXPECT_EQ(friendly.name.find_first_of("0123456789"), std::string::npos) << friendly.name;
     EXPECT_NE(friendly.name, many.player.name);
-    EXPECT_TRUE(std::ranges::none_of(castMembers(), [&](const CastMember& member) {
-      return member.name == friendly.name;
-    })) << friendly.name;
+    std::string asReferenceName = friendly.name;
+    std::ranges::transform(asReferenceName, asReferenceName.begin(), [](char letter) { return std::toupper(letter); });
+    EXPECT_EQ(findCastMember(asReferenceName), nullptr) << friendly.name;
     longNames.insert(friendly.name);
   }
   EXPECT_EQ(longNames.size(), many.friends.size());

@@ -51,7 +51,7 @@ TEST(LineKeyboard, AsksAgainUntilAnAnswerATimeOutOrTheEnd) {
 
   type("q\nq\n2");
   close(ends[1]);
-  EXPECT_EQ(keyboard->readLine(), "q");
+  EXPECT_THROW(keyboard->readLine(), Quit);  // A name question too: nobody is called q.
   EXPECT_THROW(keyboard->pause(), Quit);
   EXPECT_EQ(keyboard->pick(2, 5), 1u);
   EXPECT_THROW(keyboard->pause(), Quit);
@@ -326,6 +326,16 @@ TEST_F(PseudoTerminal, ATextQuestionThrowsAwayWhatWasTypedAhead) {
   }
   type("Robin\n");
   EXPECT_EQ(name.get(), "Robin");
+  EXPECT_FALSE(readsLines());
+}
+
+// A player cannot be called "q": q quits at the name question as at every other.
+TEST_F(PseudoTerminal, QAtATextQuestionQuits) {
+  const auto keyboard = terminalKeyboard(side_, shown);
+  auto name = std::async(std::launch::async, [&] { return keyboard->readLine(); });
+  ASSERT_TRUE(untilWithinASecond([&] { return readsLines(); }));
+  type("q\n");
+  EXPECT_THROW(name.get(), Quit);
   EXPECT_FALSE(readsLines());
 }
 

@@ -124,6 +124,10 @@ TEST(Program, NamesTheCommandThatWasRun) {
   EXPECT_THAT(help, HasSubstr("\n  ./play --list                            list the modules"));
   EXPECT_THAT(help, HasSubstr("\n  ./play tutorial_start tutorial_warp_11   jump into the tutorial"));
   EXPECT_THAT(help, testing::Not(HasSubstr("velmora ")));
+  // Every moment that the game is saved at, as the README names them.
+  EXPECT_THAT(help,
+              HasSubstr("saved after every scene, as you collect a step, as a step of the tutorial begins, and as\na "
+                        "friend joins"));
 
   EXPECT_THAT(run({"./play", "prim_0001_brunch", "no_such_scene"}).shown,
               HasSubstr("./play: Unknown scene: no_such_scene. './play prim_0001_brunch' lists them."));
@@ -184,6 +188,9 @@ TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
             "names a folder; name a file in it, as in --save " + (folder / "new/save.json").string() + ".\n"},
            {{"--save", (folder / "inward/..").string()},
             "is a folder; name a file in it, as in --save " + (folder / "inward/../save.json").string() + ".\n"},
+           // Named by its "..", though no folder of it is there: the file in it is not the one after the "..".
+           {{"--save", (folder / "missing/x/..").string()},
+            "names a folder; name a file in it, as in --save " + (folder / "missing/save.json").string() + ".\n"},
            {{"--save", (folder / "dangling/save.json").string()},
             "would be in " + (folder / "dangling").string() + nothing + "nowhere). Make the folder"},
            {{"--save", (folder / "dangling/.").string()}, (folder / "dangling").string() + nothing + "nowhere)"},
@@ -210,6 +217,19 @@ TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
   fs::remove_all(folder);
 }
 
+// A game played in an earlier sitting is saved however soon this one is quit, before any of its scenes has ended.
+TEST(Program, QuittingAPlayedGameAtOnceSaysThatItIsSaved) {
+  using namespace host::terminal;
+  const fs::path save = fs::path(testing::TempDir()) / ("velmora-played-" + std::to_string(getpid())) / "save.json";
+  fs::create_directories(save.parent_path());
+  saveGame(AtTheLastNightOfChapter19().game, save);
+  const Ran quit = run({"velmora", "--save", save.string()});
+  EXPECT_TRUE(succeeded(quit)) << quit.shown;
+  EXPECT_THAT(quit.shown, HasSubstr("\nYour game is saved up to the last finished scene, in"));
+  EXPECT_THAT(quit.shown, Not(HasSubstr("starts from the beginning")));
+  fs::remove_all(save.parent_path());
+}
+
 TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   const fs::path save = fs::path(testing::TempDir()) / ("velmora-copies-" + std::to_string(getpid())) / "save.json";
   int input[2];
@@ -219,11 +239,16 @@ TEST(Program, ASecondCopyIsRefusedWhileTheFirstPlays) {
   // It pauses once it has loaded the game, and waits there while its input stays open.
   std::string shown;
   const bool playing = readUntil(first, shown, "Press Enter to go on.");
-  if (playing) {
-    const Ran second = run({"velmora", "--save", save.string()});
-    EXPECT_THAT(second.shown, HasSubstr("velmora: Another copy of the game is playing the saved game " + save.string() +
-                                        ". Go on there, or quit it first"));
-    EXPECT_FALSE(succeeded(second));
+  // By its own name, and by a hard link to it made while it plays.
+  const fs::path link = save.parent_path() / "link.json";
+  fs::create_hard_link(save, link);
+  for (const fs::path& name : {save, link}) {
+    if (playing) {
+      const Ran second = run({"velmora", "--save", name.string()});
+      EXPECT_THAT(second.shown, HasSubstr("velmora: Another copy of the game is playing the saved game " +
+                                          name.string() + ". Go on there, or quit it first"));
+      EXPECT_FALSE(succeeded(second));
+    }
   }
   close(input[1]);
   const Ran ended = finish(first, shown);
@@ -275,7 +300,7 @@ TEST(Program, ABonusCollectedInTimeOutlastsAQuitDuringTheOutroAndSoDoesAFriendWh
     quit.bonusDeadlines.at(last.id) = systemSeconds() - 60;
     saveGame(quit, save);
     const Ran second = runWith({"velmora", "--save", save.string()}, ones());
-    EXPECT_THAT(second.shown, HasSubstr("Trial by Fire (5/6), time bonus won\n"));
+    EXPECT_THAT(second.shown, HasSubstr(std::string(night.line.title) + " (5/6), time bonus won\n"));
     EXPECT_THAT(second.shown, Not(HasSubstr("Collect")));
     EXPECT_THAT(second.shown, Not(HasSubstr(" joins your Entourage.")));
     EXPECT_THAT(second.shown, HasSubstr("silence the alarm on its first beep"));
@@ -289,18 +314,18 @@ TEST(Program, ACollectionSavedForAStepWhoseBonusIsNotUnderWayDecidesNothingAndIs
   using namespace host;
   using namespace host::terminal;
   const fs::path save = fs::path(testing::TempDir()) / ("velmora-stray-" + std::to_string(getpid())) / "save.json";
-  // The last step of chapter 19 is next, its intro not played, yet the save says that it was collected too late; and
-  // that a finished step and one that the quest data does not know were collected.
-  AtTheLastNightOfChapter19 night;
+  // The last step of chapter 19 is next, its intro not played though its deadline is kept, yet the save says that it
+  // was collected too late; and that a finished step and one that the quest data does not know were collected.
+  AtTheLastNightOfChapter19 night(systemSeconds());
   const Step& last = night.lastStep;
   night.game.finishedScenes.clear();
-  night.game.bonusDeadlines.clear();
+  ASSERT_TRUE(night.game.bonusDeadlines.contains(last.id));
   night.game.collectedInTime = {{last.id, false}, {night.line.allSteps()[3].id, false}, {"nonsense_1", true}};
   fs::create_directories(save.parent_path());
   saveGame(night.game, save);
 
   const Ran played = runWith({"velmora", "--save", save.string()}, ones());
-  EXPECT_THAT(played.shown, HasSubstr("Trial by Fire (5/6)\n"));
+  EXPECT_THAT(played.shown, HasSubstr(std::string(night.line.title) + " (5/6)\n"));
   EXPECT_THAT(played.shown, HasSubstr("Collect this step, time bonus "));
   EXPECT_THAT(played.shown, HasSubstr("Collected in time for the time bonus."));
   EXPECT_THAT(played.shown, HasSubstr("=== Step 6 of 6 complete! ===\nTime bonus won!\n"));

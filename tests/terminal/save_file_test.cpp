@@ -193,6 +193,10 @@ TEST_F(SaveFile, AGameWhoseNamesDifferOnlyInCaseLoadsWithEveryNameItsOwn) {
            {"Sam",
             {"ŁUKASZ", "łukasz", "ΟΔΥΣΣΕΥΣ", "οδυσσευς", "ДАША", "даша", "ЁЖИК", "ёжик"},
             {true, false, true, false, true, false, true, false}},
+           // Cyrillic beyond the Russian letters, Vietnamese and full-width letters.
+           {"Sam",
+            {"ҐАННА", "ґанна", "Ӂета", "ӂета", "NGUYỄN", "Nguyễn", "ＫＩＭ", "ｋｉｍ"},
+            {true, false, true, false, true, false, true, false}},
        }) {
     SCOPED_TRACE(each.player);
     auto saved = nlohmann::json::parse(serialize({}));
@@ -267,12 +271,21 @@ TEST_F(SaveFile, ASaveClearsTheDraftsThatAKillLeftBehindAndNothingElse) {
 }
 
 TEST_F(SaveFile, ASecondCopyOfTheGameIsRefusedUntilTheFirstHasEndedHoweverItEnded) {
+  const fs::path link = folder / "link.json";
   {
-    const SavedGame held(path);
+    SavedGame held(path);
     EXPECT_THAT([&] { SavedGame second(path); }, refused);
     EXPECT_NO_THROW(SavedGame{folder / "other.json"});
+    // A hard link is the same game by another name, even to a save that has since replaced the first one.
+    fs::create_hard_link(path, link);
+    EXPECT_THAT([&] { SavedGame second(link); }, refused);
+    held.save(played(1));
+    fs::remove(link);
+    fs::create_hard_link(path, link);
+    EXPECT_THAT([&] { SavedGame second(link); }, refused);
   }
   EXPECT_NO_THROW(SavedGame{path});
+  EXPECT_NO_THROW(SavedGame{link});
 
   // A copy that is killed holding it holds it no longer.
   int ready[2];
