@@ -1,6 +1,7 @@
 #include "host/terminal/casting.h"
 
 #include <algorithm>
+#include <span>
 
 namespace host::terminal {
 namespace {
