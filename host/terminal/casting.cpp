@@ -1,6 +1,7 @@
 #include "host/terminal/casting.h"
 
 #include <algorithm>
+#include <span>
 
 namespace host::terminal {
 namespace {
@@ -51,8 +52,9 @@ class Slots {
   }
 
   /// Whether the friend may hold the slot now, beside the friends that `holders` has in the step's other slots. This
-  /// is every rule of a slot, both for casting and for checking a kept cast.
-  bool mayHold(std::size_t slot, std::size_t id, const Holders& holders) const {
+  /// is every rule of a slot, both for casting and for checking a kept cast. A friend who `joinedForIt` is new to the
+  /// line, whatever a damaged cast of an earlier step says.
+  bool mayHold(std::size_t slot, std::size_t id, const Holders& holders, bool joinedForIt = false) const {
     const Role& role = roles_[slot];
     if (id >= game_.friends.size() || id == partner_) {
       return false;
@@ -72,7 +74,7 @@ class Slots {
            (role.gender.empty() || friendly.traits.gender == role.gender) &&
            (role.notThe.empty() || friendly.referenceName != role.notThe) &&
            // Someone new has held no slot of the line before.
-           !(role.joins && castBefore(before_)) &&
+           !(role.joins && !joinedForIt && castBefore(before_)) &&
            !(role.notInStepBefore && !before_.empty() && castBefore(std::span(before_).last(1))) &&
            (!same || *same == id);
   }
@@ -119,18 +121,22 @@ Cast Casting::cast(const QuestLine& line, const std::optional<Step>& step) {
   Holders& holders = cast.slots;
   // A step that the game keeps a cast of was cast before, and a friend joined then for each of its slots that speaks of
   // someone new. Whatever became of that cast, they are cast again, and nobody else joins for the slot: the friend whom
-  // the cast has in the slot if they may hold it, or else the latest to join of those who may. A game saved with older
-  // quest data, where nobody joined for the slot, may have none who may: then one joins.
+  // the cast has in the slot if they may hold it, or else the latest to join of those who may. A damaged cast of an
+  // earlier step may have the one who joined, as if they were not new: then the same choice is made over the friends of
+  // the slot's kind, new or not. A game saved with older quest data, where nobody joined for the slot, may have none of
+  // its kind: then one joins.
   const auto joinedBefore = [&](std::size_t slot) {
     if (kept == game_.slotHolders.end()) {
       return NOBODY;
     }
-    if (slot < kept->second.size() && slots.mayHold(slot, kept->second[slot], holders)) {
-      return kept->second[slot];
-    }
-    for (std::size_t id = game_.friends.size(); id-- > 0;) {
-      if (slots.mayHold(slot, id, holders)) {
-        return id;
+    for (const bool joinedForIt : {false, true}) {
+      if (slot < kept->second.size() && slots.mayHold(slot, kept->second[slot], holders, joinedForIt)) {
+        return kept->second[slot];
+      }
+      for (std::size_t id = game_.friends.size(); id-- > 0;) {
+        if (slots.mayHold(slot, id, holders, joinedForIt)) {
+          return id;
+        }
       }
     }
     return NOBODY;
@@ -139,9 +145,16 @@ Cast Casting::cast(const QuestLine& line, const std::optional<Step>& step) {
   const auto join = [&](std::size_t slot, const Role& role) {
     holders[slot] = addFriend_({.type = role.type, .gender = role.gender});
   };
+  // Those who joined for the step's slots are cast first, so that no other slot goes on with them.
+  for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
+    if (slots.role(slot).joins) {
+      holders[slot] = joinedBefore(slot);
+    }
+  }
   // A slot that names the friend of an earlier step's slot has them, if the game knows who that was.
   for (std::size_t slot = 0; slot < QUEST_SLOTS; ++slot) {
-    if (const auto same = slots.earlierHolder(slot); same && slots.mayHold(slot, *same, holders)) {
+    if (const auto same = slots.earlierHolder(slot);
+        holders[slot] == NOBODY && same && slots.mayHold(slot, *same, holders)) {
       holders[slot] = *same;
     }
   }
@@ -158,10 +171,7 @@ Cast Casting::cast(const QuestLine& line, const std::optional<Step>& step) {
     }
     // Where the lines speak of someone new, someone joins.
     if (role.joins) {
-      holders[slot] = joinedBefore(slot);
-      if (holders[slot] == NOBODY) {
-        join(slot, role);
-      }
+      join(slot, role);
       continue;
     }
     // Nobody joins for a slot that a friend of the step can play: when no other friend of the kind is free, one who

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/quests.h"
@@ -38,10 +39,10 @@ class Casting {
   /// The friends of a scene of the line, played as part of `step` if given. The partner joins the first time the line
   /// plays. A step keeps the cast that it was first given, from its intro to its outro and for the line's later steps,
   /// as long as that cast can play it; otherwise it is cast again, without a second friend joining for a slot that one
-  /// joined for. In a new cast, each slot goes on with its friend of
-  /// the line's step before if they may hold it; a slot that asks for a kind of friend takes one, whatever other lines'
-  /// casts hold them, if need be from a slot of the step that asks for nobody in particular; the other slots take
-  /// turns over the Entourage. A friend joins where the lines speak of a new one, or where nobody can hold a slot.
+  /// joined for. In a new cast, each slot goes on with its friend of the line's step before if they may hold it; a
+  /// slot that asks for a kind of friend takes one, whatever other lines' casts hold them, if need be from a slot of
+  /// the step that asks for nobody in particular; the other slots take turns over the Entourage. A friend joins where
+  /// the lines speak of a new one, or where nobody can hold a slot.
   Cast cast(const QuestLine& line, const std::optional<Step>& step);
 
  private:

@@ -296,8 +296,9 @@ TEST_F(QuestSlots, AnEmptyOrShortCastOfAnEarlierStepIsPassedOver) {
 }
 
 // A game saved just before the scene that a friend joins for holds them, and the cast that they joined for. Whatever
-// became of that cast (one friend in two slots, a friend of the wrong kind), they play the slot, and nobody else joins
-// for it. A game saved with older quest data, where nobody joined for the slot, has one join.
+// became of that cast (one friend in two slots, a friend of the wrong kind), or of the step before's (which has them
+// as if they were not new), they play the slot, and nobody else joins for it. A game saved with older quest data, where
+// nobody joined for the slot, has one join.
 TEST(SavedCast, AFriendWhoJoinedForASlotPlaysItHoweverTheCastWasDamaged) {
   const QuestLine& strings = *findQuestLine("prim_0005_strings");
   Game game = finishedBefore(strings, 2);
@@ -327,11 +328,20 @@ TEST(SavedCast, AFriendWhoJoinedForASlotPlaysItHoweverTheCastWasDamaged) {
   const struct {
     nlohmann::json save;
     std::vector<std::size_t> cast;
-  } rows[] = {{file, {4, 0, 1}}, {file, {4, 4, 1}}, {file, {0, 2, 1}}, {older, {0, 2, 1}}};
-  for (const auto& [save, cast] : rows) {
-    SCOPED_TRACE(testing::Message() << save["friends"].size() << " " << testing::PrintToString(cast));
+    std::vector<std::size_t> before = {3, 0, 1};
+  } rows[] = {{file, {4, 0, 1}},
+              {file, {4, 4, 1}},
+              {file, {0, 2, 1}},
+              {older, {0, 2, 1}},
+              {file, {4, 0, 1}, {4, 0, 1}},
+              {file, {4, 4, 1}, {3, 4, 1}},
+              {file, {0, 2, 1}, {4, 0, 1}}};
+  for (const auto& [save, cast, before] : rows) {
+    SCOPED_TRACE(testing::Message() << save["friends"].size() << " " << testing::PrintToString(cast) << " after "
+                                    << testing::PrintToString(before));
     nlohmann::json edited = save;
     edited["slotHolders"][step.id] = cast;
+    edited["slotHolders"][strings.step(1, game.properties).id] = before;
     Player again;
     Game played;
     const auto keep = [&](const Game& kept) {
