@@ -212,8 +212,4 @@ Cast Casting::cast(const QuestLine& line, const std::optional<Step>& step) {
   return cast;
 }
 
-bool canPlay(const Game& game, const QuestLine& line, const Step& step, const std::vector<std::size_t>& cast) {
-  return Slots(game, line, step).canPlay(cast);
-}
-
 }  // namespace host::terminal

@@ -50,7 +50,4 @@ class Casting {
   AddFriend addFriend_;
 };
 
-/// Whether a kept cast can play the line's step: one friend for each slot, each of whom may hold it.
-bool canPlay(const Game& game, const QuestLine& line, const Step& step, const std::vector<std::size_t>& cast);
-
 }  // namespace host::terminal

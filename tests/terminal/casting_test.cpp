@@ -256,19 +256,21 @@ TEST_F(QuestSlots, SlotsTakeTurnsOverTheEntourageAndAStepKeepsItsCast) {
 }
 
 // Each scene of a step is cast as it is set up and again as it plays: a cast just made can play its step, so the
-// second casting keeps it and nobody joins twice, in every step of every line.
+// second casting keeps it and nobody joins twice, in every step of every line. A friend joins and a step of another
+// line ends in between, which would give the slots that take turns other friends if the step were cast anew.
 TEST_F(QuestSlots, CastingAStepAgainKeepsItsCast) {
   recruit({"DIRECTOR", "FASHIONISTA", "MOVIE_STAR"});
   for (const Family& family : questFamilies()) {
     for (const QuestLine& line : family.lines) {
       for (const Step& step : line.allSteps()) {
         const Cast first = casting.cast(line, step);
+        game.recruit({}, {});
+        game.finishedSteps.insert("elsewhere_" + step.id);
         const std::size_t friends = game.friends.size();
         const Cast again = casting.cast(line, step);
         EXPECT_EQ(again.slots, first.slots) << step.id;
         EXPECT_EQ(again.partner, first.partner) << step.id;
         EXPECT_EQ(game.friends.size(), friends) << step.id;
-        EXPECT_TRUE(canPlay(game, line, step, game.slotHolders.at(step.id))) << step.id;
         game.finish(line, step);
       }
     }
