@@ -38,9 +38,9 @@ outro starts) within the time that the Quest Log shows as left, and missed after
 names the time of day that it runs out at, and collecting says whether it was won. The time goes on
 while the game is closed, and is never more than the step's window, even if the clock goes back.
 The game is saved after every scene, as you collect a step, as a step of the tutorial begins, and as
-a friend joins, so that a restart keeps them. If it cannot be, you can try again or quit; keys typed ahead on a terminal are thrown away
-before that question, even when the output goes to a pipe. A restart in the tutorial begins its step
-again, and says so. Only one copy of the game at a time plays a saved game.
+a friend joins, so that a restart keeps them. If it cannot be, you can try again or quit; keys typed
+ahead on a terminal are thrown away before that question, even when the output goes to a pipe. A
+restart in the tutorial begins its step again, and says so. Only one copy of the game at a time plays a saved game.
 --save names a file, not a folder; links to it are followed as the game starts, to a file not made yet
 too, and changing them later changes nothing. NO_COLOR turns the colors off.)";
 

@@ -322,13 +322,14 @@ fs::path settleSavePath(const fs::path& typed) {
                                  "). Make the folder that it leads to, or name another file.");
       }
     }
-    if (typed.filename() == "." || typed.filename() == "..") {
+    // Without the '/' that ends it, if one does: "x/../" names a folder as "x/.." does.
+    std::string file = typed.string();
+    file.erase(file.find_last_not_of('/') + 1);
+    if (const fs::path named = file; named.filename() == "." || named.filename() == "..") {
       throw std::runtime_error("The saved game " + typed.string() +
                                " names a folder; name a file in it, as in --save " + fileIn() + ".");
     }
     if (!path.has_filename()) {
-      std::string file = typed.string();
-      file.erase(file.find_last_not_of('/') + 1);
       throw std::runtime_error("The saved game " + typed.string() +
                                " names no file: a path that ends in '/' is a folder's. Name the file without it, as in "
                                "--save " +

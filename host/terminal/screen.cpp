@@ -51,9 +51,10 @@ bool inPairs(char32_t letter, char32_t first, char32_t last, bool capitalIsOdd =
 }
 
 /// The small letter of a capital of the Latin, Greek and Cyrillic alphabets: ASCII, Latin-1, Latin Extended-A, the
-/// Greek letters (final sigma taken for sigma), Cyrillic and its supplement, Latin Extended Additional (the letters of
-/// Vietnamese among them, "ẞ" taken for "ß") and the full-width Latin letters. Anything else is its own: letters of
-/// other blocks (Latin Extended-B, Armenian, Georgian and more) keep their case, and "ß" is no "SS".
+/// letters of Latin Extended-B that names use, the Greek letters (final sigma taken for sigma), Cyrillic and its
+/// supplement, Latin Extended Additional (the letters of Vietnamese among them, "ẞ" taken for "ß") and the full-width
+/// Latin letters. Anything else is its own: letters of other blocks (Armenian, Georgian and more) keep their case, and
+/// "ß" is no "SS".
 char32_t smallLetter(char32_t letter) {
   if ((letter >= U'A' && letter <= U'Z') || (letter >= 0xC0 && letter <= 0xDE && letter != 0xD7) ||
       (letter >= 0x391 && letter <= 0x3AB && letter != 0x3A2) || (letter >= 0x410 && letter <= 0x42F) ||
@@ -88,6 +89,15 @@ char32_t smallLetter(char32_t letter) {
   }
   if (letter == 0x4C0 || letter == 0x1E9E) {
     return letter == 0x4C0 ? 0x4CF : 0xDF;  // "Ӏ" and "ẞ"
+  }
+  if (letter == 0x18F || letter == 0x1AF) {
+    return letter == 0x18F ? 0x259 : 0x1B0;  // "Ə" and "Ư"
+  }
+  // The letters of Latin Extended-B that names are written in: "Ơ" of Vietnamese, the tone marks of Pinyin ("Ǎ"), "Ș"
+  // and "Ț" of Romanian, and their neighbours in pairs.
+  if (inPairs(letter, 0x1A0, 0x1A5) || inPairs(letter, 0x1DE, 0x1EF) || inPairs(letter, 0x1F4, 0x1F5) ||
+      inPairs(letter, 0x1F8, 0x21F) || inPairs(letter, 0x222, 0x233) || inPairs(letter, 0x1CD, 0x1DC, true)) {
+    return letter + 1;
   }
   // Cyrillic letters beyond the basic ones ("Ґ" and "ґ" among them) and the Latin letters with more accents, in pairs,
   // save for the few small letters of their own at U+1E96 to U+1E9D and U+1E9F.

@@ -191,6 +191,8 @@ TEST(Program, RefusesAtStartWhatCanHoldNoSavedGameAndAListingOfAModule) {
            // Named by its "..", though no folder of it is there: the file in it is not the one after the "..".
            {{"--save", (folder / "missing/x/..").string()},
             "names a folder; name a file in it, as in --save " + (folder / "missing/save.json").string() + ".\n"},
+           {{"--save", (folder / "missing/x/..").string() + "/"},
+            "names a folder; name a file in it, as in --save " + (folder / "missing/save.json").string() + ".\n"},
            {{"--save", (folder / "dangling/save.json").string()},
             "would be in " + (folder / "dangling").string() + nothing + "nowhere). Make the folder"},
            {{"--save", (folder / "dangling/.").string()}, (folder / "dangling").string() + nothing + "nowhere)"},

@@ -197,6 +197,10 @@ TEST_F(SaveFile, AGameWhoseNamesDifferOnlyInCaseLoadsWithEveryNameItsOwn) {
            {"Sam",
             {"ҐАННА", "ґанна", "Ӂета", "ӂета", "NGUYỄN", "Nguyễn", "ＫＩＭ", "ｋｉｍ"},
             {true, false, true, false, true, false, true, false}},
+           // Latin Extended-B: Vietnamese, Romanian, Pinyin and Azerbaijani.
+           {"Sam",
+            {"TRƯƠNG", "trương", "ȘTEFAN", "ștefan", "LǙ", "lǚ", "Əli", "əli"},
+            {true, false, true, false, true, false, true, false}},
        }) {
     SCOPED_TRACE(each.player);
     auto saved = nlohmann::json::parse(serialize({}));
